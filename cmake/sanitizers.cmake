@@ -1,0 +1,5 @@
+if(KIV_SANITIZE)
+  set(kiv_sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${kiv_sanitizer_flags})
+  add_link_options(${kiv_sanitizer_flags})
+endif()
