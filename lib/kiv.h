@@ -1,0 +1,10 @@
+#ifndef KIV_H
+#define KIV_H
+
+// Everything the library offers to programs.
+
+#include "core/error.h"
+#include "core/files.h"
+#include "platform/platform.h"
+
+#endif

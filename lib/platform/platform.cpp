@@ -1,0 +1,6 @@
+#include "platform/platform.h"
+
+Platform* getPlatform() {
+    static Platform platform;
+    return &platform;
+}
