@@ -3,6 +3,8 @@
 
 // Everything the library offers to programs.
 
+#include "collections/stack.h"
+#include "collections/vector.h"
 #include "core/error.h"
 #include "core/files.h"
 #include "platform/platform.h"

@@ -1,0 +1,73 @@
+#ifndef KIV_COLLECTIONS_STACK_H
+#define KIV_COLLECTIONS_STACK_H
+
+// Stack<T> is a last-in, first-out container with value semantics, kept in a Vector whose last element is
+// the top. Every operation takes constant time apart from the vector's occasional doubling.
+
+#include <utility>
+
+#include "collections/vector.h"
+#include "core/error.h"
+
+// A last-in, first-out stack of T.
+template <typename T>
+class Stack {
+public:
+    Stack() = default;
+    Stack(const Stack& other) = default;
+    // Takes over the other stack's values; the other stack is left empty.
+    Stack(Stack&& other) noexcept = default;
+    Stack& operator=(const Stack& other) = default;
+    Stack& operator=(Stack&& other) noexcept = default;
+    virtual ~Stack() = default;
+
+    // Makes value the new top.
+    void push(T value);
+    // Takes the top value off and returns it; "pop: Attempting to pop an empty stack" when empty.
+    T pop();
+    // A copy of the top value, leaving the stack as it is; "peek: Attempting to peek at an empty stack"
+    // when empty.
+    T peek() const;
+    int size() const;
+    bool isEmpty() const;
+
+private:
+    Vector<T> elements;
+};
+
+template <typename T>
+void Stack<T>::push(T value) {
+    elements.add(std::move(value));
+}
+
+// The top slot is given up by the remove that follows, so its value is moved out rather than copied.
+template <typename T>
+T Stack<T>::pop() {
+    if (elements.isEmpty()) {
+        error("pop: Attempting to pop an empty stack");
+    }
+    int top = elements.size() - 1;
+    T value = std::move(elements[top]);
+    elements.remove(top);
+    return value;
+}
+
+template <typename T>
+T Stack<T>::peek() const {
+    if (elements.isEmpty()) {
+        error("peek: Attempting to peek at an empty stack");
+    }
+    return elements.get(elements.size() - 1);
+}
+
+template <typename T>
+int Stack<T>::size() const {
+    return elements.size();
+}
+
+template <typename T>
+bool Stack<T>::isEmpty() const {
+    return elements.isEmpty();
+}
+
+#endif

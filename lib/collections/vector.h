@@ -1,0 +1,327 @@
+#ifndef KIV_COLLECTIONS_VECTOR_H
+#define KIV_COLLECTIONS_VECTOR_H
+
+// Vector<T> is a growable array with value semantics: copies are deep, and sizes and indices are 32-bit
+// ints tested on every access. The elements sit at the front of one owned array; the slots after them hold
+// default values or stale ones and are never read. An insertion that finds the array full first doubles it
+// (0, 1, 2, 4, ...), so a run of adds costs linear time in total. A copy gets an array exactly as long as
+// the source has elements.
+//
+// T must be default-constructible (every slot of a new array is) and assignable: elements are placed by
+// assignment, and moved rather than copied wherever the source slot is given up anyway.
+
+#include <climits>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "core/error.h"
+
+namespace detail {
+
+// The one place where the library's int sizes meet size_t.
+inline std::size_t toSize(int n) {
+    if (n < 0) {
+        error("Vector: size must not be negative");
+    }
+    return static_cast<std::size_t>(n);
+}
+
+// The capacity after one doubling step: 0 becomes 1, and the result stops at INT_MAX instead of
+// overflowing. A result equal to the argument means the container cannot grow any further.
+inline int doubledCapacity(int capacity) {
+    if (capacity == 0) {
+        return 1;
+    }
+    return capacity > INT_MAX / 2 ? INT_MAX : 2 * capacity;
+}
+
+// A new array of n default-constructed slots, or null for n == 0.
+template <typename T>
+std::unique_ptr<T[]> newSlots(int n) {
+    std::size_t length = toSize(n);
+    return length == 0 ? nullptr : std::unique_ptr<T[]>(new T[length]);
+}
+
+} // namespace detail
+
+// A growable array of T with index-tested access.
+template <typename T>
+class Vector {
+    template <bool Constant>
+    class Iterator;
+
+public:
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    // An empty vector; no array is allocated until the first insertion.
+    Vector() = default;
+    // n copies of value, in an array of exactly n slots. A negative n is an error.
+    explicit Vector(int n, const T& value = T());
+    Vector(const Vector& other);
+    // Takes over the other vector's array; the other vector is left empty.
+    Vector(Vector&& other) noexcept;
+    // Deep copy; assigning a vector to itself changes nothing.
+    Vector& operator=(const Vector& other);
+    Vector& operator=(Vector&& other) noexcept;
+    virtual ~Vector();
+
+    int size() const;
+    bool isEmpty() const;
+
+    // The element at index, for reading; "get: index out of range" unless 0 <= index < size().
+    const T& get(int index) const;
+    // The element at index, modifiable in place; "Selection index out of range" unless 0 <= index < size().
+    T& operator[](int index);
+    const T& operator[](int index) const;
+
+    // Appends value; the same as insert(size(), value).
+    void add(T value);
+    // Makes value the element at index, shifting the later elements up; 0 <= index <= size(), else
+    // "insert: index out of range". A full array is doubled before the index is tested.
+    void insert(int index, T value);
+    // Takes out the element at index, shifting the later ones down; "remove: index out of range" unless
+    // 0 <= index < size(). The freed top slot is not cleared.
+    void remove(int index);
+    // Releases the array; the vector is then as new.
+    void clear();
+
+    // Iterators hold the vector and an index; dereferencing does not test the index.
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+
+private:
+    void grow();
+    void swapWith(Vector& other) noexcept;
+    void checkIndex(int index, const char* message) const;
+
+    T* elements = nullptr;
+    int capacity = 0;
+    int count = 0;
+
+    template <typename>
+    friend struct ContainerInspector;
+};
+
+// Walks a vector by index. Two iterators are equal when they hold the same vector and the same index.
+template <typename T>
+template <bool Constant>
+class Vector<T>::Iterator {
+    using VectorPointer = std::conditional_t<Constant, const Vector*, Vector*>;
+
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using reference = std::conditional_t<Constant, const T&, T&>;
+    using pointer = std::conditional_t<Constant, const T*, T*>;
+
+    Iterator() = default;
+    Iterator(VectorPointer walked, int position) : vector(walked), index(position) {}
+
+    // A modifiable iterator can stand wherever a constant one is expected.
+    operator Iterator<true>() const { return Iterator<true>(vector, index); }
+
+    reference operator*() const { return vector->elements[index]; }
+    pointer operator->() const { return &vector->elements[index]; }
+
+    Iterator& operator++() {
+        ++index;
+        return *this;
+    }
+    Iterator operator++(int) {
+        Iterator before = *this;
+        ++index;
+        return before;
+    }
+
+    friend bool operator==(const Iterator& a, const Iterator& b) {
+        return a.vector == b.vector && a.index == b.index;
+    }
+    friend bool operator!=(const Iterator& a, const Iterator& b) { return !(a == b); }
+
+private:
+    VectorPointer vector = nullptr;
+    int index = 0;
+};
+
+template <typename T>
+Vector<T>::Vector(int n, const T& value) {
+    std::unique_ptr<T[]> slots = detail::newSlots<T>(n);
+    for (int i = 0; i < n; ++i) {
+        slots[i] = value;
+    }
+    elements = slots.release();
+    capacity = n;
+    count = n;
+}
+
+template <typename T>
+Vector<T>::Vector(const Vector& other) {
+    std::unique_ptr<T[]> slots = detail::newSlots<T>(other.count);
+    for (int i = 0; i < other.count; ++i) {
+        slots[i] = other.elements[i];
+    }
+    elements = slots.release();
+    capacity = other.count;
+    count = other.count;
+}
+
+template <typename T>
+Vector<T>::Vector(Vector&& other) noexcept {
+    swapWith(other);
+}
+
+// The copy is made before the old array goes, so a copy that throws leaves this vector as it was, and a
+// source that lives inside one of this vector's own elements is still intact while it is read.
+template <typename T>
+Vector<T>& Vector<T>::operator=(const Vector& other) {
+    if (this != &other) {
+        Vector copy(other);
+        swapWith(copy);
+    }
+    return *this;
+}
+
+template <typename T>
+Vector<T>& Vector<T>::operator=(Vector&& other) noexcept {
+    if (this != &other) {
+        Vector taken(std::move(other));
+        swapWith(taken);
+    }
+    return *this;
+}
+
+template <typename T>
+Vector<T>::~Vector() {
+    delete[] elements;
+}
+
+template <typename T>
+int Vector<T>::size() const {
+    return count;
+}
+
+template <typename T>
+bool Vector<T>::isEmpty() const {
+    return count == 0;
+}
+
+template <typename T>
+const T& Vector<T>::get(int index) const {
+    checkIndex(index, "get: index out of range");
+    return elements[index];
+}
+
+template <typename T>
+T& Vector<T>::operator[](int index) {
+    checkIndex(index, "Selection index out of range");
+    return elements[index];
+}
+
+template <typename T>
+const T& Vector<T>::operator[](int index) const {
+    checkIndex(index, "Selection index out of range");
+    return elements[index];
+}
+
+// The value arrives by value, so an element of this same vector can be added or inserted safely: the
+// copy is taken before growth or shifting moves the original.
+template <typename T>
+void Vector<T>::add(T value) {
+    insert(count, std::move(value));
+}
+
+template <typename T>
+void Vector<T>::insert(int index, T value) {
+    if (count == capacity) {
+        grow();
+    }
+    if (index < 0 || index > count) {
+        error("insert: index out of range");
+    }
+    for (int i = count; i > index; --i) {
+        elements[i] = std::move(elements[i - 1]);
+    }
+    elements[index] = std::move(value);
+    ++count;
+}
+
+template <typename T>
+void Vector<T>::remove(int index) {
+    checkIndex(index, "remove: index out of range");
+    for (int i = index; i < count - 1; ++i) {
+        elements[i] = std::move(elements[i + 1]);
+    }
+    --count;
+}
+
+template <typename T>
+void Vector<T>::clear() {
+    delete[] elements;
+    elements = nullptr;
+    capacity = 0;
+    count = 0;
+}
+
+template <typename T>
+typename Vector<T>::iterator Vector<T>::begin() {
+    return iterator(this, 0);
+}
+
+template <typename T>
+typename Vector<T>::iterator Vector<T>::end() {
+    return iterator(this, count);
+}
+
+template <typename T>
+typename Vector<T>::const_iterator Vector<T>::begin() const {
+    return const_iterator(this, 0);
+}
+
+template <typename T>
+typename Vector<T>::const_iterator Vector<T>::end() const {
+    return const_iterator(this, count);
+}
+
+// Elements are moved only when that cannot throw; otherwise they are copied, so a failure part-way
+// leaves the old array whole.
+template <typename T>
+void Vector<T>::grow() {
+    int larger = detail::doubledCapacity(capacity);
+    if (larger == capacity) {
+        error("insert: vector is full");
+    }
+    std::unique_ptr<T[]> slots = detail::newSlots<T>(larger);
+    for (int i = 0; i < count; ++i) {
+        if constexpr (std::is_nothrow_move_assignable_v<T>) {
+            slots[i] = std::move(elements[i]);
+        } else {
+            slots[i] = elements[i];
+        }
+    }
+    delete[] elements;
+    elements = slots.release();
+    capacity = larger;
+}
+
+template <typename T>
+void Vector<T>::swapWith(Vector& other) noexcept {
+    std::swap(elements, other.elements);
+    std::swap(capacity, other.capacity);
+    std::swap(count, other.count);
+}
+
+template <typename T>
+void Vector<T>::checkIndex(int index, const char* message) const {
+    if (index < 0 || index >= count) {
+        error(message);
+    }
+}
+
+#endif

@@ -1,0 +1,335 @@
+#include "collections/vector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/lifetime_counter.h"
+
+template <typename C>
+struct ContainerInspector;
+
+template <typename T>
+struct ContainerInspector<Vector<T>> {
+    static int capacity(const Vector<T>& v) { return v.capacity; }
+    static bool hasStorage(const Vector<T>& v) { return v.elements != nullptr; }
+};
+
+namespace {
+
+using Inspect = ContainerInspector<Vector<int>>;
+
+Vector<int> vectorOf(std::initializer_list<int> values) {
+    Vector<int> v;
+    for (int value : values) {
+        v.add(value);
+    }
+    return v;
+}
+
+std::vector<int> contents(const Vector<int>& v) {
+    std::vector<int> out;
+    for (int i = 0; i < v.size(); ++i) {
+        out.push_back(v.get(i));
+    }
+    return out;
+}
+
+std::vector<int> values(const Vector<LifetimeCounter>& v) {
+    std::vector<int> out;
+    for (int i = 0; i < v.size(); ++i) {
+        out.push_back(v.get(i).value());
+    }
+    return out;
+}
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ErrorException& ex) {
+        return ex.getMessage();
+    }
+    return "(no error)";
+}
+
+class VectorLifetime : public ::testing::Test {
+protected:
+    void SetUp() override { LifetimeCounter::reset(); }
+    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "values leaked or destroyed twice"; }
+};
+
+} // namespace
+
+TEST(Vector, IndexesOutsideTheirRangeRaiseTheOperationsMessageAndLeaveTheVectorUnchanged) {
+    struct Case {
+        const char* operation;
+        int size;
+        int index;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"get", 0, 0, "get: index out of range"},
+        {"get", 3, 3, "get: index out of range"},
+        {"get", 3, -1, "get: index out of range"},
+        {"[]", 0, 0, "Selection index out of range"},
+        {"[]", 3, -1, "Selection index out of range"},
+        {"[]", 3, 3, "Selection index out of range"},
+        {"const []", 3, 3, "Selection index out of range"},
+        {"remove", 0, 0, "remove: index out of range"},
+        {"remove", 3, 3, "remove: index out of range"},
+        {"remove", 3, -1, "remove: index out of range"},
+        {"insert", 0, 1, "insert: index out of range"},
+        {"insert", 3, 4, "insert: index out of range"},
+        {"insert", 3, -1, "insert: index out of range"},
+        {"insert", 3, INT_MIN, "insert: index out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " at " + std::to_string(c.index) + " of " + std::to_string(c.size));
+        Vector<int> v;
+        for (int i = 0; i < c.size; ++i) {
+            v.add(10 + i);
+        }
+        std::vector<int> before = contents(v);
+        std::string op = c.operation;
+        EXPECT_EQ(errorOf([&] {
+                      if (op == "get") {
+                          v.get(c.index);
+                      } else if (op == "[]") {
+                          v[c.index] = 99;
+                      } else if (op == "const []") {
+                          static_cast<const Vector<int>&>(v)[c.index];
+                      } else if (op == "remove") {
+                          v.remove(c.index);
+                      } else {
+                          v.insert(c.index, 99);
+                      }
+                  }),
+                  c.message);
+        EXPECT_EQ(contents(v), before);
+    }
+}
+
+TEST(Vector, InsertAndRemoveShiftTheElementsAroundTheIndex) {
+    Vector<int> v = vectorOf({1, 2, 3});
+    v.insert(v.size(), 4);
+    EXPECT_EQ(contents(v), (std::vector<int>{1, 2, 3, 4}));
+    v.insert(0, 0);
+    v.insert(2, 15);
+    EXPECT_EQ(contents(v), (std::vector<int>{0, 1, 15, 2, 3, 4}));
+    v.remove(2);
+    v.remove(0);
+    v.remove(v.size() - 1);
+    EXPECT_EQ(contents(v), (std::vector<int>{1, 2, 3}));
+
+    Vector<int> single = vectorOf({7});
+    single.remove(0);
+    EXPECT_TRUE(single.isEmpty());
+    EXPECT_EQ(single.size(), 0);
+}
+
+TEST(Vector, SubscriptChangesTheElementInPlace) {
+    Vector<std::string> v;
+    v.add("a");
+    v.add("b");
+    v[1] += "c";
+    v[0] = "z";
+    EXPECT_EQ(v.get(0), "z");
+    EXPECT_EQ(v.get(1), "bc");
+}
+
+TEST(Vector, CapacityDoublesFromOneWhenAnInsertionFindsTheArrayFull) {
+    Vector<int> v;
+    EXPECT_EQ(Inspect::capacity(v), 0);
+    EXPECT_FALSE(Inspect::hasStorage(v));
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        v.add(i);
+        seen.push_back(Inspect::capacity(v));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 4, 4, 8}));
+    EXPECT_EQ(contents(v), (std::vector<int>{0, 1, 2, 3, 4}));
+
+    v.clear();
+    EXPECT_EQ(v.size(), 0);
+    EXPECT_EQ(Inspect::capacity(v), 0);
+    EXPECT_FALSE(Inspect::hasStorage(v));
+    v.add(42);
+    EXPECT_EQ(Inspect::capacity(v), 1);
+    EXPECT_EQ(contents(v), std::vector<int>{42});
+}
+
+TEST(Vector, AnInsertWithABadIndexIntoAFullVectorStillGrowsIt) {
+    Vector<int> v = vectorOf({1, 2});
+    ASSERT_EQ(Inspect::capacity(v), 2);
+    EXPECT_EQ(errorOf([&] { v.insert(5, 3); }), "insert: index out of range");
+    EXPECT_EQ(Inspect::capacity(v), 4);
+    EXPECT_EQ(contents(v), (std::vector<int>{1, 2}));
+}
+
+TEST(Vector, DoublingStopsAtTheLargestIntInsteadOfOverflowing) {
+    EXPECT_EQ(detail::doubledCapacity(0), 1);
+    EXPECT_EQ(detail::doubledCapacity(1), 2);
+    EXPECT_EQ(detail::doubledCapacity(INT_MAX / 2), INT_MAX - 1);
+    EXPECT_EQ(detail::doubledCapacity(INT_MAX / 2 + 1), INT_MAX);
+    EXPECT_EQ(detail::doubledCapacity(INT_MAX), INT_MAX);
+}
+
+TEST(Vector, TheFillConstructorMakesExactlyNCopies) {
+    Vector<std::string> v(3, "ab");
+    EXPECT_EQ(v.size(), 3);
+    EXPECT_EQ(ContainerInspector<Vector<std::string>>::capacity(v), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(v[i], "ab");
+    }
+    Vector<int*> heads(4, nullptr);
+    EXPECT_EQ(heads.get(3), nullptr);
+
+    Vector<int> none(0, 5);
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_FALSE(Inspect::hasStorage(none));
+
+    EXPECT_EQ(errorOf([] { Vector<int> bad(-1, 0); }), "Vector: size must not be negative");
+}
+
+TEST(Vector, IteratorsWalkTheElementsInOrderAndCompareVectorAndIndex) {
+    Vector<int> v = vectorOf({3, 1, 2});
+    std::vector<int> walked;
+    for (Vector<int>::iterator it = v.begin(); it != v.end(); ++it) {
+        walked.push_back(*it);
+        *it *= 10;
+    }
+    EXPECT_EQ(walked, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(contents(v), (std::vector<int>{30, 10, 20}));
+
+    const Vector<int>& view = v;
+    EXPECT_EQ(std::count(view.begin(), view.end(), 10), 1);
+    Vector<int>::const_iterator fromMutable = v.begin();
+    EXPECT_TRUE(fromMutable == view.begin());
+
+    Vector<int> copy = v;
+    EXPECT_FALSE(copy.begin() == v.begin()) << "iterators of different vectors must differ";
+    EXPECT_FALSE(v.begin() == v.end());
+
+    Vector<int> empty;
+    EXPECT_TRUE(empty.begin() == empty.end());
+}
+
+TEST(Vector, AddingOrInsertingItsOwnElementWhileGrowingKeepsTheValue) {
+    // The argument used to alias an element of the array that growth releases.
+    Vector<std::string> v;
+    v.add("first");
+    v.add("second");
+    ASSERT_EQ(ContainerInspector<Vector<std::string>>::capacity(v), 2);
+    v.add(v[0]);
+    v.insert(0, v[2]);
+    v.insert(2, v.get(1));
+    EXPECT_EQ(v.size(), 5);
+    EXPECT_EQ(v[0], "first");
+    EXPECT_EQ(v[1], "first");
+    EXPECT_EQ(v[2], "first");
+    EXPECT_EQ(v[3], "second");
+    EXPECT_EQ(v[4], "first");
+}
+
+TEST_F(VectorLifetime, ACopyIsDeepAndIndependentOfItsSource) {
+    {
+        Vector<LifetimeCounter> source;
+        for (int i = 1; i <= 5; ++i) {
+            source.add(LifetimeCounter(i));
+        }
+        Vector<LifetimeCounter> copy = source;
+        EXPECT_EQ(ContainerInspector<Vector<LifetimeCounter>>::capacity(copy), 5);
+        copy[0] = LifetimeCounter(100);
+        copy.add(LifetimeCounter(6));
+        source.remove(4);
+        EXPECT_EQ(values(source), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(values(copy), (std::vector<int>{100, 2, 3, 4, 5, 6}));
+
+        Vector<LifetimeCounter> assigned;
+        assigned.add(LifetimeCounter(9));
+        assigned = copy;
+        copy.clear();
+        EXPECT_EQ(values(assigned), (std::vector<int>{100, 2, 3, 4, 5, 6}));
+
+        Vector<LifetimeCounter> empty;
+        Vector<LifetimeCounter> emptyCopy = empty;
+        EXPECT_FALSE(ContainerInspector<Vector<LifetimeCounter>>::hasStorage(emptyCopy));
+    }
+}
+
+TEST_F(VectorLifetime, SelfAssignmentChangesNothingAndCopiesNothing) {
+    Vector<LifetimeCounter> v;
+    v.add(LifetimeCounter(1));
+    v.add(LifetimeCounter(2));
+    LifetimeCounter::Counts before = LifetimeCounter::counts();
+    Vector<LifetimeCounter>& alias = v;
+    v = alias;
+    v = std::move(alias);
+    LifetimeCounter::Counts after = LifetimeCounter::counts();
+    EXPECT_EQ(after.constructions(), before.constructions());
+    EXPECT_EQ(after.copyAssignments, before.copyAssignments);
+    EXPECT_EQ(after.destructions, before.destructions);
+    EXPECT_EQ(values(v), (std::vector<int>{1, 2}));
+}
+
+TEST_F(VectorLifetime, MovingAVectorTakesItsArrayWithoutCopyingElements) {
+    Vector<LifetimeCounter> v;
+    for (int i = 0; i < 20; ++i) {
+        v.add(LifetimeCounter(i));
+        v.insert(0, LifetimeCounter(-i));
+        v.remove(0);
+    }
+    Vector<LifetimeCounter> moved = std::move(v);
+    EXPECT_TRUE(v.isEmpty());
+    Vector<LifetimeCounter> target;
+    target = std::move(moved);
+    EXPECT_TRUE(moved.isEmpty());
+    EXPECT_EQ(target.size(), 20);
+    EXPECT_EQ(target[19].value(), 19);
+    EXPECT_EQ(LifetimeCounter::counts().copyConstructions + LifetimeCounter::counts().copyAssignments, 0)
+        << "growth, shifting and moves of the vector need no copies";
+    v.add(LifetimeCounter(1));
+    EXPECT_EQ(v.size(), 1);
+}
+
+TEST_F(VectorLifetime, ACopyThatThrowsLeavesTheTargetAsItWasAndLeaksNothing) {
+    Vector<LifetimeCounter> source;
+    for (int i = 1; i <= 4; ++i) {
+        source.add(LifetimeCounter(i));
+    }
+    Vector<LifetimeCounter> target;
+    target.add(LifetimeCounter(7));
+    LifetimeCounter::failCopiesAfter(2);
+    EXPECT_THROW(target = source, LifetimeCounter::CopyFailure);
+    EXPECT_THROW(Vector<LifetimeCounter> copy(source), LifetimeCounter::CopyFailure);
+    EXPECT_THROW((Vector<LifetimeCounter>(3, LifetimeCounter(5))), LifetimeCounter::CopyFailure);
+    EXPECT_EQ(values(target), std::vector<int>{7});
+    EXPECT_EQ(values(source), (std::vector<int>{1, 2, 3, 4}));
+}
+
+namespace {
+
+struct TreeNode {
+    int label = 0;
+    Vector<TreeNode> children;
+};
+
+} // namespace
+
+TEST(Vector, AssigningFromAVectorInsideOneOfItsOwnElementsCopiesBeforeReleasing) {
+    TreeNode root;
+    TreeNode child;
+    child.label = 1;
+    TreeNode grandchild;
+    grandchild.label = 2;
+    child.children.add(grandchild);
+    root.children.add(child);
+
+    root.children = root.children[0].children;
+    ASSERT_EQ(root.children.size(), 1);
+    EXPECT_EQ(root.children[0].label, 2);
+}
