@@ -7,6 +7,7 @@
 #include "collections/vector.h"
 #include "core/error.h"
 #include "core/files.h"
+#include "core/scanner.h"
 #include "platform/platform.h"
 
 #endif
