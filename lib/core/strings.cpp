@@ -1,0 +1,236 @@
+#include "core/strings.h"
+
+#include <istream>
+#include <locale>
+#include <ostream>
+#include <sstream>
+
+#include "core/error.h"
+
+namespace {
+
+// Numbers are read and written in the classic locale whatever the program's global locale is, so that
+// the text of a number never depends on where the program runs.
+template <typename T>
+bool parseWhole(const std::string& text, T& value) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    stream >> value;
+    if (stream.fail()) return false;
+    stream >> std::ws;
+    return stream.eof();
+}
+
+char toUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char toLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isDelimiter(int ch) {
+    return quoteDelimiters.find(static_cast<char>(ch)) != std::string_view::npos;
+}
+
+void writeOctal(std::ostream& os, unsigned char byte) {
+    const char digits[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
+                           static_cast<char>('0' + (byte & 7))};
+    os.write(digits, sizeof digits);
+}
+
+[[noreturn]] void unterminated() {
+    error("Unterminated string");
+}
+
+// The byte after a backslash has been read at the end of input.
+int nextOrUnterminated(std::istream& is) {
+    int ch = is.get();
+    if (ch == std::char_traits<char>::eof()) unterminated();
+    return ch;
+}
+
+int digitValue(int ch, int base) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (base == 16 && ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (base == 16 && ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// Reads the rest of a numeric escape whose value so far is given. The byte that ends the escape is only
+// peeked at, so it stays in the stream as ordinary input.
+char readNumericEscape(std::istream& is, int base, int value, int digitsLeft) {
+    for (; digitsLeft > 0; --digitsLeft) {
+        int ch = is.peek();
+        if (ch == std::char_traits<char>::eof()) unterminated();
+        int digit = digitValue(ch, base);
+        if (digit < 0) break;
+        is.get();
+        value = base * value + digit;
+    }
+    return static_cast<char>(static_cast<unsigned char>(value & 0xFF));
+}
+
+char readEscape(std::istream& is) {
+    int ch = nextOrUnterminated(is);
+    switch (ch) {
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    case 'x': return readNumericEscape(is, 16, 0, 2);
+    default:
+        // Octal escapes take the decimal digits 8 and 9 at their decimal values: "\19" is 17.
+        if (ch >= '0' && ch <= '9') return readNumericEscape(is, 8, ch - '0', 2);
+        return static_cast<char>(ch);
+    }
+}
+
+void readQuotedBody(std::istream& is, std::string& str, int delimiter) {
+    for (;;) {
+        int ch = nextOrUnterminated(is);
+        if (ch == delimiter) return;
+        str += ch == '\\' ? readEscape(is) : static_cast<char>(ch);
+    }
+}
+
+void readUnquoted(std::istream& is, std::string& str, int first) {
+    str += static_cast<char>(first);
+    for (;;) {
+        int ch = is.peek();
+        if (ch == std::char_traits<char>::eof() || isDelimiter(ch)) break;
+        str += static_cast<char>(is.get());
+    }
+    std::string::size_type end = str.size();
+    while (end > 0 && detail::isSpace(str[end - 1])) --end;
+    str.erase(end);
+}
+
+}  // namespace
+
+namespace detail {
+
+bool parseInteger(const std::string& text, int& value) {
+    return parseWhole(text, value);
+}
+
+bool parseReal(const std::string& text, double& value) {
+    return parseWhole(text, value);
+}
+
+}  // namespace detail
+
+std::string integerToString(int n) {
+    return std::to_string(n);
+}
+
+std::string realToString(double d) {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::uppercase << d;
+    return stream.str();
+}
+
+int stringToInteger(const std::string& str) {
+    int value = 0;
+    if (!detail::parseInteger(str, value)) error("stringToInteger: Illegal integer format (" + str + ")");
+    return value;
+}
+
+double stringToReal(const std::string& str) {
+    double value = 0;
+    if (!detail::parseReal(str, value)) error("stringToReal: Illegal floating-point format (" + str + ")");
+    return value;
+}
+
+std::string toUpperCase(std::string str) {
+    for (char& c : str) c = toUpper(c);
+    return str;
+}
+
+std::string toLowerCase(std::string str) {
+    for (char& c : str) c = toLower(c);
+    return str;
+}
+
+bool equalsNoCase(const std::string& s1, const std::string& s2) {
+    if (s1.size() != s2.size()) return false;
+    for (std::string::size_type i = 0; i < s1.size(); ++i) {
+        if (toLower(s1[i]) != toLower(s2[i])) return false;
+    }
+    return true;
+}
+
+bool startsWith(const std::string& str, const std::string& prefix) {
+    return str.size() >= prefix.size() && str.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool startsWith(const std::string& str, char prefix) {
+    return !str.empty() && str.front() == prefix;
+}
+
+bool endsWith(const std::string& str, const std::string& suffix) {
+    return str.size() >= suffix.size() && str.compare(str.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool endsWith(const std::string& str, char suffix) {
+    return !str.empty() && str.back() == suffix;
+}
+
+std::string trim(const std::string& str) {
+    std::string::size_type end = str.size();
+    while (end > 0 && detail::isSpace(str[end - 1])) --end;
+    std::string::size_type start = 0;
+    while (start < end && detail::isSpace(str[start])) ++start;
+    return str.substr(start, end - start);
+}
+
+bool needsQuoting(const std::string& str) {
+    for (char c : str) {
+        if (detail::isSpace(c)) return false;
+        if (isDelimiter(static_cast<unsigned char>(c))) return true;
+    }
+    return false;
+}
+
+void writeQuoted(std::ostream& os, const std::string& str, bool forceQuotes) {
+    bool quoted = forceQuotes || needsQuoting(str);
+    if (quoted) os.put('"');
+    for (char c : str) {
+        switch (c) {
+        case '\a': os.write("\\a", 2); break;
+        case '\b': os.write("\\b", 2); break;
+        case '\t': os.write("\\t", 2); break;
+        case '\n': os.write("\\n", 2); break;
+        case '\v': os.write("\\v", 2); break;
+        case '\f': os.write("\\f", 2); break;
+        case '\r': os.write("\\r", 2); break;
+        case '\\': os.write("\\\\", 2); break;
+        // A double quote is written in octal, so the text stays free of quotes that a reader might take
+        // for the closing one.
+        case '"': os.write("\\042", 4); break;
+        default:
+            if (detail::isPrint(c)) {
+                os.put(c);
+            } else {
+                writeOctal(os, static_cast<unsigned char>(c));
+            }
+        }
+    }
+    if (quoted) os.put('"');
+}
+
+void readQuoted(std::istream& is, std::string& str) {
+    str.clear();
+    int ch = is.get();
+    while (ch != std::char_traits<char>::eof() && detail::isSpace(static_cast<char>(ch))) ch = is.get();
+    if (ch == std::char_traits<char>::eof()) return;
+    if (ch == '"' || ch == '\'') {
+        readQuotedBody(is, str, ch);
+    } else {
+        readUnquoted(is, str, ch);
+    }
+}
