@@ -3,11 +3,13 @@
 
 // Everything the library offers to programs.
 
+#include "collections/queue.h"
 #include "collections/stack.h"
 #include "collections/vector.h"
 #include "core/error.h"
 #include "core/files.h"
 #include "core/scanner.h"
+#include "core/strings.h"
 #include "platform/platform.h"
 
 #endif

@@ -45,6 +45,13 @@ std::unique_ptr<T[]> newSlots(int n) {
     return length == 0 ? nullptr : std::unique_ptr<T[]>(new T[length]);
 }
 
+// An rvalue for value when moving it cannot throw, else the value itself for copying: a relocation that
+// fails part-way then leaves every source whole.
+template <typename T>
+std::conditional_t<std::is_nothrow_move_assignable_v<T>, T&&, const T&> moveIfNoexcept(T& value) noexcept {
+    return std::move(value);
+}
+
 } // namespace detail
 
 // A growable array of T with index-tested access.
@@ -289,8 +296,6 @@ typename Vector<T>::const_iterator Vector<T>::end() const {
     return const_iterator(this, count);
 }
 
-// Elements are moved only when that cannot throw; otherwise they are copied, so a failure part-way
-// leaves the old array whole.
 template <typename T>
 void Vector<T>::grow() {
     int larger = detail::doubledCapacity(capacity);
@@ -299,11 +304,7 @@ void Vector<T>::grow() {
     }
     std::unique_ptr<T[]> slots = detail::newSlots<T>(larger);
     for (int i = 0; i < count; ++i) {
-        if constexpr (std::is_nothrow_move_assignable_v<T>) {
-            slots[i] = std::move(elements[i]);
-        } else {
-            slots[i] = elements[i];
-        }
+        slots[i] = detail::moveIfNoexcept(elements[i]);
     }
     delete[] elements;
     elements = slots.release();

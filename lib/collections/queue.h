@@ -1,0 +1,152 @@
+#ifndef KIV_COLLECTIONS_QUEUE_H
+#define KIV_COLLECTIONS_QUEUE_H
+
+// Queue<T> is a first-in, first-out container with value semantics, kept in a ring buffer: a Vector of
+// `capacity` slots filled cyclically from `head` (the front) to just before `tail` (where the next value
+// goes). One slot always stays free, so tail == (head + count) mod capacity holds without ambiguity. When
+// an enqueue would take the last free slot, the values move, front first, into a buffer twice as long
+// (10 slots, then 20, 40, ...), so enqueue is amortised constant time; dequeue never moves values.
+
+#include <utility>
+
+#include "collections/vector.h"
+#include "core/error.h"
+
+// A first-in, first-out queue of T.
+template <typename T>
+class Queue {
+public:
+    // An empty queue with 10 slots.
+    Queue();
+    Queue(const Queue& other) = default;
+    // Takes over the other queue's values; the other queue is left as new.
+    Queue(Queue&& other);
+    Queue& operator=(const Queue& other) = default;
+    Queue& operator=(Queue&& other);
+    virtual ~Queue() = default;
+
+    // Adds value at the back.
+    void enqueue(T value);
+    // Takes the front value off and returns it; "dequeue: Attempting to dequeue an empty queue" when empty.
+    T dequeue();
+    int size() const;
+    bool isEmpty() const;
+    // Drops every value; the queue is then as new, with 10 slots.
+    void clear();
+
+private:
+    static constexpr int initialCapacity = 10;
+
+    void grow();
+    int following(int slot) const;
+    void swapWith(Queue& other) noexcept;
+
+    Vector<T> ringBuffer;
+    int count = 0;
+    int capacity = 0;
+    int head = 0;
+    int tail = 0;
+
+    template <typename>
+    friend struct ContainerInspector;
+};
+
+template <typename T>
+Queue<T>::Queue() {
+    clear();
+}
+
+template <typename T>
+Queue<T>::Queue(Queue&& other) : Queue() {
+    swapWith(other);
+}
+
+template <typename T>
+Queue<T>& Queue<T>::operator=(Queue&& other) {
+    if (this != &other) {
+        swapWith(other);
+        other.clear();
+    }
+    return *this;
+}
+
+// Growth is tested before the value is stored: the value that would fill the last free slot is the one
+// that grows the queue (the 10th of 10 slots, the 20th of 20).
+template <typename T>
+void Queue<T>::enqueue(T value) {
+    if (count >= capacity - 1) {
+        grow();
+    }
+    ringBuffer[tail] = std::move(value);
+    tail = following(tail);
+    ++count;
+}
+
+// The front slot keeps a stale (moved-from) value until an enqueue overwrites it.
+template <typename T>
+T Queue<T>::dequeue() {
+    if (count == 0) {
+        error("dequeue: Attempting to dequeue an empty queue");
+    }
+    T value = std::move(ringBuffer[head]);
+    head = following(head);
+    --count;
+    return value;
+}
+
+template <typename T>
+int Queue<T>::size() const {
+    return count;
+}
+
+template <typename T>
+bool Queue<T>::isEmpty() const {
+    return count == 0;
+}
+
+template <typename T>
+void Queue<T>::clear() {
+    ringBuffer = Vector<T>(initialCapacity, T());
+    capacity = initialCapacity;
+    head = 0;
+    tail = 0;
+    count = 0;
+}
+
+// The values keep their order and the front moves to slot 0. As in Vector, values are copied instead of
+// moved when a move could throw, so a failure part-way leaves the old buffer whole.
+template <typename T>
+void Queue<T>::grow() {
+    int larger = detail::doubledCapacity(capacity);
+    if (larger == capacity) {
+        error("enqueue: queue is full");
+    }
+    Vector<T> slots(larger, T());
+    int from = head;
+    for (int i = 0; i < count; ++i) {
+        slots[i] = detail::moveIfNoexcept(ringBuffer[from]);
+        from = following(from);
+    }
+    ringBuffer = std::move(slots);
+    head = 0;
+    tail = count;
+    capacity = larger;
+}
+
+// (slot + 1) mod capacity. Stepping slot by slot also spares grow() the sum head + i, which could
+// overflow near the largest capacity.
+template <typename T>
+int Queue<T>::following(int slot) const {
+    return slot == capacity - 1 ? 0 : slot + 1;
+}
+
+template <typename T>
+void Queue<T>::swapWith(Queue& other) noexcept {
+    std::swap(ringBuffer, other.ringBuffer);
+    std::swap(count, other.count);
+    std::swap(capacity, other.capacity);
+    std::swap(head, other.head);
+    std::swap(tail, other.tail);
+}
+
+#endif

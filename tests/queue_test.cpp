@@ -1,0 +1,207 @@
+#include "collections/queue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/lifetime_counter.h"
+
+template <typename C>
+struct ContainerInspector;
+
+template <typename T>
+struct ContainerInspector<Queue<T>> {
+    struct Ring {
+        int capacity;
+        int head;
+        int tail;
+        int count;
+        int slots;
+    };
+    static Ring ring(const Queue<T>& q) { return {q.capacity, q.head, q.tail, q.count, q.ringBuffer.size()}; }
+    static const T& slot(const Queue<T>& q, int index) { return q.ringBuffer.get(index); }
+};
+
+namespace {
+
+using Inspect = ContainerInspector<Queue<int>>;
+
+std::string dequeueError(Queue<int>& q) {
+    try {
+        q.dequeue();
+    } catch (const ErrorException& ex) {
+        return ex.getMessage();
+    }
+    return "(no error)";
+}
+
+std::vector<int> drain(Queue<int>& q) {
+    std::vector<int> out;
+    while (!q.isEmpty()) {
+        out.push_back(q.dequeue());
+    }
+    return out;
+}
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> out;
+    for (int i = from; i <= to; ++i) {
+        out.push_back(i);
+    }
+    return out;
+}
+
+void expectRing(const Queue<int>& q, int capacity, int head, int tail, int count) {
+    Inspect::Ring ring = Inspect::ring(q);
+    EXPECT_EQ(ring.capacity, capacity);
+    EXPECT_EQ(ring.slots, capacity) << "the buffer's length must equal the capacity";
+    EXPECT_EQ(ring.head, head);
+    EXPECT_EQ(ring.tail, tail);
+    EXPECT_EQ(ring.count, count);
+}
+
+class QueueLifetime : public ::testing::Test {
+protected:
+    void SetUp() override { LifetimeCounter::reset(); }
+    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "values leaked or destroyed twice"; }
+};
+
+} // namespace
+
+TEST(Queue, DequeueOnAnEmptyQueueRaisesItsMessage) {
+    Queue<int> fresh;
+    EXPECT_TRUE(fresh.isEmpty());
+    EXPECT_EQ(dequeueError(fresh), "dequeue: Attempting to dequeue an empty queue");
+    expectRing(fresh, 10, 0, 0, 0);
+}
+
+TEST(Queue, AQueueEmptiedByDequeueWorksAgain) {
+    Queue<int> q;
+    q.enqueue(1);
+    q.enqueue(2);
+    EXPECT_EQ(q.dequeue(), 1);
+    EXPECT_EQ(q.dequeue(), 2);
+    EXPECT_TRUE(q.isEmpty());
+    EXPECT_EQ(q.size(), 0);
+    EXPECT_EQ(dequeueError(q), "dequeue: Attempting to dequeue an empty queue");
+    q.enqueue(3);
+    EXPECT_FALSE(q.isEmpty());
+    EXPECT_EQ(q.size(), 1);
+    EXPECT_EQ(q.dequeue(), 3);
+}
+
+TEST(Queue, TheValueThatWouldFillTheLastFreeSlotDoublesTheBuffer) {
+    Queue<int> q;
+    for (int i = 1; i <= 25; ++i) {
+        q.enqueue(i);
+        int expected = i < 10 ? 10 : i < 20 ? 20 : 40;
+        EXPECT_EQ(Inspect::ring(q).capacity, expected) << "after enqueuing " << i;
+    }
+    expectRing(q, 40, 0, 25, 25);
+    EXPECT_EQ(drain(q), range(1, 25));
+}
+
+TEST(Queue, TheTailWrapsToSlotZeroAndGrowthWhileWrappedKeepsTheOrder) {
+    Queue<int> q;
+    for (int i = 1; i <= 8; ++i) {
+        q.enqueue(i);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(q.dequeue(), i);
+    }
+    expectRing(q, 10, 5, 8, 3);
+
+    q.enqueue(9);
+    q.enqueue(10);
+    expectRing(q, 10, 5, 0, 5);
+    for (int i = 11; i <= 14; ++i) {
+        q.enqueue(i);
+    }
+    expectRing(q, 10, 5, 4, 9);
+    EXPECT_EQ(Inspect::slot(q, 0), 11);
+    EXPECT_EQ(Inspect::slot(q, 3), 14);
+
+    q.enqueue(15);
+    expectRing(q, 20, 0, 10, 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Inspect::slot(q, i), 6 + i) << "slot " << i;
+    }
+    EXPECT_EQ(drain(q), range(6, 15));
+}
+
+TEST(Queue, AHeadThatWrapsKeepsDeliveringInOrder) {
+    Queue<int> q;
+    int next = 1;
+    int expected = 1;
+    for (int round = 0; round < 30; ++round) {
+        q.enqueue(next++);
+        q.enqueue(next++);
+        EXPECT_EQ(q.dequeue(), expected++);
+        EXPECT_EQ(q.dequeue(), expected++);
+    }
+    expectRing(q, 10, 0, 0, 0);
+}
+
+TEST(Queue, ClearReturnsToTheStateAfterConstruction) {
+    Queue<int> q;
+    for (int i = 0; i < 30; ++i) {
+        q.enqueue(i);
+    }
+    q.dequeue();
+    q.clear();
+    expectRing(q, 10, 0, 0, 0);
+    EXPECT_TRUE(q.isEmpty());
+    q.enqueue(7);
+    EXPECT_EQ(drain(q), std::vector<int>{7});
+}
+
+TEST_F(QueueLifetime, ACopyIsDeepAndSelfAssignmentChangesNothing) {
+    Queue<LifetimeCounter> source;
+    for (int i = 1; i <= 12; ++i) {
+        source.enqueue(LifetimeCounter(i));
+    }
+    source.dequeue();
+    Queue<LifetimeCounter> copy = source;
+    copy.enqueue(LifetimeCounter(13));
+    EXPECT_EQ(source.dequeue().value(), 2);
+    EXPECT_EQ(source.size(), 10);
+    EXPECT_EQ(copy.size(), 12);
+
+    Queue<LifetimeCounter>& alias = copy;
+    LifetimeCounter::Counts before = LifetimeCounter::counts();
+    copy = alias;
+    EXPECT_EQ(LifetimeCounter::counts().constructions(), before.constructions());
+    for (int i = 2; i <= 13; ++i) {
+        EXPECT_EQ(copy.dequeue().value(), i);
+    }
+
+    Queue<LifetimeCounter> assigned;
+    assigned.enqueue(LifetimeCounter(99));
+    assigned = source;
+    source.clear();
+    EXPECT_EQ(assigned.size(), 10);
+    EXPECT_EQ(assigned.dequeue().value(), 3);
+}
+
+TEST_F(QueueLifetime, AMovedQueueTakesTheValuesAndLeavesItsSourceAsNew) {
+    Queue<LifetimeCounter> q;
+    for (int i = 1; i <= 15; ++i) {
+        q.enqueue(LifetimeCounter(i));
+    }
+    EXPECT_EQ(q.dequeue().value(), 1);
+    LifetimeCounter::Counts counts = LifetimeCounter::counts();
+    EXPECT_EQ(counts.copyConstructions + counts.copyAssignments, 10 + 20)
+        << "only the default values that fill new buffers are copied; queued values are moved";
+
+    Queue<LifetimeCounter> moved = std::move(q);
+    EXPECT_TRUE(q.isEmpty());
+    q.enqueue(LifetimeCounter(100));
+    EXPECT_EQ(q.dequeue().value(), 100);
+
+    Queue<LifetimeCounter> target;
+    target = std::move(moved);
+    EXPECT_TRUE(moved.isEmpty());
+    EXPECT_EQ(target.size(), 14);
+    EXPECT_EQ(target.dequeue().value(), 2);
+}
