@@ -8,6 +8,8 @@
 #include "collections/vector.h"
 #include "core/error.h"
 #include "core/files.h"
+#include "core/input.h"
+#include "core/random.h"
 #include "core/scanner.h"
 #include "core/strings.h"
 #include "platform/platform.h"
