@@ -3,6 +3,7 @@
 
 // Everything the library offers to programs.
 
+#include "collections/foreach.h"
 #include "collections/queue.h"
 #include "collections/stack.h"
 #include "collections/vector.h"

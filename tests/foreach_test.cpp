@@ -1,0 +1,232 @@
+#include "collections/foreach.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "collections/vector.h"
+#include "core/error.h"
+#include "support/lifetime_counter.h"
+
+namespace {
+
+// A container that counts its live copies, to show when a loop's private copy exists.
+class TracedList {
+public:
+    TracedList() { ++live; }
+    TracedList(std::initializer_list<int> values) : items(values) { ++live; }
+    TracedList(const TracedList& other) : items(other.items) {
+        ++live;
+        ++copies;
+    }
+    TracedList& operator=(const TracedList&) = default;
+    ~TracedList() { --live; }
+
+    std::vector<int>::const_iterator begin() const { return items.begin(); }
+    std::vector<int>::const_iterator end() const { return items.end(); }
+
+    static int live;
+    static int copies;
+
+private:
+    std::vector<int> items;
+};
+
+int TracedList::live = 0;
+int TracedList::copies = 0;
+
+class Foreach : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TracedList::live = 0;
+        TracedList::copies = 0;
+        LifetimeCounter::reset();
+    }
+    void TearDown() override {
+        EXPECT_EQ(TracedList::live, 0) << "a loop's copy outlived its loop";
+        EXPECT_EQ(LifetimeCounter::live(), 0) << "values leaked or destroyed twice";
+    }
+};
+
+Vector<std::string> words(std::initializer_list<const char*> list) {
+    Vector<std::string> v;
+    for (const char* word : list) {
+        v.add(word);
+    }
+    return v;
+}
+
+int firstAbove(const TracedList& list, int limit, int& copiesDuringLoop) {
+    foreach (int value, list) {
+        copiesDuringLoop = TracedList::live;
+        if (value > limit) {
+            return value;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(Foreach, WalksAVectorAndAStandardVectorInOrder) {
+    std::string joined;
+    foreach (std::string word, words({"to", "be", "or"})) {
+        joined += word + ",";
+    }
+    EXPECT_EQ(joined, "to,be,or,");
+
+    std::vector<std::string> standard = {"x", "y"};
+    joined.clear();
+    foreach (const std::string& word, standard) {
+        joined += word;
+    }
+    EXPECT_EQ(joined, "xy");
+
+    const Vector<int> constant(3, 4);
+    int sum = 0;
+    foreach (auto value, constant) {
+        sum += value;
+    }
+    EXPECT_EQ(sum, 12);
+}
+
+TEST_F(Foreach, AnEmptyContainerNeverRunsTheBodyButItsRangeIsStillMadeAndReleased) {
+    TracedList empty;
+    int runs = 0;
+    foreach (int value, empty) {
+        runs += value + 1;
+    }
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(TracedList::copies, 1);
+    EXPECT_EQ(TracedList::live, 1);
+}
+
+TEST_F(Foreach, BreakAndContinueActAsInAnOrdinaryLoop) {
+    TracedList list = {1, 2, 3, 4, 5};
+    std::vector<int> seen;
+    foreach (int value, list) {
+        seen.push_back(value);
+        EXPECT_EQ(TracedList::live, 2) << "the loop walks its own copy";
+        break;
+    }
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(TracedList::live, 1) << "break released the copy";
+
+    seen.clear();
+    foreach (int value, list) {
+        if (value % 2 == 0) {
+            continue;
+        }
+        seen.push_back(value);
+        if (value == 3) {
+            break;
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 3}));
+    EXPECT_EQ(TracedList::live, 1);
+}
+
+TEST_F(Foreach, ReturnOrAnExceptionFromTheBodyReleasesTheRange) {
+    TracedList list = {4, 8, 15, 16};
+    int liveInside = 0;
+    EXPECT_EQ(firstAbove(list, 10, liveInside), 15);
+    EXPECT_EQ(liveInside, 2);
+    EXPECT_EQ(TracedList::live, 1);
+    EXPECT_EQ(firstAbove(list, 100, liveInside), -1);
+    EXPECT_EQ(TracedList::live, 1);
+
+    try {
+        foreach (int value, list) {
+            if (value == 8) {
+                error("walk: stopped at 8");
+            }
+        }
+        FAIL() << "the error did not leave the loop";
+    } catch (const ErrorException& ex) {
+        EXPECT_EQ(ex.getMessage(), "walk: stopped at 8");
+        EXPECT_EQ(TracedList::live, 1) << "the exception released the copy";
+    }
+
+    Vector<LifetimeCounter> counters;
+    counters.add(LifetimeCounter(1));
+    counters.add(LifetimeCounter(2));
+    EXPECT_THROW(
+        {
+            foreach (LifetimeCounter counter, counters) {
+                if (counter.value() == 2) {
+                    throw counter;
+                }
+            }
+        },
+        LifetimeCounter);
+}
+
+TEST_F(Foreach, TheContainerExpressionIsEvaluatedOnceAndItsTemporaryMayDie) {
+    int evaluations = 0;
+    auto makeList = [&evaluations] {
+        ++evaluations;
+        return words({"a", "b", "c", "d"});
+    };
+    std::string joined;
+    foreach (std::string word, makeList()) {
+        joined += word;
+    }
+    EXPECT_EQ(joined, "abcd");
+    EXPECT_EQ(evaluations, 1);
+}
+
+TEST_F(Foreach, ChangingTheContainerInsideTheLoopDoesNotChangeTheWalk) {
+    Vector<std::string> v = words({"one", "two"});
+    std::vector<std::string> seen;
+    foreach (std::string word, v) {
+        seen.push_back(word);
+        v.add(word + "!");
+        v[0] = "changed";
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(v.size(), 4);
+    EXPECT_EQ(v[0], "changed");
+    EXPECT_EQ(v[3], "two!");
+
+    std::string stillThere;
+    foreach (std::string word, v) {
+        v.clear();
+        stillThere += word;
+    }
+    EXPECT_EQ(stillThere, "changedtwoone!two!");
+}
+
+TEST_F(Foreach, NestedLoopsOverTheSameContainerEachHoldTheirOwnCopy) {
+    TracedList list = {1, 2, 3};
+    std::vector<int> pairs;
+    int deepest = 0;
+    foreach (int outer, list) {
+        foreach (int inner, list) {
+            pairs.push_back(outer * 10 + inner);
+            deepest = std::max(deepest, TracedList::live);
+        }
+        EXPECT_EQ(TracedList::live, 2);
+    }
+    EXPECT_EQ(pairs, (std::vector<int>{11, 12, 13, 21, 22, 23, 31, 32, 33}));
+    EXPECT_EQ(deepest, 3);
+    EXPECT_EQ(TracedList::copies, 4) << "one copy for the outer loop, one per run of the inner loop";
+}
+
+TEST_F(Foreach, EachElementCostsOneCopyAndNothingOutlivesTheLoop) {
+    Vector<LifetimeCounter> v;
+    for (int i = 1; i <= 4; ++i) {
+        v.add(LifetimeCounter(i));
+    }
+    LifetimeCounter::Counts before = LifetimeCounter::counts();
+    int sum = 0;
+    foreach (LifetimeCounter counter, v) {
+        sum += counter.value();
+    }
+    LifetimeCounter::Counts after = LifetimeCounter::counts();
+    EXPECT_EQ(sum, 10);
+    EXPECT_EQ(after.copyConstructions - before.copyConstructions, 4) << "one copy per element";
+    EXPECT_EQ(after.copyAssignments - before.copyAssignments, 4) << "one copy of the container";
+    EXPECT_EQ(after.live(), before.live());
+}
