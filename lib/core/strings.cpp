@@ -29,8 +29,8 @@ char toLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool isDelimiter(int ch) {
-    return quoteDelimiters.find(static_cast<char>(ch)) != std::string_view::npos;
+bool isDelimiter(char c) {
+    return quoteDelimiters.find(c) != std::string_view::npos;
 }
 
 void writeOctal(std::ostream& os, unsigned char byte) {
@@ -43,7 +43,7 @@ void writeOctal(std::ostream& os, unsigned char byte) {
     error("Unterminated string");
 }
 
-// The byte after a backslash has been read at the end of input.
+// The next byte inside a quoted string, where the end of input means the closing quote never came.
 int nextOrUnterminated(std::istream& is) {
     int ch = is.get();
     if (ch == std::char_traits<char>::eof()) unterminated();
@@ -101,7 +101,7 @@ void readUnquoted(std::istream& is, std::string& str, int first) {
     str += static_cast<char>(first);
     for (;;) {
         int ch = is.peek();
-        if (ch == std::char_traits<char>::eof() || isDelimiter(ch)) break;
+        if (ch == std::char_traits<char>::eof() || isDelimiter(static_cast<char>(ch))) break;
         str += static_cast<char>(is.get());
     }
     std::string::size_type end = str.size();
@@ -191,7 +191,7 @@ std::string trim(const std::string& str) {
 bool needsQuoting(const std::string& str) {
     for (char c : str) {
         if (detail::isSpace(c)) return false;
-        if (isDelimiter(static_cast<unsigned char>(c))) return true;
+        if (isDelimiter(c)) return true;
     }
     return false;
 }
