@@ -1,0 +1,463 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "collections/vector.h"
+#include "core/error.h"
+#include "support/process.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+template <typename Action>
+std::string errorFrom(Action action) {
+    try {
+        action();
+    } catch (const ErrorException& ex) {
+        return ex.getMessage();
+    }
+    return "(no error)";
+}
+
+// Sets an environment variable (or removes it, for nullopt) and puts the old value back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : variable(name) {
+        if (const char* old = std::getenv(name)) saved = old;
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (saved) {
+            setenv(variable, saved->c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* variable;
+    std::optional<std::string> saved;
+};
+
+// A fresh directory that is also the working directory for the length of a test.
+class InTempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = getCurrentDirectory();
+        setCurrentDirectory(dir.path());
+    }
+    void TearDown() override { setCurrentDirectory(saved); }
+
+    TempDir dir;
+    std::string saved;
+};
+
+// Puts string streams behind std::cin and std::cout for the length of a test.
+class FilePrompt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedIn = std::cin.rdbuf(typed.rdbuf());
+        savedOut = std::cout.rdbuf(shown.rdbuf());
+    }
+    void TearDown() override {
+        std::cin.rdbuf(savedIn);
+        std::cout.rdbuf(savedOut);
+        std::cin.clear();
+    }
+    void answers(const std::string& text) {
+        std::cin.clear();
+        typed.str(text);
+        typed.clear();
+        shown.str("");
+    }
+
+    TempDir dir;
+    std::istringstream typed;
+    std::ostringstream shown;
+    std::streambuf* savedIn = nullptr;
+    std::streambuf* savedOut = nullptr;
+};
+
+}  // namespace
+
+TEST(FileNames, ExtensionsAreFoundAfterTheLastSeparatorOnly) {
+    const struct {
+        std::string name, dropped, extension;
+    } cases[] = {
+        {"a.txt", "a", ".txt"},  {"dir.d/file", "dir.d/file", ""}, {".profile", "", ".profile"},
+        {"a.b.c", "a.b", ".c"},  {"a.", "a", "."},                 {"file", "file", ""},
+        {"d\\x.y", "d\\x", ".y"}, {"d.e\\x", "d.e\\x", ""},         {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dropExtension(c.name), c.dropped) << c.name;
+        EXPECT_EQ(getExtension(c.name), c.extension) << c.name;
+    }
+}
+
+TEST(FileNames, DirectoryAndLastComponentSplitAtTheLastSlashOrBackslash) {
+    const struct {
+        std::string name, directory, last;
+    } cases[] = {
+        {"a/b/c", "a/b", "c"}, {"/c", "/", "c"}, {"c", "", "c"},     {"a/", "a", ""},
+        {"\\c", "/", "c"},     {"a\\b/c", "a\\b", "c"}, {"a/b\\c", "a/b", "c"}, {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(directoryOf(c.name), c.directory) << c.name;
+        EXPECT_EQ(lastPathComponent(c.name), c.last) << c.name;
+    }
+}
+
+TEST(FileNames, EnsureExtensionAddsAMissingOneAndReplacesOnlyWhenForced) {
+    const struct {
+        std::string name, ext, result;
+    } cases[] = {
+        {"a", ".txt", "a.txt"},         {"a.doc", ".txt", "a.doc"},     {"a.doc", "*.txt", "a.txt"},
+        {"dir.d/a", ".txt", "dir.d/a.txt"}, {"a", "*.txt", "a.txt"},    {"a.b.c", "*.d", "a.b.d"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ensureExtension(c.name, c.ext), c.result) << c.name << " " << c.ext;
+}
+
+TEST(FileNames, SeparatorsAreSlashAndColon) {
+    EXPECT_EQ(directorySeparator(), "/");
+    EXPECT_EQ(searchPathSeparator(), ":");
+}
+
+TEST(FilenamePatterns, WildcardsAndClassesMatchTheWholeName) {
+    const struct {
+        std::string name, pattern;
+        bool matches;
+    } cases[] = {
+        {"a.txt", "*.txt", true},  {".txt", "*.txt", true},   {"a.txt1", "*.txt", false},
+        {"abc", "a?c", true},      {"ac", "a?c", false},      {"bx", "[a-c]x", true},
+        {"dx", "[a-c]x", false},   {"dx", "[^a-c]x", true},   {"ax", "[^a-c]x", false},
+        {"", "*", true},           {"a/b/c", "a*c", true},    {"x", "[]", false},
+        {"x", "[^]", true},        {"-", "[A-]]", false},     {"]", "[A-]]", true},
+        {"Q", "[A-]]", true},      {"-", "[-a]", true},       {"a", "[-a]", true},
+        {"b", "[a-\xe9]", false}, {"ABC", "abc", false},     {"a*c", "a*c", true},
+        {"abc", "", false},        {"", "", true},            {"", "?", false},
+        {"aXbXc", "*X*X*", true},  {"ab", "*a*b*", true},     {"abab", "a*b", true},
+        {"\xe9", "[\x80-\x7f]", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(matchFilenamePattern(c.name, c.pattern), c.matches) << c.name << " against " << c.pattern;
+    }
+}
+
+TEST(FilenamePatterns, AnUnclosedClassIsAnErrorOnlyWhenANameByteReachesIt) {
+    for (const auto& [name, pattern] : std::vector<std::pair<std::string, std::string>>{
+             {"a", "[ab"}, {"a", "[a-]"}, {"a", "["}, {"xa", "*["}, {"q", "[^"}, {"b", "[ab-]"}}) {
+        EXPECT_EQ(errorFrom([&] { matchFilenamePattern(name, pattern); }), "matchFilenamePattern: missing ]")
+            << name << " against " << pattern;
+    }
+    EXPECT_FALSE(matchFilenamePattern("", "[ab"));
+    EXPECT_FALSE(matchFilenamePattern("b", "a[b"));
+    EXPECT_FALSE(matchFilenamePattern("a", "a["));
+}
+
+TEST(FilenamePatterns, ManyStarsAgainstALongNameThatFailsLateStillFinish) {
+    std::string name(200, 'a');
+    EXPECT_FALSE(matchFilenamePattern(name, "*a*a*a*a*a*a*a*a*a*a*a*a*b"));
+    EXPECT_TRUE(matchFilenamePattern(name + "b", "*a*a*a*a*a*a*a*a*a*a*a*a*b"));
+}
+
+TEST(SearchPaths, TheFirstDirectoryHoldingTheFileWinsAndSemicolonsMakeColonsOrdinary) {
+    TempDir dir;
+    const std::string& root = dir.path();
+    dir.write("a/only-a", "");
+    dir.write("b/both", "");
+    dir.write("c/both", "");
+    dir.write("b:c/odd", "");
+
+    EXPECT_EQ(findOnSearchPath(root + "/a:" + root + "/b:" + root + "/c", "both"), root + "/b/both");
+    EXPECT_EQ(findOnSearchPath(root + "/a:" + root + "/b", "only-a"), root + "/a/only-a");
+    EXPECT_EQ(findOnSearchPath(root + "/a;" + root + "/b:c", "odd"), root + "/b:c/odd");
+    EXPECT_EQ(findOnSearchPath(root + "/a:" + root + "/b:c", "odd"), "");
+    EXPECT_EQ(findOnSearchPath(root + "/a:" + root + "/b", "missing"), "");
+    EXPECT_EQ(findOnSearchPath("", "both"), "");
+}
+
+TEST(SearchPaths, EmptyEntriesAddNoDirectory) {
+    TempDir dir;
+    dir.write("f", "");
+    // An empty entry, taken as a directory, would form "/" followed by this name, which exists.
+    std::string fromRoot = dir.path().substr(1) + "/f";
+    for (const std::string path : {":", "::", ";", ";;", ":/nowhere:", ";/nowhere;;"}) {
+        EXPECT_EQ(findOnSearchPath(path, fromRoot), "") << path;
+    }
+    EXPECT_EQ(findOnSearchPath("::" + dir.path() + "::", "f"), dir.path() + "/f");
+}
+
+TEST(SearchPaths, AnOutputStreamOpensInTheFirstDirectoryWhereTheFileCanBeCreated) {
+    TempDir dir;
+    dir.write("b/.keep", "");
+    std::ofstream out;
+    std::string name = openOnSearchPath(out, dir.path() + "/missing:" + dir.path() + "/b", "new.txt");
+    EXPECT_EQ(name, dir.path() + "/b/new.txt");
+    EXPECT_TRUE(out.is_open());
+    out << "text";
+    out.close();
+    EXPECT_EQ(readFile(name), "text");
+}
+
+TEST_F(InTempDir, CreateDirectoryChainMakesEveryLevelAndPassesOverExistingOnes) {
+    createDirectoryChain("a/b/c");
+    EXPECT_TRUE(isDirectory("a"));
+    EXPECT_TRUE(isDirectory("a/b"));
+    EXPECT_TRUE(isDirectory("a/b/c"));
+    createDirectoryChain("a/b/d/");
+    EXPECT_TRUE(isDirectory("a/b/d"));
+    createDirectoryChain(dir.path() + "/x/y");
+    EXPECT_TRUE(isDirectory("x/y"));
+    createDirectoryChain("");
+}
+
+TEST_F(InTempDir, CreateDirectoryIsQuietOnADirectoryAndReportsEverythingElse) {
+    createDirectory("d");
+    createDirectory("d");
+    createDirectory("e/");
+    EXPECT_TRUE(isDirectory("e"));
+    dir.write("plain", "x");
+    EXPECT_EQ(errorFrom([] { createDirectory("plain"); }), std::string("createDirectory: ") + std::strerror(EEXIST));
+    EXPECT_EQ(errorFrom([] { createDirectory("no/such/parent"); }),
+              std::string("createDirectory: ") + std::strerror(ENOENT));
+    EXPECT_EQ(errorFrom([] { createDirectoryChain("plain/sub"); }),
+              std::string("createDirectory: ") + std::strerror(EEXIST));
+}
+
+TEST_F(InTempDir, ListDirectorySortsByByteAndLeavesOutDotAndDotDot) {
+    for (const char* name : {"b", "B", ".hidden", "a", "\xe9t\xe9", "_"}) dir.write(name, "");
+    createDirectory("sub");
+    const Names expected = {".hidden", "B", "_", "a", "b", "sub", "\xe9t\xe9"};
+
+    Names names = {"stale"};
+    listDirectory("", names);
+    EXPECT_EQ(names, expected);
+    listDirectory(dir.path(), names);
+    EXPECT_EQ(names, expected);
+
+    Vector<std::string> vector;
+    vector.add("stale");
+    listDirectory(".", vector);
+    ASSERT_EQ(vector.size(), static_cast<int>(expected.size()));
+    for (int i = 0; i < vector.size(); i++) EXPECT_EQ(vector[i], expected[static_cast<std::size_t>(i)]);
+
+    listDirectory("sub", names);
+    EXPECT_EQ(names, Names{});
+}
+
+TEST_F(InTempDir, ListDirectoryOfAMissingDirectoryNamesItAndKeepsTheList) {
+    Names names = {"kept"};
+    EXPECT_EQ(errorFrom([&] { listDirectory("missing", names); }), "listDirectory: Can't open missing");
+    EXPECT_EQ(names, Names{"kept"});
+}
+
+TEST_F(InTempDir, TheWorkingDirectoryMovesAndAFailedMoveSaysWhy) {
+    createDirectory("inner");
+    setCurrentDirectory("inner");
+    char* real = realpath((dir.path() + "/inner").c_str(), nullptr);
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(getCurrentDirectory(), real);
+    std::free(real);
+    EXPECT_EQ(errorFrom([] { setCurrentDirectory("nowhere"); }),
+              std::string("setCurrentDirectory: ") + std::strerror(ENOENT));
+}
+
+TEST_F(InTempDir, TypeQueriesFollowLinksExceptIsSymbolicLink) {
+    dir.write("file", "x");
+    createDirectory("folder");
+    ASSERT_EQ(symlink("file", "to-file"), 0);
+    ASSERT_EQ(symlink("folder", "to-folder"), 0);
+    ASSERT_EQ(symlink("gone", "dangling"), 0);
+    const struct {
+        std::string name;
+        bool exists, file, directory, link;
+    } cases[] = {
+        {"file", true, true, false, false},          {"folder", true, false, true, false},
+        {"to-file", true, true, false, true},        {"to-folder", true, false, true, true},
+        {"dangling", false, false, false, true},     {"missing", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileExists(c.name), c.exists) << c.name;
+        EXPECT_EQ(isFile(c.name), c.file) << c.name;
+        EXPECT_EQ(isDirectory(c.name), c.directory) << c.name;
+        EXPECT_EQ(isSymbolicLink(c.name), c.link) << c.name;
+    }
+    ScopedEnv home("HOME", dir.path());
+    EXPECT_FALSE(fileExists("~/file"));  // names are used as given
+}
+
+TEST_F(InTempDir, DeleteAndRenameExpandTheirNamesAndStaySilentOnFailure) {
+    ScopedEnv home("HOME", dir.path());
+    dir.write("old", "contents");
+    renameFile("~/old", "~\\new");
+    EXPECT_FALSE(fileExists("old"));
+    EXPECT_EQ(readFile("new"), "contents");
+    deleteFile("~/new");
+    EXPECT_FALSE(fileExists("new"));
+    deleteFile("missing");
+    renameFile("missing", "other");
+    deleteFile("~no-such-user-kiv/x");
+    EXPECT_FALSE(fileExists("other"));
+}
+
+TEST(ExpandPathname, ATildeBecomesTheHomeDirectoryAndBackslashesBecomeSlashes) {
+    ScopedEnv home("HOME", "/home/learner");
+    const std::pair<std::string, std::string> cases[] = {
+        {"~", "/home/learner"},       {"~/x", "/home/learner/x"}, {"~\\x\\y", "/home/learner/x/y"},
+        {"a\\b", "a/b"},              {"", ""},                   {"x/~/y", "x/~/y"},
+        {"/abs/path", "/abs/path"},
+    };
+    for (const auto& [name, expanded] : cases) EXPECT_EQ(expandPathname(name), expanded) << name;
+}
+
+TEST(ExpandPathname, ATildeWithAUserNameUsesThatAccountsHomeDirectory) {
+    const passwd* root = getpwnam("root");
+    ASSERT_NE(root, nullptr);
+    std::string rootHome = root->pw_dir;
+    EXPECT_EQ(expandPathname("~root"), rootHome);
+    EXPECT_EQ(expandPathname("~root/notes.txt"), rootHome + "/notes.txt");
+    EXPECT_EQ(expandPathname("~root\\notes.txt"), rootHome + "/notes.txt");
+    EXPECT_EQ(errorFrom([] { expandPathname("~no-such-user-kiv/x"); }), "expandPathname: No such user");
+}
+
+TEST(ExpandPathname, WithoutHomeTheUserDatabaseGivesTheHomeDirectory) {
+    const passwd* me = getpwuid(getuid());
+    ASSERT_NE(me, nullptr);
+    std::string myHome = me->pw_dir;
+    ScopedEnv home("HOME", std::nullopt);
+    EXPECT_EQ(expandPathname("~/x"), myHome + "/x");
+}
+
+// Runs in a child that has become a user without an entry in the user database.
+[[noreturn]] void expandAsAUserWithoutAHome(uid_t uid) {
+    unsetenv("HOME");
+    if (setuid(uid) != 0) _exit(2);
+    std::string message = errorFrom([] { expandPathname("~/x"); });
+    std::ifstream in;
+    bool opened = openFile(in, "~/x");
+    std::cerr << message << (opened ? " opened" : " not opened");
+    _exit(0);
+}
+
+TEST(ExpandPathnameDeathTest, WithoutHomeOrAUserEntryItFailsWithAClearError) {
+    const uid_t unknownUid = 54321;
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to become a user without an entry";
+    if (getpwuid(unknownUid) != nullptr) GTEST_SKIP() << "uid 54321 has an entry here";
+    EXPECT_EXIT(expandAsAUserWithoutAHome(unknownUid), ::testing::ExitedWithCode(0),
+                "^expandPathname: HOME is not set and the user has no home directory not opened$");
+}
+
+TEST_F(InTempDir, OpenFileExpandsTheNameAndClosesWhatTheStreamHadOpen) {
+    ScopedEnv home("HOME", dir.path());
+    dir.write("one", "first\n");
+    dir.write("two", "second\n");
+    std::ifstream in;
+    ASSERT_TRUE(openFile(in, "~/one"));
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "first");
+    std::getline(in, line);  // leaves the stream failed at its end
+    ASSERT_TRUE(openFile(in, "~\\two"));
+    std::getline(in, line);
+    EXPECT_EQ(line, "second");
+}
+
+TEST_F(InTempDir, OpenFileForWritingTruncatesOrCreates) {
+    dir.write("existing", "long old contents");
+    std::ofstream out;
+    ASSERT_TRUE(openFile(out, "existing"));
+    out << "new";
+    ASSERT_TRUE(openFile(out, "created"));
+    out << "made";
+    out.close();
+    EXPECT_EQ(readFile("existing"), "new");
+    EXPECT_EQ(readFile("created"), "made");
+    EXPECT_FALSE(openFile(out, "no/such/dir/file"));
+}
+
+TEST_F(InTempDir, NamesThatCannotBeReadDoNotOpen) {
+    createDirectory("folder");
+    for (const std::string name : {"missing", "folder", ".", "~no-such-user-kiv/x", ""}) {
+        std::ifstream in;
+        EXPECT_FALSE(openFile(in, name)) << name;
+        EXPECT_TRUE(in.fail()) << name;
+    }
+}
+
+TEST(ReadAllLines, ReplacesTheListWithTheLinesWithoutTheirNewlines) {
+    const std::pair<std::string, Names> cases[] = {
+        {"a\nb", {"a", "b"}}, {"a\nb\n", {"a", "b"}}, {"", {}}, {"\n", {""}}, {"a\n\nb\r\n", {"a", "", "b\r"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        std::istringstream in(text);
+        Names read = {"stale"};
+        readAllLines(in, read);
+        EXPECT_EQ(read, lines) << text;
+
+        std::istringstream again(text);
+        Vector<std::string> vector;
+        vector.add("stale");
+        readAllLines(again, vector);
+        ASSERT_EQ(vector.size(), static_cast<int>(lines.size())) << text;
+        for (int i = 0; i < vector.size(); i++) EXPECT_EQ(vector[i], lines[static_cast<std::size_t>(i)]);
+    }
+}
+
+TEST_F(FilePrompt, AsksUntilAFileOpensAndReturnsTheNameAsTyped) {
+    ScopedEnv home("HOME", dir.path());
+    dir.write("source.txt", "text");
+    answers("missing\n~/source.txt\n");
+    std::ifstream in;
+    EXPECT_EQ(promptAndOpenFile(in, "Enter the source text: "), "~/source.txt");
+    EXPECT_EQ(shown.str(), "Enter the source text: Unable to open that file.  Try again.\nEnter the source text: ");
+    std::string contents;
+    std::getline(in, contents);
+    EXPECT_EQ(contents, "text");
+}
+
+TEST_F(FilePrompt, AnEmptyPromptGetsADefaultOnlyAfterTheFirstFailure) {
+    std::string input = dir.write("in", "");
+    answers("nope\nnope\n" + input + "\n");
+    std::ifstream in;
+    EXPECT_EQ(promptAndOpenFile(in), input);
+    EXPECT_EQ(shown.str(), "Unable to open that file.  Try again.\nInput file: "
+                         "Unable to open that file.  Try again.\nInput file: ");
+
+    std::string output = dir.path() + "/out";
+    answers("/no/such/dir/x\n" + output + "\n");
+    std::ofstream file;
+    EXPECT_EQ(promptAndOpenFile(file), output);
+    EXPECT_EQ(shown.str(), "Unable to open that file.  Try again.\nOutput file: ");
+    EXPECT_TRUE(file.is_open());
+}
+
+TEST_F(FilePrompt, TheEndOfInputEndsTheQuestionWithAnError) {
+    answers("missing\n");
+    std::ifstream in;
+    EXPECT_EQ(errorFrom([&] { promptAndOpenFile(in, "File: "); }), "promptAndOpenFile: End of input");
+    EXPECT_EQ(shown.str(), "File: Unable to open that file.  Try again.\nFile: ");
+
+    std::string last = dir.write("last", "");
+    answers(last);  // a last line without a newline is still an answer
+    EXPECT_EQ(promptAndOpenFile(in, "File: "), last);
+}
