@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ struct ContainerInspector<Queue<T>> {
     };
     static Ring ring(const Queue<T>& q) { return {q.capacity, q.head, q.tail, q.count, q.ringBuffer.size()}; }
     static const T& slot(const Queue<T>& q, int index) { return q.ringBuffer.get(index); }
+    // Claims the largest buffer, nearly full, without holding it; undone by restore().
+    static Ring pretendFull(Queue<T>& q) {
+        Ring saved = ring(q);
+        q.capacity = INT_MAX;
+        q.count = INT_MAX - 1;
+        return saved;
+    }
+    static void restore(Queue<T>& q, const Ring& saved) {
+        q.capacity = saved.capacity;
+        q.count = saved.count;
+    }
 };
 
 namespace {
@@ -141,6 +153,22 @@ TEST(Queue, AHeadThatWrapsKeepsDeliveringInOrder) {
         EXPECT_EQ(q.dequeue(), expected++);
     }
     expectRing(q, 10, 0, 0, 0);
+}
+
+TEST(Queue, AQueueWhoseBufferCannotGrowAnyFurtherSaysSo) {
+    Queue<int> q;
+    q.enqueue(1);
+    Inspect::Ring saved = Inspect::pretendFull(q);
+    std::string message;
+    try {
+        q.enqueue(2);
+    } catch (const ErrorException& ex) {
+        message = ex.getMessage();
+    }
+    Inspect::restore(q, saved);
+    EXPECT_EQ(message, "enqueue: queue is full");
+    expectRing(q, 10, 0, 1, 1);
+    EXPECT_EQ(q.dequeue(), 1);
 }
 
 TEST(Queue, ClearReturnsToTheStateAfterConstruction) {

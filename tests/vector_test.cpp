@@ -17,6 +17,9 @@ template <typename T>
 struct ContainerInspector<Vector<T>> {
     static int capacity(const Vector<T>& v) { return v.capacity; }
     static bool hasStorage(const Vector<T>& v) { return v.elements != nullptr; }
+    // Claims INT_MAX elements without holding them, to reach the growth limit; undone by restore().
+    static void pretendFull(Vector<T>& v) { v.capacity = v.count = INT_MAX; }
+    static void restore(Vector<T>& v, int count) { v.capacity = v.count = count; }
 };
 
 namespace {
@@ -170,12 +173,19 @@ TEST(Vector, AnInsertWithABadIndexIntoAFullVectorStillGrowsIt) {
     EXPECT_EQ(contents(v), (std::vector<int>{1, 2}));
 }
 
-TEST(Vector, DoublingStopsAtTheLargestIntInsteadOfOverflowing) {
+TEST(Vector, DoublingStopsAtTheLargestIntAndAVectorThatCannotGrowSaysSo) {
     EXPECT_EQ(detail::doubledCapacity(0), 1);
     EXPECT_EQ(detail::doubledCapacity(1), 2);
     EXPECT_EQ(detail::doubledCapacity(INT_MAX / 2), INT_MAX - 1);
     EXPECT_EQ(detail::doubledCapacity(INT_MAX / 2 + 1), INT_MAX);
     EXPECT_EQ(detail::doubledCapacity(INT_MAX), INT_MAX);
+
+    Vector<int> v = vectorOf({1, 2});
+    Inspect::pretendFull(v);
+    std::string message = errorOf([&] { v.add(3); });
+    Inspect::restore(v, 2);
+    EXPECT_EQ(message, "insert: vector is full");
+    EXPECT_EQ(contents(v), (std::vector<int>{1, 2}));
 }
 
 TEST(Vector, TheFillConstructorMakesExactlyNCopies) {

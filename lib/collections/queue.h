@@ -25,7 +25,8 @@ public:
     Queue& operator=(Queue&& other);
     virtual ~Queue() = default;
 
-    // Adds value at the back.
+    // Adds value at the back. A queue whose buffer cannot grow past INT_MAX slots raises
+    // "enqueue: queue is full" instead.
     void enqueue(T value);
     // Takes the front value off and returns it; "dequeue: Attempting to dequeue an empty queue" when empty.
     T dequeue();

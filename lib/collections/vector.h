@@ -88,7 +88,8 @@ public:
     // Appends value; the same as insert(size(), value).
     void add(T value);
     // Makes value the element at index, shifting the later elements up; 0 <= index <= size(), else
-    // "insert: index out of range". A full array is doubled before the index is tested.
+    // "insert: index out of range". A full array is doubled before the index is tested; one that already
+    // holds INT_MAX elements cannot grow, and the insertion raises "insert: vector is full".
     void insert(int index, T value);
     // Takes out the element at index, shifting the later ones down; "remove: index out of range" unless
     // 0 <= index < size(). The freed top slot is not cleared.
