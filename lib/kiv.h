@@ -4,7 +4,10 @@
 // Everything the library offers to programs.
 
 #include "collections/foreach.h"
+#include "collections/hashmap.h"
+#include "collections/map.h"
 #include "collections/queue.h"
+#include "collections/set.h"
 #include "collections/stack.h"
 #include "collections/vector.h"
 #include "core/error.h"

@@ -1,0 +1,273 @@
+#ifndef KIV_COLLECTIONS_HASHMAP_H
+#define KIV_COLLECTIONS_HASHMAP_H
+
+// HashMap<K, V>: an unordered map kept as a table of singly linked chains (separate chaining).
+//
+// A cell with key k lies in the chain of bucket hashKey(k) mod bucketCount, and each key occurs in at
+// most one cell. A new table has 101 buckets. When a new key arrives while the table already holds more
+// than 70 % as many entries as it has buckets, the table is rebuilt with 2n + 1 buckets before the key is
+// linked in, so chains stay short: with 101 buckets the 72nd key grows the table to 203, the 144th to 407.
+// New cells become the head of their chain.
+//
+// The map owns its cells, and with them the keys and values. For pointer values it owns only the
+// pointers: destroying the map or removing an entry never deletes the objects they point to.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "collections/vector.h"
+
+namespace detail {
+
+// Hashes are non-negative ints: the 32 bits of a hash with the sign bit cleared.
+inline int withoutSignBit(std::uint32_t bits) {
+    return static_cast<int>(bits & 0x7FFFFFFFu);
+}
+
+} // namespace detail
+
+// h = 5381, then h = h * 33 + b for each byte b read as a signed 8-bit number, modulo 2^32.
+inline int hashKey(const std::string& key) {
+    std::uint32_t hash = 5381;
+    for (char byte : key) {
+        hash = hash * 33 + static_cast<std::uint32_t>(static_cast<signed char>(byte));
+    }
+    return detail::withoutSignBit(hash);
+}
+
+inline int hashKey(int key) {
+    return detail::withoutSignBit(static_cast<std::uint32_t>(key));
+}
+
+// The low 32 bits of the key.
+inline int hashKey(long key) {
+    return detail::withoutSignBit(static_cast<std::uint32_t>(key));
+}
+
+inline int hashKey(long long key) {
+    return detail::withoutSignBit(static_cast<std::uint32_t>(key));
+}
+
+// The character's code read as a signed 8-bit number.
+inline int hashKey(char key) {
+    return detail::withoutSignBit(static_cast<std::uint32_t>(static_cast<signed char>(key)));
+}
+
+// An unordered map from K to V; K needs a hashKey overload and an equality operator.
+template <typename K, typename V>
+class HashMap {
+public:
+    // An empty map with 101 buckets.
+    HashMap();
+    // A deep copy with the same buckets and the same chain order; no cell is shared.
+    HashMap(const HashMap& other);
+    // Takes the other map's entries; the other map is left empty with 101 buckets.
+    HashMap(HashMap&& other);
+    // Deep copy; a copy that throws leaves this map as it was, and self-assignment changes nothing.
+    HashMap& operator=(const HashMap& other);
+    // Takes the other map's entries; the other map is left empty.
+    HashMap& operator=(HashMap&& other) noexcept;
+    // Releases every cell; objects that pointer values point to are left alone.
+    virtual ~HashMap();
+
+    // Inserts the key with the value, or replaces the value of a key already present.
+    void put(const K& key, const V& value);
+    // A copy of the key's value, or a default value (null pointer, empty string) for an absent key,
+    // which is not added.
+    V get(const K& key) const;
+    // Removes the key's entry; an absent key changes nothing.
+    void remove(const K& key);
+
+private:
+    template <typename>
+    friend struct ContainerInspector;
+
+    struct Cell {
+        K key;
+        V value;
+        Cell* next;
+    };
+
+    // A cell found in a chain and the cell before it (null when the found cell is the head).
+    struct Found {
+        Cell* cell;
+        Cell* previous;
+    };
+
+    void createBuckets(int n);
+    int bucketOf(const K& key) const;
+    Found findCell(int bucket, const K& key) const;
+    bool isCrowded() const;
+    void rehash();
+    void releaseCells() noexcept;
+    void swapContents(HashMap& other) noexcept;
+
+    Vector<Cell*> buckets;
+    int bucketCount;
+    int count;
+};
+
+template <typename K, typename V>
+HashMap<K, V>::HashMap() : bucketCount(0), count(0) {
+    createBuckets(101);
+}
+
+template <typename K, typename V>
+HashMap<K, V>::HashMap(const HashMap& other)
+    : buckets(other.bucketCount, nullptr), bucketCount(other.bucketCount), count(0) {
+    try {
+        for (int i = 0; i < bucketCount; ++i) {
+            Cell** tail = &buckets[i];
+            for (const Cell* cell = other.buckets[i]; cell; cell = cell->next) {
+                *tail = new Cell{cell->key, cell->value, nullptr};
+                tail = &(*tail)->next;
+                ++count;
+            }
+        }
+    } catch (...) {
+        releaseCells();
+        throw;
+    }
+}
+
+template <typename K, typename V>
+HashMap<K, V>::HashMap(HashMap&& other) : HashMap() {
+    swapContents(other);
+}
+
+template <typename K, typename V>
+HashMap<K, V>& HashMap<K, V>::operator=(const HashMap& other) {
+    if (this != &other) {
+        HashMap copy(other);
+        swapContents(copy);
+    }
+    return *this;
+}
+
+template <typename K, typename V>
+HashMap<K, V>& HashMap<K, V>::operator=(HashMap&& other) noexcept {
+    if (this != &other) {
+        releaseCells();
+        swapContents(other);
+    }
+    return *this;
+}
+
+template <typename K, typename V>
+HashMap<K, V>::~HashMap() {
+    releaseCells();
+}
+
+template <typename K, typename V>
+void HashMap<K, V>::put(const K& key, const V& value) {
+    int bucket = bucketOf(key);
+    Found found = findCell(bucket, key);
+    if (found.cell) {
+        found.cell->value = value;
+        return;
+    }
+    // Tested before the new key is counted, and only for a new key.
+    if (isCrowded()) {
+        rehash();
+        bucket = bucketOf(key);
+    }
+    buckets[bucket] = new Cell{key, value, buckets[bucket]};
+    ++count;
+}
+
+template <typename K, typename V>
+V HashMap<K, V>::get(const K& key) const {
+    Found found = findCell(bucketOf(key), key);
+    return found.cell ? found.cell->value : V();
+}
+
+template <typename K, typename V>
+void HashMap<K, V>::remove(const K& key) {
+    int bucket = bucketOf(key);
+    Found found = findCell(bucket, key);
+    if (!found.cell) return;
+    if (found.previous) {
+        found.previous->next = found.cell->next;
+    } else {
+        buckets[bucket] = found.cell->next;
+    }
+    delete found.cell;
+    --count;
+}
+
+// Replaces the bucket array with n empty chains and sets count to 0; existing cells are the caller's.
+template <typename K, typename V>
+void HashMap<K, V>::createBuckets(int n) {
+    if (n == 0) n = 1;
+    Vector<Cell*> heads(n, nullptr);
+    buckets = std::move(heads);
+    bucketCount = n;
+    count = 0;
+}
+
+template <typename K, typename V>
+int HashMap<K, V>::bucketOf(const K& key) const {
+    return hashKey(key) % bucketCount;
+}
+
+template <typename K, typename V>
+typename HashMap<K, V>::Found HashMap<K, V>::findCell(int bucket, const K& key) const {
+    Cell* previous = nullptr;
+    for (Cell* cell = buckets[bucket]; cell; cell = cell->next) {
+        if (cell->key == key) return Found{cell, previous};
+        previous = cell;
+    }
+    return Found{nullptr, nullptr};
+}
+
+// count > 70 % of bucketCount as real numbers, in integers wide enough not to overflow.
+template <typename K, typename V>
+bool HashMap<K, V>::isCrowded() const {
+    return static_cast<long long>(count) * 100 > static_cast<long long>(bucketCount) * 70;
+}
+
+// The cells are relinked rather than copied. Walking the old buckets from 0 up and each chain from its
+// head, and making each cell the head of its new chain, gives exactly the chains that putting every
+// entry into the new table would give, without copying a key or a value and without allocating a cell.
+// The new table holds at most half as many entries as it has buckets, so nothing here grows it again.
+template <typename K, typename V>
+void HashMap<K, V>::rehash() {
+    Vector<Cell*> old = buckets;
+    int entries = count;
+    createBuckets(2 * bucketCount + 1);
+    for (int i = 0; i < old.size(); ++i) {
+        Cell* cell = old[i];
+        while (cell) {
+            Cell* next = cell->next;
+            int bucket = bucketOf(cell->key);
+            cell->next = buckets[bucket];
+            buckets[bucket] = cell;
+            cell = next;
+        }
+    }
+    count = entries;
+}
+
+template <typename K, typename V>
+void HashMap<K, V>::releaseCells() noexcept {
+    for (int i = 0; i < buckets.size(); ++i) {
+        Cell* cell = buckets[i];
+        while (cell) {
+            Cell* next = cell->next;
+            delete cell;
+            cell = next;
+        }
+        buckets[i] = nullptr;
+    }
+    count = 0;
+}
+
+template <typename K, typename V>
+void HashMap<K, V>::swapContents(HashMap& other) noexcept {
+    std::swap(buckets, other.buckets);
+    std::swap(bucketCount, other.bucketCount);
+    std::swap(count, other.count);
+}
+
+#endif

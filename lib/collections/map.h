@@ -1,0 +1,365 @@
+#ifndef KIV_COLLECTIONS_MAP_H
+#define KIV_COLLECTIONS_MAP_H
+
+// Map<K, V>: an ordered associative container kept as a height-balanced (AVL) search tree.
+//
+// Every node stores the height of its right subtree minus that of its left one; insertion keeps that
+// difference within -1..+1 by rotating on the way back up, so the tree stays at most about 1.44 log2(n)
+// high and every lookup, insertion and iteration step is logarithmic. The order comes from a comparator
+// object that the map owns and clones when it is copied, so the ordering travels with the map rather
+// than with its type. Nodes have no parent pointers: the iterator keeps its own path on a Stack.
+// There is no removal of single keys; keys leave only all at once.
+
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <utility>
+
+#include "collections/stack.h"
+
+template <typename K, typename V>
+class Map {
+    struct Node;
+
+public:
+    // The ordering of a map's keys. A map owns its comparator and copies it with clone().
+    class Comparator {
+    public:
+        virtual ~Comparator() = default;
+        // True when a orders strictly before b.
+        virtual bool lessThan(const K& a, const K& b) const = 0;
+        // A new comparator of the same kind, owned by the caller.
+        virtual Comparator* clone() const = 0;
+    };
+
+    // A comparator that applies its own copy of the function object F.
+    template <typename F>
+    class TemplateComparator : public Comparator {
+    public:
+        explicit TemplateComparator(F fn = F()) : function(std::move(fn)) {}
+        bool lessThan(const K& a, const K& b) const override { return function(a, b); }
+        Comparator* clone() const override { return new TemplateComparator(function); }
+
+    private:
+        F function;
+    };
+
+    // An input iterator over the keys in ascending order. It yields copies of the keys and stays
+    // meaningful only while its map is neither modified nor destroyed. At the end, dereferencing raises
+    // "peek: Attempting to peek at an empty stack" and incrementing "pop: Attempting to pop an empty stack".
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = K;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const K*;
+        using reference = K;
+
+        // A node on the path still to be walked; visited means the node itself has been produced and
+        // the walk is in its right subtree.
+        struct NodeMarker {
+            const Node* node = nullptr;
+            bool visited = false;
+        };
+
+        iterator() = default;
+
+        K operator*() const { return pending.peek().node->key; }
+        iterator& operator++();
+
+        // Equal when both walk the same map object and have passed the same number of keys.
+        bool operator==(const iterator& other) const {
+            return map == other.map && position == other.position;
+        }
+        bool operator!=(const iterator& other) const { return !(*this == other); }
+
+    private:
+        friend class Map;
+
+        iterator(const Map* map, bool atEnd);
+        void descendLeft();
+
+        const Map* map = nullptr;
+        int position = 0;
+        Stack<NodeMarker> pending;
+    };
+
+    // An empty map ordered by K's less-than operator.
+    Map();
+    // A deep copy: its own nodes and its own clone of the other map's comparator.
+    Map(const Map& other);
+    // Takes the other map's keys and comparator; the other map is left empty with a fresh comparator.
+    Map(Map&& other);
+    // Nothing happens on self-assignment; otherwise the keys are released, then the other map is copied.
+    Map& operator=(const Map& other);
+    // Takes the other map's keys and comparator; the other map is left empty.
+    Map& operator=(Map&& other) noexcept;
+    virtual ~Map();
+
+    // Inserts the key with the value, or replaces the value of a key already present.
+    void put(const K& key, const V& value);
+    // The key's value, modifiable in place; an absent key is first inserted with a default value.
+    V& operator[](const K& key);
+    // Whether the key is present; never inserts.
+    bool containsKey(const K& key) const;
+    int size() const { return count; }
+    // Releases every key and value; the ordering stays.
+    void clear();
+
+    iterator begin() const { return iterator(this, false); }
+    iterator end() const { return iterator(this, true); }
+
+private:
+    template <typename>
+    friend struct ContainerInspector;
+
+    struct Node {
+        K key;
+        V value;
+        Node* left;
+        Node* right;
+        int balance;
+    };
+
+    int compareKeys(const K& a, const K& b) const;
+    V* insertNode(Node*& slot, const K& key, bool& grew);
+    static void rotateLeft(Node*& slot);
+    static void rotateRight(Node*& slot);
+    static void rebalance(Node*& slot);
+    static Node* copyTree(const Node* source);
+    static void releaseTree(Node* node);
+    void swapContents(Map& other) noexcept;
+
+    Node* root;
+    int count;
+    Comparator* comparator;
+};
+
+template <typename K, typename V>
+Map<K, V>::Map() : root(nullptr), count(0), comparator(new TemplateComparator<std::less<K>>()) {}
+
+template <typename K, typename V>
+Map<K, V>::Map(const Map& other)
+    : root(nullptr), count(0), comparator(other.comparator ? other.comparator->clone() : nullptr) {
+    try {
+        root = copyTree(other.root);
+    } catch (...) {
+        delete comparator;
+        throw;
+    }
+    count = other.count;
+}
+
+template <typename K, typename V>
+Map<K, V>::Map(Map&& other) : Map() {
+    swapContents(other);
+}
+
+template <typename K, typename V>
+Map<K, V>& Map<K, V>::operator=(const Map& other) {
+    if (this == &other) return *this;
+    clear();
+    Comparator* clone = other.comparator ? other.comparator->clone() : nullptr;
+    try {
+        root = copyTree(other.root);
+    } catch (...) {
+        delete clone;
+        throw;
+    }
+    count = other.count;
+    delete comparator;
+    comparator = clone;
+    return *this;
+}
+
+template <typename K, typename V>
+Map<K, V>& Map<K, V>::operator=(Map&& other) noexcept {
+    if (this != &other) {
+        clear();
+        swapContents(other);
+    }
+    return *this;
+}
+
+template <typename K, typename V>
+Map<K, V>::~Map() {
+    delete comparator;
+    releaseTree(root);
+}
+
+template <typename K, typename V>
+void Map<K, V>::put(const K& key, const V& value) {
+    bool grew;
+    *insertNode(root, key, grew) = value;
+}
+
+template <typename K, typename V>
+V& Map<K, V>::operator[](const K& key) {
+    bool grew;
+    return *insertNode(root, key, grew);
+}
+
+template <typename K, typename V>
+bool Map<K, V>::containsKey(const K& key) const {
+    const Node* node = root;
+    while (node) {
+        int order = compareKeys(key, node->key);
+        if (order == 0) return true;
+        node = order < 0 ? node->left : node->right;
+    }
+    return false;
+}
+
+template <typename K, typename V>
+void Map<K, V>::clear() {
+    releaseTree(root);
+    root = nullptr;
+    count = 0;
+}
+
+template <typename K, typename V>
+int Map<K, V>::compareKeys(const K& a, const K& b) const {
+    if (comparator->lessThan(a, b)) return -1;
+    if (comparator->lessThan(b, a)) return +1;
+    return 0;
+}
+
+// Returns the key's value, inserting the key if needed; grew tells the caller whether the subtree in
+// the slot became one level higher.
+template <typename K, typename V>
+V* Map<K, V>::insertNode(Node*& slot, const K& key, bool& grew) {
+    grew = false;
+    if (!slot) {
+        slot = new Node{key, V(), nullptr, nullptr, 0};
+        grew = true;
+        ++count;
+        return &slot->value;
+    }
+    int order = compareKeys(key, slot->key);
+    if (order == 0) return &slot->value;
+
+    V* value = insertNode(order < 0 ? slot->left : slot->right, key, grew);
+    int change = grew ? order : 0;
+    slot->balance += change;
+    if (slot->balance < -1 || slot->balance > 1) rebalance(slot);
+    // A rotation leaves the subtree as high as before the insertion, with balance 0 at its top.
+    grew = change != 0 && slot->balance != 0;
+    return value;
+}
+
+template <typename K, typename V>
+void Map<K, V>::rotateLeft(Node*& slot) {
+    Node* raised = slot->right;
+    slot->right = raised->left;
+    raised->left = slot;
+    slot = raised;
+}
+
+template <typename K, typename V>
+void Map<K, V>::rotateRight(Node*& slot) {
+    Node* raised = slot->left;
+    slot->left = raised->right;
+    raised->right = slot;
+    slot = raised;
+}
+
+// The slot node leans by two; after an insertion its heavy child leans by exactly one.
+template <typename K, typename V>
+void Map<K, V>::rebalance(Node*& slot) {
+    if (slot->balance < 0) {
+        Node* heavy = slot->left;
+        if (heavy->balance < 0) {
+            rotateRight(slot);
+            slot->balance = 0;
+            slot->right->balance = 0;
+            return;
+        }
+        int grandBalance = heavy->right->balance;
+        rotateLeft(slot->left);
+        rotateRight(slot);
+        slot->left->balance = grandBalance > 0 ? -1 : 0;
+        slot->right->balance = grandBalance < 0 ? +1 : 0;
+        slot->balance = 0;
+    } else {
+        Node* heavy = slot->right;
+        if (heavy->balance > 0) {
+            rotateLeft(slot);
+            slot->balance = 0;
+            slot->left->balance = 0;
+            return;
+        }
+        int grandBalance = heavy->left->balance;
+        rotateRight(slot->right);
+        rotateLeft(slot);
+        slot->left->balance = grandBalance > 0 ? -1 : 0;
+        slot->right->balance = grandBalance < 0 ? +1 : 0;
+        slot->balance = 0;
+    }
+}
+
+// Pre-order, so each copy keeps the source's shape and balances. If a key or value copy throws, the
+// part already copied is released before the exception leaves.
+template <typename K, typename V>
+typename Map<K, V>::Node* Map<K, V>::copyTree(const Node* source) {
+    if (!source) return nullptr;
+    Node* node = new Node{source->key, source->value, nullptr, nullptr, source->balance};
+    try {
+        node->left = copyTree(source->left);
+        node->right = copyTree(source->right);
+    } catch (...) {
+        releaseTree(node);
+        throw;
+    }
+    return node;
+}
+
+template <typename K, typename V>
+void Map<K, V>::releaseTree(Node* node) {
+    if (!node) return;
+    releaseTree(node->left);
+    releaseTree(node->right);
+    delete node;
+}
+
+template <typename K, typename V>
+void Map<K, V>::swapContents(Map& other) noexcept {
+    std::swap(root, other.root);
+    std::swap(count, other.count);
+    std::swap(comparator, other.comparator);
+}
+
+template <typename K, typename V>
+Map<K, V>::iterator::iterator(const Map* walked, bool atEnd) : map(walked) {
+    if (atEnd || walked->count == 0) {
+        position = walked->count;
+        return;
+    }
+    pending.push(NodeMarker{walked->root, false});
+    descendLeft();
+}
+
+template <typename K, typename V>
+void Map<K, V>::iterator::descendLeft() {
+    const Node* node = pending.peek().node;
+    while (node->left) {
+        node = node->left;
+        pending.push(NodeMarker{node, false});
+    }
+}
+
+template <typename K, typename V>
+typename Map<K, V>::iterator& Map<K, V>::iterator::operator++() {
+    NodeMarker current = pending.pop();
+    if (!current.node->right) {
+        // The subtrees whose right side is now finished: their nodes have all been produced.
+        while (!pending.isEmpty() && pending.peek().visited) pending.pop();
+    } else {
+        pending.push(NodeMarker{current.node, true});
+        pending.push(NodeMarker{current.node->right, false});
+        descendLeft();
+    }
+    ++position;
+    return *this;
+}
+
+#endif

@@ -1,0 +1,67 @@
+#ifndef KIV_COLLECTIONS_SET_H
+#define KIV_COLLECTIONS_SET_H
+
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+#include "collections/map.h"
+
+// Set<T>: an ordered set whose elements are the keys of a Map<T, bool>; it has no logic of its own.
+// Elements leave only all at once (clear); there is no removal of single elements and no set algebra.
+// Copies are deep, as the map's are.
+template <typename T>
+class Set {
+public:
+    // An input iterator over the elements in ascending order, yielding copies. At the end,
+    // dereferencing and incrementing raise the map iterator's errors.
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = T;
+
+        iterator() = default;
+
+        T operator*() const { return *keys; }
+        iterator& operator++() {
+            ++keys;
+            return *this;
+        }
+        // Equal when both walk the same set object and stand at the same position.
+        bool operator==(const iterator& other) const { return keys == other.keys; }
+        bool operator!=(const iterator& other) const { return !(*this == other); }
+
+    private:
+        friend class Set;
+        explicit iterator(typename Map<T, bool>::iterator position) : keys(std::move(position)) {}
+
+        typename Map<T, bool>::iterator keys;
+    };
+
+    // An empty set ordered by T's less-than operator.
+    Set() = default;
+    Set(const Set& other) = default;
+    // Takes the other set's elements; the other set is left empty.
+    Set(Set&& other) = default;
+    // Self-assignment changes nothing.
+    Set& operator=(const Set& other) = default;
+    Set& operator=(Set&& other) = default;
+    virtual ~Set() = default;
+
+    // Adding an element already present changes nothing visible.
+    void add(const T& element) { map.put(element, true); }
+    bool contains(const T& element) const { return map.containsKey(element); }
+    int size() const { return map.size(); }
+    void clear() { map.clear(); }
+
+    iterator begin() const { return iterator(map.begin()); }
+    iterator end() const { return iterator(map.end()); }
+
+private:
+    Map<T, bool> map;
+};
+
+#endif
