@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "collections/map.h"
+#include "collections/set.h"
 #include "collections/vector.h"
 #include "core/error.h"
 #include "support/lifetime_counter.h"
@@ -229,4 +231,71 @@ TEST_F(Foreach, EachElementCostsOneCopyAndNothingOutlivesTheLoop) {
     EXPECT_EQ(after.copyConstructions - before.copyConstructions, 4) << "one copy per element";
     EXPECT_EQ(after.copyAssignments - before.copyAssignments, 4) << "one copy of the container";
     EXPECT_EQ(after.live(), before.live());
+}
+
+TEST_F(Foreach, WalksTheKeysOfAMapInAscendingOrderWhileTheBodyChangesTheMap) {
+    Map<std::string, Vector<char>> model;
+    model["ab"].add('x');
+    model["a"].add('y');
+    model["B"].add('z');
+    std::vector<std::string> keys;
+    foreach (std::string key, model) {
+        keys.push_back(key);
+        model[key + key].add('!');
+        model.put("A" + key, Vector<char>());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"B", "a", "ab"}));
+    EXPECT_EQ(model.size(), 9);
+    EXPECT_EQ(model["ab"].size(), 1) << "the values stay reachable through the map";
+}
+
+TEST_F(Foreach, AMapWalkReleasesItsCopyOfTheValuesOnBreakAndReturnAlike) {
+    Map<int, LifetimeCounter> counters;
+    for (int i = 1; i <= 5; ++i) {
+        counters.put(i, LifetimeCounter(i * 10));
+    }
+    int liveBefore = LifetimeCounter::live();
+    int sum = 0;
+    foreach (int key, counters) {
+        EXPECT_GT(LifetimeCounter::live(), liveBefore) << "the loop holds its own copy of the values";
+        sum += counters[key].value();
+        if (key == 3) {
+            break;
+        }
+    }
+    EXPECT_EQ(sum, 60);
+    EXPECT_EQ(LifetimeCounter::live(), liveBefore);
+
+    auto firstKeyAbove = [&counters](int limit) {
+        foreach (int key, counters) {
+            if (key > limit) {
+                return key;
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(firstKeyAbove(2), 3);
+    EXPECT_EQ(LifetimeCounter::live(), liveBefore);
+}
+
+TEST_F(Foreach, AddingToASetInsideALoopOverItDoesNotChangeWhatTheLoopVisits) {
+    Set<std::string> fruit;
+    fruit.add("pear");
+    fruit.add("apple");
+    fruit.add("fig");
+    std::vector<std::string> seen;
+    foreach (std::string name, fruit) {
+        seen.push_back(name);
+        fruit.add(name + "s");
+        fruit.add("banana");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"apple", "fig", "pear"}));
+    EXPECT_EQ(fruit.size(), 7);
+
+    Set<std::string> empty;
+    int runs = 0;
+    foreach (std::string name, empty) {
+        runs += static_cast<int>(name.size()) + 1;
+    }
+    EXPECT_EQ(runs, 0);
 }
