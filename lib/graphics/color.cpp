@@ -1,0 +1,84 @@
+#include "graphics/color.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "collections/map.h"
+#include "core/error.h"
+
+namespace {
+
+// Filled on the first name lookup rather than at start-up, so that programs that never name a colour
+// never build it.
+Map<std::string, int> colorNames;
+
+void fillColorNames() {
+    colorNames.put("black", 0x000000);
+    colorNames.put("darkgray", 0x595959);
+    colorNames.put("gray", 0x999999);
+    colorNames.put("lightgray", 0xBFBFBF);
+    colorNames.put("white", 0xFFFFFF);
+    colorNames.put("red", 0xFF0000);
+    colorNames.put("yellow", 0xFFFF00);
+    colorNames.put("green", 0x00FF00);
+    colorNames.put("cyan", 0x00FFFF);
+    colorNames.put("blue", 0x0000FF);
+    colorNames.put("magenta", 0xFF00FF);
+    colorNames.put("orange", 0xFFC800);
+    colorNames.put("pink", 0xFFAFAF);
+}
+
+// The digits after "#" with an end marker appended: a hex number must be followed by nothing but the marker,
+// so a stray character, a second number or an overflow all leave something else to read.
+bool readHexColor(const std::string& digits, int& rgb) {
+    std::istringstream in(digits + "@");
+    char marker = 0;
+    in >> std::hex >> rgb >> marker;
+    return !in.fail() && marker == '@';
+}
+
+} // namespace
+
+int parseColor(const std::string& text) {
+    if (text.empty()) {
+        return -1;
+    }
+    if (text[0] == '#') {
+        int rgb = 0;
+        if (!readHexColor(text.substr(1), rgb)) {
+            error("setColor: Illegal color - " + text);
+        }
+        return rgb;
+    }
+    std::string name = normalizeColorName(text);
+    if (colorNames.size() == 0) {
+        fillColorNames();
+    }
+    if (!colorNames.containsKey(name)) {
+        error("setColor: Undefined color - " + text);
+    }
+    return colorNames[name];
+}
+
+std::string formatColor(int rgb) {
+    if (rgb == -1) {
+        return "";
+    }
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += digits[(rgb >> shift) & 0xF];
+    }
+    return text;
+}
+
+std::string normalizeColorName(const std::string& name) {
+    std::string result;
+    for (char c : name) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (c != '_' && !std::isspace(byte)) {
+            result += static_cast<char>(std::tolower(byte));
+        }
+    }
+    return result;
+}
