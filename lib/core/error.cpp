@@ -2,8 +2,7 @@
 
 #include <utility>
 
-ErrorException::ErrorException(std::string message)
-    : message(std::move(message)), whatText("Error: " + this->message) {}
+ErrorException::ErrorException(std::string text) : message(std::move(text)), whatText("Error: " + message) {}
 
 const char* ErrorException::what() const noexcept {
     return whatText.c_str();

@@ -8,7 +8,7 @@
 // error(), and nothing inside the library catches it.
 class ErrorException : public std::exception {
 public:
-    explicit ErrorException(std::string message);
+    explicit ErrorException(std::string text);
     ~ErrorException() noexcept override = default;
 
     // "Error: " followed by the message; the text lives as long as the exception.
