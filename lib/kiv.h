@@ -16,6 +16,8 @@
 #include "core/random.h"
 #include "core/scanner.h"
 #include "core/strings.h"
+#include "platform/channel.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 
 #endif

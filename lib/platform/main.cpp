@@ -2,8 +2,11 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 
 #include "core/error.h"
+#include "platform/channel.h"
+#include "platform/console.h"
 #include "platform/startup.h"
 
 int runMain(int /*argc*/, char** /*argv*/) {
@@ -25,10 +28,30 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Console mode starts here, when it is selected.
+    // Console mode: settings first, then the back end, then the console in place, then its font, so the
+    // font is set before the program prints anything.
+    std::optional<ConsoleStreambuf> console;
+    if (consoleModeSelected()) {
+        loadSettings();
+        launchBackEnd();
+        console.emplace();
+        installConsole(&*console);
+        std::string font = getSetting("CPPFONT");
+        if (!font.empty()) {
+            // The font comes from the user's settings; one the channel cannot carry is reported as an error
+            // in the program would be, and the program does not run.
+            try {
+                setConsoleFont(font);
+            } catch (const ErrorException& ex) {
+                uninstallConsole();
+                std::cerr << "Error: " << ex.getMessage() << std::endl;
+                return 1;
+            }
+        }
+    }
 
     int status = runMain(argc, argv);
 
-    // Console mode ends here.
+    uninstallConsole();
     return status;
 }

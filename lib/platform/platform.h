@@ -28,7 +28,20 @@ public:
     // The names in the directory ("" is "."), without "." and "..", sorted by byte value.
     void listDirectory(std::string path, std::vector<std::string>& list);
 
-    // File dialog and console (definitions in console.cpp).
+    // File dialog and console (definitions in dialog.cpp and console.cpp). Texts sent unchanged (the mode,
+    // the initial path, the font) must not hold a double quote, a backslash or a newline; such a text raises
+    // an error naming the operation.
+
+    // Shows the back end's file dialog; mode is "load" or "save". The chosen name, or "" when cancelled.
+    std::string openFileDialog(std::string title, std::string mode, std::string path);
+    void clearConsole();
+    void setConsoleFont(std::string font);
+    void setConsoleSize(double width, double height);
+    // Asks the console for a typed line and waits for it; the line comes without its newline.
+    std::string consoleGetLine();
+    // Prints the text in the console, escaped for the channel; no newline is added.
+    void consolePrint(std::string text);
+    void consolePrintln();
 
     // Events (definitions in events.cpp).
 

@@ -1,0 +1,227 @@
+// The command channel. The back end runs as a child process joined by two pipes: commands go down the
+// command pipe one line at a time, and replies come back on the reply pipe, read one byte per read call so
+// that the channel never takes bytes beyond the current line out of the pipe. Nothing is buffered, so every
+// command is in the pipe when sendCommand returns.
+//
+// The channel never waits for the child and never learns whether it started; it finds out that the back end
+// is gone when a read meets the end of its output or a write fails. Both end the process (see channel.h),
+// which is why SIGPIPE is ignored once the child runs: a failed write must come back as an error to report,
+// not as a signal that ends the program without a word.
+#include "platform/channel.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <locale>
+
+#include "core/error.h"
+#include "core/strings.h"
+#include "platform/events.h"
+#include "platform/startup.h"
+
+namespace {
+
+int commandFd = -1;
+int replyFd = -1;
+bool traceEnabled = false;
+std::ofstream traceStream;
+
+const char backEndName[] = "the back end (java -jar kiv.jar)";
+
+void writeToStandardError(const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = write(2, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+}
+
+// Ends the process after a failure of the channel itself. _exit, because exit would run the exit-time
+// flush of the console, which would write to the same lost back end again.
+[[noreturn]] void endProgram(const std::string& message) {
+    writeToStandardError("Error: " + message + "\n");
+    _exit(1);
+}
+
+[[noreturn]] void lostBackEnd(int errorNumber) {
+    std::string message = "Lost the connection to " + std::string(backEndName);
+    if (errorNumber != 0 && errorNumber != EPIPE) message += ": " + std::string(std::strerror(errorNumber));
+    endProgram(message);
+}
+
+void trace(const char* direction, const std::string& line) {
+    if (traceEnabled) traceStream << direction << line << std::endl;
+}
+
+// A pipe whose descriptors are above the standard three, so that the child's dup2 onto 0 and 1 can never
+// overwrite one of them, and closed on exec, so that no other program the process starts keeps them open.
+bool makePipe(int fds[2]) {
+    int made[2];
+    if (pipe(made) != 0) return false;
+    for (int i = 0; i < 2; i++) {
+        fds[i] = fcntl(made[i], F_DUPFD_CLOEXEC, 3);
+        close(made[i]);
+    }
+    return fds[0] >= 0 && fds[1] >= 0;
+}
+
+[[noreturn]] void runBackEnd(int command[2], int reply[2]) {
+    dup2(command[0], 0);
+    dup2(reply[1], 1);
+    close(command[0]);
+    close(command[1]);
+    close(reply[0]);
+    close(reply[1]);
+    execlp("java", "java", "-jar", "kiv.jar", programName.c_str(), static_cast<char*>(nullptr));
+    // The child must never return into the program, and must not flush the program's buffers a second time.
+    writeToStandardError("Could not exec kiv.jar: java: " + std::string(std::strerror(errno)) + "\n");
+    _exit(127);
+}
+
+void closeChannel() {
+    if (commandFd >= 0) close(commandFd);
+    if (replyFd >= 0) close(replyFd);
+    commandFd = replyFd = -1;
+}
+
+void writeAll(const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = write(commandFd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            lostBackEnd(errno);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+}  // namespace
+
+void launchBackEnd() {
+    const char* traceSetting = std::getenv("PEXTRACE");
+    if (traceStream.is_open()) traceStream.close();
+    traceStream.clear();
+    traceStream.open("/dev/tty", std::ios::out | std::ios::trunc);
+    traceEnabled = traceSetting != nullptr && startsWith(toLowerCase(traceSetting), "t");
+
+    closeChannel();
+    int command[2] = {-1, -1};
+    int reply[2] = {-1, -1};
+    if (!makePipe(command) || !makePipe(reply)) {
+        int failure = errno;
+        for (int fd : {command[0], command[1], reply[0], reply[1]}) {
+            if (fd >= 0) close(fd);
+        }
+        endProgram("Could not start " + std::string(backEndName) + ": " + std::strerror(failure));
+    }
+    pid_t child = fork();
+    if (child < 0) {
+        int failure = errno;
+        for (int fd : {command[0], command[1], reply[0], reply[1]}) close(fd);
+        endProgram("Could not start " + std::string(backEndName) + ": " + std::strerror(failure));
+    }
+    if (child == 0) runBackEnd(command, reply);
+
+    signal(SIGPIPE, SIG_IGN);
+    close(command[0]);
+    close(reply[1]);
+    commandFd = command[1];
+    replyFd = reply[0];
+}
+
+void sendCommand(const std::string& text) {
+    if (commandFd < 0) return;
+    writeAll(text.data(), text.size());
+    writeAll("\n", 1);
+    trace("-> ", text);
+}
+
+std::string readReplyLine() {
+    if (replyFd < 0) endProgram("No back end is running to answer (console mode is off)");
+    std::string line;
+    for (;;) {
+        char byte;
+        ssize_t got = read(replyFd, &byte, 1);
+        if (got == 1) {
+            if (byte == '\n') break;
+            line += byte;
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            lostBackEnd(got == 0 ? 0 : errno);
+        }
+    }
+    trace("<- ", line);
+    return line;
+}
+
+std::string readResult() {
+    for (;;) {
+        std::string line = readReplyLine();
+        if (startsWith(line, "result:")) return line.substr(7);
+        if (startsWith(line, "event:")) queueEvent(line.substr(6));
+    }
+}
+
+void expectOk() {
+    std::string result = readResult();
+    if (result != "ok") error(result);
+}
+
+CommandLine::CommandLine(const std::string& name) {
+    line.imbue(std::locale::classic());
+    line << name;
+}
+
+std::ostream& CommandLine::nextArgument() {
+    if (!firstArgument) line << ", ";
+    firstArgument = false;
+    return line;
+}
+
+CommandLine& CommandLine::real(double value) {
+    nextArgument() << value;
+    return *this;
+}
+
+CommandLine& CommandLine::integer(int value) {
+    nextArgument() << value;
+    return *this;
+}
+
+CommandLine& CommandLine::boolean(bool value) {
+    nextArgument() << (value ? "true" : "false");
+    return *this;
+}
+
+CommandLine& CommandLine::id(const void* object) {
+    nextArgument() << '"' << object << '"';
+    return *this;
+}
+
+CommandLine& CommandLine::escaped(const std::string& text) {
+    writeQuoted(nextArgument(), text, true);
+    return *this;
+}
+
+CommandLine& CommandLine::raw(const std::string& text, const std::string& operation) {
+    if (text.find_first_of("\"\\\n") != std::string::npos) {
+        error(operation + ": Can't send a text holding a double quote, a backslash or a newline");
+    }
+    nextArgument() << '"' << text << '"';
+    return *this;
+}
+
+std::string CommandLine::str() const {
+    return line.str() + ")";
+}

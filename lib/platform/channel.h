@@ -1,0 +1,61 @@
+#ifndef KIV_PLATFORM_CHANNEL_H
+#define KIV_PLATFORM_CHANNEL_H
+
+#include <sstream>
+#include <string>
+
+// The command channel to the back-end program: one command line out, and for a command that awaits a reply,
+// reply lines in until the result. Every back-end operation of the library goes through these functions.
+//
+// A back end that has gone (its output ended, a read or write failed) cannot be recovered, and the loss can
+// surface inside a stream read where exceptions are swallowed, so the channel reports it on standard error as
+// one "Error: " line and ends the process with status 1 at once.
+
+// Starts "java -jar kiv.jar <programName>" with its standard input and output joined to the channel, and
+// switches the trace to the terminal on when PEXTRACE begins with "t" in either case. Called once.
+void launchBackEnd();
+
+// Writes the command text and a newline. The command text must not hold a newline. Before the back end
+// is launched (console-less mode) there is no one to tell, and nothing is written.
+void sendCommand(const std::string& text);
+
+// The next reply line, without its newline; a carriage return before the newline stays in the line.
+std::string readReplyLine();
+
+// The text after "result:" of the next result line. Event lines read before it are queued in arrival
+// order; other lines are skipped.
+std::string readResult();
+
+// Raises the result text as an error unless the next result is exactly "ok".
+void expectOk();
+
+// Builds one command line: the command name (which ends in "("), the arguments separated by ", ", and ")".
+// Each argument is written in the channel's encoding for its kind, with the classic locale.
+class CommandLine {
+public:
+    explicit CommandLine(const std::string& name);
+
+    // General notation with 6 significant digits: 300, 0.5, 0.666667, 1e+06.
+    CommandLine& real(double value);
+    CommandLine& integer(int value);
+    // "true" or "false".
+    CommandLine& boolean(bool value);
+    // The object's address as the stream writes a pointer, between double quotes.
+    CommandLine& id(const void* object);
+    // Between double quotes, with backslash escapes for quotes, backslashes and unprintable bytes.
+    CommandLine& escaped(const std::string& text);
+    // Between double quotes, unchanged. A double quote, a backslash or a newline in the text would change
+    // what the line says, so such a text raises an error naming the operation instead of being sent.
+    CommandLine& raw(const std::string& text, const std::string& operation);
+
+    // The whole line, closing parenthesis included.
+    std::string str() const;
+
+private:
+    std::ostream& nextArgument();
+
+    std::ostringstream line;
+    bool firstArgument = true;
+};
+
+#endif

@@ -1,0 +1,156 @@
+// Console mode. The settings file is outside input: it is read line by line with the standard line reader,
+// each line split at its first "=" with nothing trimmed or unescaped, so a line can never be taken for more
+// than one entry and a key or value can hold any byte but the newline.
+//
+// ConsoleStreambuf keeps the input area in the first half of its buffer and the output area in the second,
+// so standard input and standard output can share it without disturbing each other.
+#include "platform/console.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "collections/hashmap.h"
+#include "core/error.h"
+#include "core/strings.h"
+#include "platform/channel.h"
+#include "platform/platform.h"
+
+namespace {
+
+Platform* const platform = getPlatform();
+
+HashMap<std::string, std::string> settingsTable;
+
+ConsoleStreambuf* installedConsole = nullptr;
+std::streambuf* ownInputBuffer = nullptr;
+std::streambuf* ownOutputBuffer = nullptr;
+
+}  // namespace
+
+void Platform::clearConsole() {
+    sendCommand("PEXConsole.clear()");
+}
+
+void Platform::setConsoleFont(std::string font) {
+    sendCommand(CommandLine("PEXConsole.setFont(").raw(font, "setConsoleFont").str());
+}
+
+void Platform::setConsoleSize(double width, double height) {
+    sendCommand(CommandLine("PEXConsole.setSize(").real(width).real(height).str());
+}
+
+std::string Platform::consoleGetLine() {
+    sendCommand("PEXConsole.getLine()");
+    return readResult();
+}
+
+void Platform::consolePrint(std::string text) {
+    sendCommand(CommandLine("PEXConsole.print(").escaped(text).str());
+}
+
+void Platform::consolePrintln() {
+    sendCommand("PEXConsole.println()");
+}
+
+void clearConsole() {
+    platform->clearConsole();
+}
+
+void setConsoleFont(const std::string& font) {
+    platform->setConsoleFont(font);
+}
+
+void setConsoleSize(double width, double height) {
+    platform->setConsoleSize(width, height);
+}
+
+bool consoleModeSelected() {
+    const char* setting = std::getenv("NOCONSOLE");
+    return setting == nullptr || !startsWith(std::string(setting), 't');
+}
+
+void loadSettings() {
+    settingsTable = HashMap<std::string, std::string>();
+    const char* home = std::getenv("HOME");
+    if (home == nullptr) return;
+    std::ifstream file(std::string(home) + "/.kiv");
+    std::string line;
+    while (std::getline(file, line)) {
+        std::string::size_type equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        settingsTable.put(line.substr(0, equals), line.substr(equals + 1));
+    }
+}
+
+std::string getSetting(const std::string& key) {
+    const char* value = std::getenv(key.c_str());
+    if (value != nullptr) return value;
+    return settingsTable.get(key);
+}
+
+ConsoleStreambuf::ConsoleStreambuf() : buffer() {
+    setg(buffer, buffer, buffer);
+    setp(buffer + inputSize, buffer + inputSize + outputSize);
+}
+
+int ConsoleStreambuf::sync() {
+    return overflow(traits_type::eof());
+}
+
+ConsoleStreambuf::int_type ConsoleStreambuf::underflow() {
+    std::string line = platform->consoleGetLine();
+    if (line.size() + 1 >= static_cast<std::size_t>(inputSize)) error("String too long");
+    std::memcpy(buffer, line.data(), line.size());
+    char* end = buffer + line.size();
+    *end++ = '\n';
+    *end = '\0';
+    setg(buffer, buffer, end);
+    return traits_type::to_int_type(buffer[0]);
+}
+
+ConsoleStreambuf::int_type ConsoleStreambuf::overflow(int_type c) {
+    std::string pending;
+    for (const char* byte = pbase(); byte < pptr(); byte++) {
+        if (*byte == '\n') {
+            platform->consolePrint(pending);
+            platform->consolePrintln();
+            pending.clear();
+        } else {
+            pending += *byte;
+        }
+    }
+    if (!pending.empty()) platform->consolePrint(pending);
+    setp(buffer + inputSize, buffer + inputSize + outputSize);
+    if (traits_type::eq_int_type(c, traits_type::eof())) return 0;
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return 1;
+}
+
+void installConsole(ConsoleStreambuf* console) {
+    static bool exitHandlerRegistered = false;
+    if (!exitHandlerRegistered) {
+        // A process that ends through exit (the last window closed, exitGraphics) still delivers the
+        // waiting output, and the streams are flushed at exit through buffers that are still alive.
+        std::atexit(uninstallConsole);
+        exitHandlerRegistered = true;
+    }
+    if (installedConsole == nullptr) {
+        ownInputBuffer = std::cin.rdbuf();
+        ownOutputBuffer = std::cout.rdbuf();
+    }
+    installedConsole = console;
+    std::cin.rdbuf(console);
+    std::cout.rdbuf(console);
+}
+
+void uninstallConsole() {
+    if (installedConsole == nullptr) return;
+    // Straight to the buffer: a stream in a failed state would not flush.
+    installedConsole->pubsync();
+    std::cin.rdbuf(ownInputBuffer);
+    std::cout.rdbuf(ownOutputBuffer);
+    installedConsole = nullptr;
+}

@@ -1,0 +1,189 @@
+#include "platform/channel.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <locale>
+
+#include "core/error.h"
+#include "support/fake_backend.h"
+#include "support/terminal.h"
+
+namespace {
+
+const char lostConnection[] = "Error: Lost the connection to the back end \\(java -jar kiv\\.jar\\)\n$";
+
+std::string currentDirectory() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";
+}
+
+}  // namespace
+
+using Channel = FakeBackEndTest;
+
+TEST_F(Channel, LaunchStartsJavaWithTheJarAndTheProgramNameInTheWorkingDirectory) {
+    launch({});
+    recorded();
+    EXPECT_EQ(backEnd.arguments(), (std::vector<std::string>{"-jar", "kiv.jar", "channel-test"}));
+    EXPECT_EQ(backEnd.directory(), currentDirectory());
+    EXPECT_EQ(backEnd.errors(), "");
+}
+
+TEST_F(Channel, CommandsArriveAsWholeLinesInTheOrderSent) {
+    launch({});
+    sendCommand("GWindow.clear(\"0x1\")");
+    sendCommand("");
+    sendCommand("GObject.setColor(\"0x2\", \"RED\")");
+    EXPECT_EQ(recorded(), (std::vector<std::string>{"GWindow.clear(\"0x1\")", "", "GObject.setColor(\"0x2\", \"RED\")"}));
+}
+
+TEST_F(Channel, ReadResultSkipsEventsAndOtherLinesUntilTheResult) {
+    launch({"expect Test.ask()", "send event:noSuchEvent()", "send hello", "send Result:not this",
+            "send  result:nor this", "send event:", "send ", "reply 42"});
+    sendCommand("Test.ask()");
+    EXPECT_EQ(readResult(), "42");
+    EXPECT_EQ(backEnd.errors(), "");
+}
+
+TEST_F(Channel, ResultTextIsEverythingAfterThePrefixUnchanged) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"reply ", ""},
+        {"reply ok\\r", "ok\r"},
+        {"reply a:b, \\042c\\042", "a:b, \"c\""},
+        {"reply   padded  ", "  padded  "},
+        {"send result:result:twice", "result:twice"},
+    };
+    std::vector<std::string> steps;
+    for (const auto& [step, expected] : cases) steps = steps + std::vector<std::string>{"expect Test.ask()", step};
+    launch(steps);
+    for (const auto& [step, expected] : cases) {
+        sendCommand("Test.ask()");
+        EXPECT_EQ(readResult(), expected) << step;
+    }
+}
+
+TEST_F(Channel, ReadReplyLineKeepsACarriageReturnAndLeavesTheNextLineInThePipe) {
+    launch({"expect Test.ask()", "send first\\r", "send second"});
+    sendCommand("Test.ask()");
+    EXPECT_EQ(readReplyLine(), "first\r");
+    EXPECT_EQ(readReplyLine(), "second");
+}
+
+TEST_F(Channel, ExpectOkRaisesAnyOtherResultAndTheChannelStaysUsable) {
+    launch({"expect Test.a()", "reply ok", "expect Test.b()", "reply ok\\r", "expect Test.c()",
+            "reply Could not load image", "expect Test.d()", "reply ok"});
+    sendCommand("Test.a()");
+    EXPECT_NO_THROW(expectOk());
+    for (const char* command : {"Test.b()", "Test.c()"}) {
+        sendCommand(command);
+        try {
+            expectOk();
+            ADD_FAILURE() << command << " was taken for ok";
+        } catch (const ErrorException& ex) {
+            EXPECT_EQ(ex.getMessage(), std::string(command) == "Test.b()" ? "ok\r" : "Could not load image");
+        }
+    }
+    sendCommand("Test.d()");
+    EXPECT_NO_THROW(expectOk());
+}
+
+TEST_F(Channel, ABackEndThatClosesItsOutputWhileAReplyIsAwaitedEndsTheProgramWithAnError) {
+    launch({"expect Test.ask()", "send event:noSuchEvent()", "close"});
+    EXPECT_EXIT(
+        {
+            sendCommand("Test.ask()");
+            readResult();
+        },
+        testing::ExitedWithCode(1), lostConnection);
+}
+
+TEST_F(Channel, ABackEndThatExitsWhileAReplyIsAwaitedEndsTheProgramWithAnError) {
+    launch({"expect Test.ask()", "send partial line without newline\\c", "exit 3"});
+    EXPECT_EXIT(
+        {
+            sendCommand("Test.ask()");
+            readResult();
+        },
+        testing::ExitedWithCode(1), lostConnection);
+}
+
+TEST_F(Channel, AWriteToABackEndThatHasExitedEndsTheProgramWithAnErrorNotASignal) {
+    launch({"exit 0"});
+    EXPECT_EXIT(
+        {
+            for (;;) sendCommand("Test.spam()");
+        },
+        testing::ExitedWithCode(1), lostConnection);
+}
+
+TEST(ChannelTrace, PextraceBeginningWithTInAnyCaseTracesTheTrafficOnTheTerminal) {
+    const std::string trace =
+        "-> PEXConsole.print(\"Word: \")\n"
+        "-> PEXConsole.getLine()\n"
+        "<- event:noSuchEvent()\n"
+        "<- result:\n"
+        "-> PEXConsole.print(\"Goodbye!\")\n"
+        "-> PEXConsole.println()\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"True", trace}, {"TRUE", trace}, {"t", trace}, {"yes", ""}, {"1", ""}, {"", ""},
+    };
+    for (const auto& [value, expected] : cases) {
+        FakeBackEnd backEnd({"expect PEXConsole.getLine()", "send event:noSuchEvent()", "reply "});
+        TerminalResult result = runInTerminal(binPath("test-echo"), {}, backEnd.options({{"PEXTRACE", value}}));
+        EXPECT_EQ(result.status, 0) << value;
+        EXPECT_EQ(result.transcript, expected) << value;
+    }
+}
+
+TEST(CommandLine, ArgumentsAreSeparatedByACommaAndABlankAndClosedByAParenthesis) {
+    EXPECT_EQ(CommandLine("GWindow.getScreenWidth(").str(), "GWindow.getScreenWidth()");
+    EXPECT_EQ(CommandLine("GObject.setLocation(").integer(1).integer(-2).str(), "GObject.setLocation(1, -2)");
+}
+
+TEST(CommandLine, RealsUseSixSignificantDigitsInGeneralNotation) {
+    const std::pair<double, const char*> cases[] = {
+        {300, "300"},       {0.5, "0.5"},   {2.0 / 3, "0.666667"}, {1e6, "1e+06"}, {0.1, "0.1"},
+        {100, "100"},       {1e-05, "1e-05"}, {-2.25, "-2.25"},    {123456789, "1.23457e+08"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(CommandLine("X(").real(value).str(), "X(" + std::string(text) + ")");
+}
+
+TEST(CommandLine, IntegersBooleansAndIdsHaveTheirOwnForms) {
+    int object = 0;
+    std::ostringstream pointer;
+    pointer << static_cast<const void*>(&object);
+    EXPECT_EQ(CommandLine("X(").integer(-3).boolean(true).boolean(false).id(&object).str(),
+              "X(-3, true, false, \"" + pointer.str() + "\")");
+    EXPECT_EQ(pointer.str().substr(0, 2), "0x");
+}
+
+TEST(CommandLine, EscapedTextsAreQuotedWithBackslashEscapesAndRawTextsAreWrittenUnchanged) {
+    EXPECT_EQ(CommandLine("X(").escaped("a\"b\tc\\d\ne\xff").str(), "X(\"a\\042b\\tc\\\\d\\ne\\377\")");
+    EXPECT_EQ(CommandLine("X(").raw("a\tb 'c' \xff", "op").str(), "X(\"a\tb 'c' \xff\")");
+    EXPECT_EQ(CommandLine("X(").escaped("").raw("", "op").str(), "X(\"\", \"\")");
+}
+
+TEST(CommandLine, ARawTextThatWouldChangeTheLineIsRefusedWithAnErrorNamingTheOperation) {
+    for (const char* text : {"say \"hi\"", "C:\\dir", "two\nlines"}) {
+        try {
+            CommandLine("GLabel.create(").raw(text, "createGLabel");
+            ADD_FAILURE() << text << " was sent";
+        } catch (const ErrorException& ex) {
+            EXPECT_EQ(ex.getMessage(), "createGLabel: Can't send a text holding a double quote, a backslash or a newline");
+        }
+    }
+}
+
+TEST(CommandLine, NumbersIgnoreTheProgramsGlobalLocale) {
+    std::locale grouping;
+    try {
+        grouping = std::locale("en_US.UTF-8");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no en_US.UTF-8 locale here";
+    }
+    std::locale previous = std::locale::global(grouping);
+    std::string line = CommandLine("X(").integer(1234567).real(1234.5).str();
+    std::locale::global(previous);
+    EXPECT_EQ(line, "X(1234567, 1234.5)");
+}

@@ -1,0 +1,418 @@
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "core/error.h"
+#include "platform/channel.h"
+#include "platform/platform.h"
+#include "support/fake_backend.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string print(const std::string& escapedText) {
+    return "PEXConsole.print(\"" + escapedText + "\")";
+}
+
+const std::string println = "PEXConsole.println()";
+const std::string getLine = "PEXConsole.getLine()";
+
+int count(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) found++;
+    return found;
+}
+
+// A console buffer serving an input and an output stream, the input tied to the output as std::cin is.
+class ConsoleBuffer : public FakeBackEndTest {
+protected:
+    ConsoleStreambuf console;
+    std::ostream out{&console};
+    std::istream in{&console};
+
+    void SetUp() override {
+        FakeBackEndTest::SetUp();
+        in.tie(&out);
+    }
+};
+
+}  // namespace
+
+TEST_F(ConsoleBuffer, EachNewlineBecomesAPrintFollowedByAPrintln) {
+    launch({});
+    out << "Hi\n\nBye" << std::flush;
+    EXPECT_EQ(recorded(), (Lines{print("Hi"), println, print(""), println, print("Bye")}));
+}
+
+TEST_F(ConsoleBuffer, PrintsCarryTheirTextEscaped) {
+    launch({});
+    out << "say \"hi\"\tto C:\\dir \xe9" << std::flush;
+    EXPECT_EQ(recorded(), (Lines{print("say \\042hi\\042\\tto C:\\\\dir \\351")}));
+}
+
+TEST_F(ConsoleBuffer, NothingIsSentBeforeAFlushOrAFullOutputArea) {
+    launch({});
+    out << "waiting\n";
+    EXPECT_EQ(recorded(), Lines{});
+}
+
+TEST_F(ConsoleBuffer, MoreThanAnOutputAreaWithoutANewlineGoesOutAsSeveralPrintsAndNoPrintln) {
+    launch({});
+    out << std::string(1500, 'a') << std::flush;
+    EXPECT_EQ(recorded(), (Lines{print(std::string(1024, 'a')), print(std::string(476, 'a'))}));
+}
+
+TEST_F(ConsoleBuffer, APromptIsPrintedBeforeTheLineIsAskedFor) {
+    launch(typedLine("Ada"));
+    out << "Name: ";
+    std::string name;
+    std::getline(in, name);
+    EXPECT_EQ(name, "Ada");
+    EXPECT_EQ(recorded(), (Lines{print("Name: "), getLine}));
+}
+
+TEST_F(ConsoleBuffer, ATypedLineOf1022BytesIsDeliveredWholeWithItsNewline) {
+    std::string line(1021, 'x');
+    line += 'y';
+    launch(typedLine(line) + typedLine("next"));
+    std::string got(1023, '\0');
+    in.read(&got[0], 1023);
+    EXPECT_EQ(got, line + "\n");
+    std::string next;
+    std::getline(in, next);
+    EXPECT_EQ(next, "next");
+    EXPECT_TRUE(in.good());
+}
+
+TEST_F(ConsoleBuffer, ATypedLineOf1023BytesOrMoreFailsTheStreamWithStringTooLong) {
+    for (std::size_t length : {std::size_t{1023}, std::size_t{5000}}) {
+        launch(typedLine(std::string(length, 'x')) + typedLine(std::string(length, 'x')));
+        std::string got;
+        in.clear();
+        EXPECT_FALSE(std::getline(in, got)) << length;
+        EXPECT_TRUE(in.bad()) << length;
+
+        in.clear();
+        in.exceptions(std::ios::badbit);
+        try {
+            std::getline(in, got);
+            ADD_FAILURE() << length;
+        } catch (const ErrorException& ex) {
+            EXPECT_EQ(ex.getMessage(), "String too long");
+        }
+        in.exceptions(std::ios::goodbit);
+    }
+}
+
+TEST_F(ConsoleBuffer, AnEmptyTypedLineIsALoneNewlineNotTheEndOfInput) {
+    launch(typedLine("") + typedLine("after"));
+    std::string got;
+    EXPECT_TRUE(std::getline(in, got));
+    EXPECT_EQ(got, "");
+    EXPECT_TRUE(std::getline(in, got));
+    EXPECT_EQ(got, "after");
+}
+
+TEST_F(ConsoleBuffer, ATypedLineBeginningWithByte255IsDataNotTheEndOfInput) {
+    launch({"expect PEXConsole.getLine()", "reply \\0377ok"});
+    EXPECT_EQ(in.get(), 255);
+    std::string rest;
+    std::getline(in, rest);
+    EXPECT_EQ(rest, "ok");
+}
+
+TEST_F(ConsoleBuffer, DestroyingTheBufferSendsNothing) {
+    launch({});
+    {
+        ConsoleStreambuf pending;
+        std::ostream stream(&pending);
+        stream << "never sent\n";
+    }
+    EXPECT_EQ(recorded(), Lines{});
+}
+
+TEST_F(FakeBackEndTest, ConsoleOperationsSendTheirCommands) {
+    launch({"expect File.openFileDialog(", "reply /tmp/chosen.txt", "expect PEXConsole.getLine()", "reply typed"});
+    clearConsole();
+    setConsoleFont("Monospaced-bold-14");
+    setConsoleSize(640, 480.5);
+    getPlatform()->consolePrint("a\nb");
+    getPlatform()->consolePrintln();
+    EXPECT_EQ(getPlatform()->openFileDialog("Open \"my\" file", "save", "~/my docs/"), "/tmp/chosen.txt");
+    EXPECT_EQ(getPlatform()->consoleGetLine(), "typed");
+    EXPECT_EQ(recorded(), (Lines{"PEXConsole.clear()", "PEXConsole.setFont(\"Monospaced-bold-14\")",
+                                 "PEXConsole.setSize(640, 480.5)", print("a\\nb"), println,
+                                 "File.openFileDialog(\"Open \\042my\\042 file\", \"save\", \"~/my docs/\")",
+                                 getLine}));
+}
+
+TEST_F(FakeBackEndTest, RawConsoleAndDialogArgumentsThatWouldChangeTheLineAreRefused) {
+    launch({});
+    EXPECT_THROW(setConsoleFont("Serif\"-12"), ErrorException);
+    EXPECT_THROW(getPlatform()->openFileDialog("t", "load", "C:\\files"), ErrorException);
+    EXPECT_THROW(getPlatform()->openFileDialog("t", "lo\nad", ""), ErrorException);
+    EXPECT_EQ(recorded(), Lines{});
+}
+
+class Settings : public testing::Test {
+protected:
+    TempDir home;
+    std::string savedHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+
+    void SetUp() override { setenv("HOME", home.path().c_str(), 1); }
+    void TearDown() override {
+        setenv("HOME", savedHome.c_str(), 1);
+        loadSettings();
+    }
+};
+
+TEST_F(Settings, EachLineWithAnEqualsSignIsOneEntryTakenExactly) {
+    home.write(".kiv",
+               "a=b=c\n"
+               " spaced key = spaced value \n"
+               "no equals sign here\n"
+               "=empty key\n"
+               "empty value=\n"
+               "twice=first\n"
+               "twice=second\n"
+               "cr=value\r\n"
+               "last=no newline");
+    loadSettings();
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "b=c"},
+        {" spaced key ", " spaced value "},
+        {"spaced key", ""},
+        {"no equals sign here", ""},
+        {"", "empty key"},
+        {"empty value", ""},
+        {"twice", "second"},
+        {"cr", "value\r"},
+        {"last", "no newline"},
+    };
+    for (const auto& [key, value] : cases) EXPECT_EQ(getSetting(key), value) << "[" << key << "]";
+}
+
+TEST_F(Settings, TheEnvironmentWinsOverTheFileEvenWhenEmpty) {
+    home.write(".kiv", "KIV_TEST_SETTING=from file\nKIV_TEST_OTHER=file only\n");
+    loadSettings();
+    setenv("KIV_TEST_SETTING", "", 1);
+    EXPECT_EQ(getSetting("KIV_TEST_SETTING"), "");
+    setenv("KIV_TEST_SETTING", "from environment", 1);
+    EXPECT_EQ(getSetting("KIV_TEST_SETTING"), "from environment");
+    unsetenv("KIV_TEST_SETTING");
+    EXPECT_EQ(getSetting("KIV_TEST_SETTING"), "from file");
+    EXPECT_EQ(getSetting("KIV_TEST_OTHER"), "file only");
+}
+
+TEST_F(Settings, NoHomeOrNoReadableFileGivesNoSettings) {
+    home.write(".kiv", "key=value\n");
+    loadSettings();
+    EXPECT_EQ(getSetting("key"), "value");
+
+    unsetenv("HOME");
+    loadSettings();
+    EXPECT_EQ(getSetting("key"), "");
+
+    TempDir other;
+    std::filesystem::create_directory(other.path() + "/.kiv");
+    setenv("HOME", other.path().c_str(), 1);
+    loadSettings();
+    EXPECT_EQ(getSetting("key"), "");
+}
+
+// Whole programs in console mode against the stand-in.
+
+TEST(ConsoleMode, ADialogueBecomesPrintsPrintlnsAndGetLines) {
+    FakeBackEnd backEnd(typedLine("dog") + typedLine("a \"quoted\"\ttab \\ slash") + typedLine(""));
+    ProcessResult result = runProcess(binPath("test-echo"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", "kiv.jar", "test-echo"}));
+    EXPECT_EQ(backEnd.commands(),
+              (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "), getLine,
+                     print("You typed: a \\042quoted\\042\\ttab \\\\ slash"), println, print("Word: "), getLine,
+                     print("Goodbye!"), println}));
+    EXPECT_EQ(backEnd.errors(), "");
+}
+
+TEST(ConsoleMode, AProgramStartedWithItsStandardInputClosedStillTalksToTheBackEnd) {
+    FakeBackEnd backEnd(typedLine("dog") + typedLine(""));
+    ProcessOptions options = backEnd.options();
+    options.closeInput = false;
+    ProcessResult result = runProcess(binPath("test-echo"), {}, options);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(backEnd.commands(), (Lines{print("Word: "), getLine, print("You typed: dog"), println,
+                                         print("Word: "), getLine, print("Goodbye!"), println}));
+}
+
+TEST(ConsoleMode, NoconsoleBeginningWithLowerCaseTSelectsThePlainTerminal) {
+    const std::pair<const char*, bool> cases[] = {
+        {"true", false}, {"t", false}, {"tty", false},
+        {"True", true},  {"yes", true}, {"1", true}, {"", true},
+    };
+    for (const auto& [value, console] : cases) {
+        FakeBackEnd backEnd;
+        ProcessResult result = runProcess(binPath("test-returns"), {}, backEnd.options({{"NOCONSOLE", value}}));
+        EXPECT_EQ(result.status, 3) << value;
+        EXPECT_EQ(result.out.substr(0, 13), console ? "" : "test-returns\n") << value;
+        EXPECT_EQ(backEnd.arguments().empty(), !console) << value;
+        if (console) {
+            Lines commands = backEnd.commands();
+            ASSERT_FALSE(commands.empty()) << value;
+            EXPECT_EQ(commands[0], print("test-returns")) << value;
+        }
+    }
+}
+
+TEST(ConsoleMode, TheConsoleFontComesFromCppfontInTheEnvironmentOrTheSettingsFile) {
+    struct Case {
+        const char* settings;      // nullptr: no settings file
+        const char* environment;   // nullptr: CPPFONT unset
+        const char* fontCommand;   // nullptr: none sent
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr},
+        {"CPPFONT=Serif-14\n", nullptr, "PEXConsole.setFont(\"Serif-14\")"},
+        {"CPPFONT=Serif-14\nCPPFONT=Dialog-10\n", nullptr, "PEXConsole.setFont(\"Dialog-10\")"},
+        {"CPPFONT=Serif=14\n", nullptr, "PEXConsole.setFont(\"Serif=14\")"},
+        {"CPPFONT = Serif-14\n", nullptr, nullptr},
+        {"CPPFONT=\n", nullptr, nullptr},
+        {"CPPFONT=Serif-14\n", "Monospaced-12", "PEXConsole.setFont(\"Monospaced-12\")"},
+        {"CPPFONT=Serif-14\n", "", nullptr},
+        {nullptr, "Courier New-11", "PEXConsole.setFont(\"Courier New-11\")"},
+    };
+    for (const Case& c : cases) {
+        FakeBackEnd backEnd;
+        if (c.settings != nullptr) std::ofstream(backEnd.home() + "/.kiv") << c.settings;
+        std::map<std::string, std::string> environment;
+        if (c.environment != nullptr) environment["CPPFONT"] = c.environment;
+        ProcessResult result = runProcess(binPath("test-returns"), {}, backEnd.options(environment));
+        std::string label = std::string(c.settings ? c.settings : "(no file)") + " / " +
+                            (c.environment ? c.environment : "(unset)");
+        EXPECT_EQ(result.status, 3) << label;
+        Lines commands = backEnd.commands();
+        ASSERT_FALSE(commands.empty()) << label;
+        if (c.fontCommand != nullptr) {
+            EXPECT_EQ(commands[0], c.fontCommand) << label;
+            EXPECT_EQ(commands[1], print("test-returns")) << label;
+        } else {
+            EXPECT_EQ(commands[0], print("test-returns")) << label;
+        }
+    }
+}
+
+TEST(ConsoleMode, WithoutHomeTheProgramRunsWithoutSettings) {
+    FakeBackEnd backEnd;
+    ProcessOptions options = backEnd.options();
+    options.setEnv.erase("HOME");
+    options.unsetEnv.push_back("HOME");
+    ProcessResult result = runProcess(binPath("test-returns"), {}, options);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(backEnd.commands()[0], print("test-returns"));
+}
+
+TEST(ConsoleMode, AFontTheChannelCannotCarryIsAnErrorAndTheProgramDoesNotRun) {
+    FakeBackEnd backEnd;
+    ProcessResult result = runProcess(binPath("test-returns"), {}, backEnd.options({{"CPPFONT", "Serif\"-12"}}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error: setConsoleFont: Can't send a text holding a double quote, a backslash or a newline\n");
+    EXPECT_EQ(backEnd.commands(), Lines{});
+}
+
+TEST(ConsoleMode, OutputLeftInTheBufferIsDeliveredWhenTheProgramEnds) {
+    for (bool throughExit : {false, true}) {
+        FakeBackEnd backEnd;
+        ProcessOptions options = throughExit ? backEnd.options({{"KIV_TEST_EXIT", "1"}}) : backEnd.options();
+        ProcessResult result = runProcess(binPath("test-unflushed"), {}, options);
+        EXPECT_EQ(result.status, throughExit ? 5 : 0);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(backEnd.commands(), (Lines{print("Line"), println, print("Bye")})) << throughExit;
+    }
+}
+
+TEST(ConsoleMode, TheFileDialogSendsItsCommandAndReturnsTheChosenName) {
+    FakeBackEnd backEnd({"expect File.openFileDialog(", "reply /tmp/my files/a.txt"});
+    ProcessResult result = runProcess(binPath("test-dialog"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(backEnd.commands(),
+              (Lines{"File.openFileDialog(\"Open \\042data\\042\", \"load\", \"/tmp/my files\")",
+                     print("[/tmp/my files/a.txt]"), println}));
+}
+
+TEST(ConsoleMode, AnOperationThatAwaitsAReplyWithoutABackEndEndsWithAnError) {
+    ProcessResult result = runProcess(binPath("test-dialog"), {}, terminalMode());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Error: No back end is running to answer (console mode is off)\n");
+}
+
+// The back end failing in every way a user could meet: each ends the program within seconds, with one
+// "Error: " line and status 1, never by a signal.
+
+namespace {
+
+const std::string lostLine = "Error: Lost the connection to the back end (java -jar kiv.jar)\n";
+
+void expectOneClearError(const ProcessResult& result, const std::string& errorLine, const std::string& label) {
+    EXPECT_FALSE(result.timedOut) << label;
+    EXPECT_EQ(result.signal, 0) << label;
+    EXPECT_EQ(result.status, 1) << label;
+    EXPECT_EQ(count(result.err, "Error: "), 1) << label << ": " << result.err;
+    EXPECT_NE(result.err.find(errorLine), std::string::npos) << label << ": " << result.err;
+}
+
+}  // namespace
+
+TEST(BackEndFaults, AMissingJavaEndsTheChildWithAMessageAndTheProgramWithOneError) {
+    for (const char* program : {"test-echo", "test-marked", "test-chatter"}) {
+        FakeBackEnd backEnd;
+        TempDir emptyPath;
+        ProcessOptions options = backEnd.options();
+        options.setEnv["PATH"] = emptyPath.path();
+        ProcessResult result = runProcess(binPath(program), {}, options);
+        expectOneClearError(result, lostLine, program);
+        EXPECT_EQ(count(result.err, "Could not exec kiv.jar: java: No such file or directory\n"), 1) << program;
+        EXPECT_EQ(count(result.err, "programMain ran"), std::string(program) == "test-marked" ? 1 : 0) << program;
+    }
+}
+
+TEST(BackEndFaults, ABackEndThatFailsToStartExitsOrClosesItsOutputAtAnyPointEndsTheProgramWithOneError) {
+    const std::pair<const char*, Lines> cases[] = {
+        {"fails to start", {"exit 1"}},
+        {"exits before the first answer", {"expect PEXConsole.getLine()", "exit 0"}},
+        {"exits after the first answer", typedLine("dog") + Lines{"exit 0"}},
+        {"closes its output at once", {"close", "expect never"}},
+        {"closes its output after an answer", typedLine("dog") + Lines{"send event:noSuchEvent()", "close", "expect never"}},
+        {"stops in the middle of a line", typedLine("dog") + Lines{"expect PEXConsole.getLine()", "send resu\\c", "exit 0"}},
+    };
+    for (const auto& [label, steps] : cases) {
+        FakeBackEnd backEnd(steps);
+        ProcessResult result = runProcess(binPath("test-echo"), {}, backEnd.options());
+        expectOneClearError(result, lostLine, label);
+    }
+}
+
+TEST(BackEndFaults, WritingToABackEndThatHasGoneEndsTheProgramWithOneErrorNotSigpipe) {
+    FakeBackEnd backEnd({"expect PEXConsole.println()", "exit 0"});
+    ProcessResult result = runProcess(binPath("test-chatter"), {}, backEnd.options());
+    expectOneClearError(result, lostLine, "chatter");
+}
+
+TEST(BackEndFaults, NoDescriptorsForThePipesEndsTheProgramWithOneError) {
+    FakeBackEnd backEnd;
+    ProcessResult result =
+        runProcess("/bin/sh", {"-c", "ulimit -n 5 && exec \"$0\"", binPath("test-echo")}, backEnd.options());
+    expectOneClearError(result, "Error: Could not start the back end (java -jar kiv.jar): Too many open files\n",
+                        "ulimit");
+}

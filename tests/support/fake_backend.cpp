@@ -1,0 +1,117 @@
+#include "support/fake_backend.h"
+
+#include "platform/channel.h"
+#include "platform/startup.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+const std::string fakeBackEndDir = std::string(KIV_TEST_SUPPORT_DIR) + "/fake-backend";
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+std::string pathWithStandIn() {
+    const char* path = std::getenv("PATH");
+    return fakeBackEndDir + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+}
+
+}  // namespace
+
+FakeBackEnd::FakeBackEnd(const std::vector<std::string>& steps) : homeDir(dir.path() + "/home") {
+    std::filesystem::create_directories(homeDir);
+    setScript(steps);
+}
+
+void FakeBackEnd::setScript(const std::vector<std::string>& steps) const {
+    std::string script;
+    for (const auto& step : steps) script += step + "\n";
+    dir.write("script", script);
+    std::filesystem::remove(dir.path() + "/errors");
+}
+
+ProcessOptions FakeBackEnd::options(const std::map<std::string, std::string>& environment) const {
+    ProcessOptions options;
+    options.setEnv["PATH"] = pathWithStandIn();
+    options.setEnv["KIV_FAKE_BACKEND"] = dir.path();
+    options.setEnv["HOME"] = homeDir;
+    for (const char* name : {"NOCONSOLE", "PEXTRACE", "CPPFONT"}) {
+        if (environment.count(name) == 0) options.unsetEnv.push_back(name);
+    }
+    for (const auto& [name, value] : environment) options.setEnv[name] = value;
+    options.timeoutSeconds = 20;
+    return options;
+}
+
+void FakeBackEnd::useInThisProcess() const {
+    setenv("PATH", pathWithStandIn().c_str(), 1);
+    setenv("KIV_FAKE_BACKEND", dir.path().c_str(), 1);
+}
+
+std::vector<std::string> FakeBackEnd::commands() const {
+    return linesOf(readFile(dir.path() + "/commands"));
+}
+
+std::vector<std::string> FakeBackEnd::arguments() const {
+    return linesOf(readFile(dir.path() + "/arguments"));
+}
+
+std::string FakeBackEnd::directory() const {
+    std::vector<std::string> lines = linesOf(readFile(dir.path() + "/directory"));
+    return lines.empty() ? "" : lines[0];
+}
+
+std::string FakeBackEnd::errors() const {
+    return readFile(dir.path() + "/errors");
+}
+
+std::string scriptText(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+std::vector<std::string> typedLine(const std::string& text) {
+    return {"expect PEXConsole.getLine()", "reply " + scriptText(text)};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+void FakeBackEndTest::SetUp() {
+    const char* path = std::getenv("PATH");
+    savedPath = path != nullptr ? path : "";
+    unsetenv("PEXTRACE");
+}
+
+void FakeBackEndTest::TearDown() {
+    setenv("PATH", savedPath.c_str(), 1);
+}
+
+void FakeBackEndTest::launch(const std::vector<std::string>& steps) {
+    backEnd.setScript(steps + std::vector<std::string>{"expect Test.sync()", "reply "});
+    backEnd.useInThisProcess();
+    programName = "channel-test";
+    launchBackEnd();
+}
+
+std::vector<std::string> FakeBackEndTest::recorded() {
+    sendCommand("Test.sync()");
+    readResult();
+    std::vector<std::string> lines = backEnd.commands();
+    if (!lines.empty()) lines.pop_back();
+    return lines;
+}

@@ -1,0 +1,74 @@
+#ifndef KIV_TESTS_SUPPORT_FAKE_BACKEND_H
+#define KIV_TESTS_SUPPORT_FAKE_BACKEND_H
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+// A scripted stand-in for the back end (tests/support/fake-backend/java; its header explains the steps).
+// Each FakeBackEnd owns a fresh directory holding the script and, after a run, what the stand-in received.
+class FakeBackEnd {
+public:
+    explicit FakeBackEnd(const std::vector<std::string>& steps = {});
+
+    // Replaces the script; takes effect at the next start of the stand-in.
+    void setScript(const std::vector<std::string>& steps) const;
+
+    // Options that run a program in console mode against the stand-in: the stand-in first on PATH, HOME an
+    // empty directory of its own (so no settings file is read unless the test writes one there), NOCONSOLE,
+    // PEXTRACE and CPPFONT removed unless the environment given here sets them, and that environment.
+    ProcessOptions options(const std::map<std::string, std::string>& environment = {}) const;
+
+    // Points this process's PATH and KIV_FAKE_BACKEND at the stand-in, for tests that launch it themselves.
+    void useInThisProcess() const;
+
+    // The command lines the stand-in read, in order.
+    std::vector<std::string> commands() const;
+    // The stand-in's arguments, one per entry.
+    std::vector<std::string> arguments() const;
+    // The working directory it was started in.
+    std::string directory() const;
+    // What went wrong in the script, one line each; empty when everything went to plan.
+    std::string errors() const;
+
+    const std::string& home() const { return homeDir; }
+    const std::string& path() const { return dir.path(); }
+
+private:
+    TempDir dir;
+    std::string homeDir;
+};
+
+// A fixture for tests that launch the stand-in in the test process itself. launch() starts it with the
+// given steps followed by an answer to "Test.sync()", which recorded() sends: once its reply is back, every
+// earlier command has been read and recorded. PATH and PEXTRACE are restored after each test.
+class FakeBackEndTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the stand-in through launchBackEnd, as the program "channel-test".
+    void launch(const std::vector<std::string>& steps);
+    // The command lines sent so far, after a round trip that makes sure they have all arrived.
+    std::vector<std::string> recorded();
+
+    FakeBackEnd backEnd;
+
+private:
+    std::string savedPath;
+};
+
+// Steps that wait for the console's request for a line and answer it with the text, escaped for the script.
+std::vector<std::string> typedLine(const std::string& text);
+
+// The script form of a text: backslashes doubled, so printf's %b writes the text unchanged.
+std::string scriptText(const std::string& text);
+
+// Joins lists of steps.
+std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& second);
+
+#endif

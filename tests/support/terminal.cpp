@@ -1,0 +1,81 @@
+#include "support/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void runChild(const char* terminal, const std::string& program, const std::vector<std::string>& args,
+                           const ProcessOptions& options) {
+    setsid();
+    // Opening the terminal as a session leader makes it the controlling terminal.
+    int fd = open(terminal, O_RDWR);
+    if (fd < 0) _exit(126);
+    termios settings {};
+    if (tcgetattr(fd, &settings) == 0) {
+        settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(fd, TCSANOW, &settings);
+    }
+    for (int standard = 0; standard < 3; standard++) dup2(fd, standard);
+    if (fd > 2) close(fd);
+    for (const auto& [name, value] : options.setEnv) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& name : options.unsetEnv) unsetenv(name.c_str());
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execvp(program.c_str(), argv.data());
+    _exit(127);
+}
+
+}  // namespace
+
+TerminalResult runInTerminal(const std::string& program, const std::vector<std::string>& args,
+                             const ProcessOptions& options) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) throw std::runtime_error("no pty");
+    std::string terminal = ptsname(master);
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        close(master);
+        runChild(terminal.c_str(), program, args, options);
+    }
+
+    // Holding the terminal open here too keeps the master from reporting a hang-up before the child has
+    // opened it; the child's end is then known by its exit.
+    int keepOpen = open(terminal.c_str(), O_RDWR | O_NOCTTY);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    TerminalResult result;
+    int status = 0;
+    bool exited = false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
+    while (!exited) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            result.timedOut = true;
+            kill(pid, SIGKILL);
+        }
+        pollfd fds {master, POLLIN, 0};
+        poll(&fds, 1, 50);
+        exited = waitpid(pid, &status, WNOHANG) == pid;
+        char buffer[4096];
+        ssize_t got;
+        while ((got = read(master, buffer, sizeof buffer)) > 0) result.transcript.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (keepOpen >= 0) close(keepOpen);
+    close(master);
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    return result;
+}
