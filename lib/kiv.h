@@ -5,6 +5,7 @@
 
 #include "collections/foreach.h"
 #include "collections/hashmap.h"
+#include "collections/lexicon.h"
 #include "collections/map.h"
 #include "collections/queue.h"
 #include "collections/set.h"

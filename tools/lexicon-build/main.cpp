@@ -1,8 +1,10 @@
 // lexicon-build: turns a word list, one word a line, into the binary word-graph file that Lexicon loads.
 //
-//   lexicon-build [--all-left-out] <word list> <output file>
+//   lexicon-build [--no-capitals] [--all-left-out] <word list> <output file>
 //
 // Words are lower-cased; a line that is then anything but the letters a to z is left out and reported.
+// With --no-capitals a line holding a capital letter is left out too: in a spelling list those are
+// proper names and abbreviations, which a dictionary of common words does without.
 // Blank lines are skipped and a carriage return before the newline is dropped, so lists with either line
 // ending give the same graph. The words may come in any order and more than once. The output is written
 // beside its final name first and renamed into place, so a failed run never leaves half a file behind.
@@ -24,7 +26,8 @@ constexpr std::size_t leftOutShown = 10;
 constexpr std::size_t progressFrom = 10000;  // lists smaller than this build too fast to need progress
 
 int usage() {
-    std::cerr << "usage: lexicon-build [--all-left-out] <word list> <output file>\n"
+    std::cerr << "usage: lexicon-build [--no-capitals] [--all-left-out] <word list> <output file>\n"
+                 "  --no-capitals   leave out lines with capital letters (proper names, abbreviations)\n"
                  "  --all-left-out  list every line left out, not only the first "
               << leftOutShown << "\n";
     return 2;
@@ -74,11 +77,14 @@ private:
 
 int main(int argc, char** argv) {
     bool allLeftOut = false;
+    bool noCapitals = false;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--all-left-out") {
             allLeftOut = true;
+        } else if (arg == "--no-capitals") {
+            noCapitals = true;
         } else if (arg == "-h" || arg == "--help") {
             usage();
             return 0;
@@ -110,7 +116,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string word = lowerCased(line);
-        if (isWord(word)) {
+        if (isWord(word) && !(noCapitals && word != line)) {
             words.push_back(std::move(word));
         } else {
             leftOut.push_back(line);

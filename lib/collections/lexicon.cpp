@@ -1,0 +1,394 @@
+// The lexicon's loader, lookups and iterator.
+//
+// A binary file is "DAWG", a separator byte, the root index and the edge area's length in bytes as decimal
+// text with a separator byte after each, then the edges, four big-endian bytes apiece. The file comes from
+// outside, so nothing in it is trusted until checked. Before anything is allocated the header must parse,
+// the length must fit an int count of edges and the file must really hold that many bytes, so a forged
+// length cannot make us allocate more than the file's size. One allocation then takes the edges and one pass
+// turns them to host order while checking that every child index lies inside the array. Finally the words
+// are counted by a walk over the runs that is iterative (a chain of a million edges needs no deep stack),
+// remembers each run's count (a graph of a few hundred bytes can spell billions of words, so without the
+// memo the work would be unbounded), fails on a run that leads back into itself and on a run that runs off
+// the end of the array, and gives up past the largest int. Every run reachable from the root is visited
+// by that walk, so afterwards each lookup and the iterator may step through runs without bounds checks:
+// they cannot leave the array and cannot loop. A file that fails any check is rejected as a whole, and
+// what was allocated for it is released.
+
+#include "collections/lexicon.h"
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <locale>
+#include <vector>
+
+#include "collections/foreach.h"
+#include "core/error.h"
+#include "core/strings.h"
+
+namespace {
+
+// A letter code c stands for the byte c + 96, so 1 to 26 are a to z.
+constexpr int letterBase = 96;
+
+char letterByte(const Lexicon::Edge* edge) {
+    return static_cast<char>(edge->letter() + letterBase);
+}
+
+// Words are lower-cased before any lookup, so only the offset is left to apply.
+int letterCode(char byte) {
+    return static_cast<unsigned char>(byte) - letterBase;
+}
+
+const Lexicon::Edge* findEdge(const Lexicon::Edge* run, char byte) {
+    int code = letterCode(byte);
+    for (const Lexicon::Edge* edge = run;; ++edge) {
+        if (edge->letter() == code) {
+            return edge;
+        }
+        if (edge->lastInRun()) {
+            return nullptr;
+        }
+    }
+}
+
+[[noreturn]] void malformed(const std::string& filename) {
+    error("Improperly formed lexicon file " + filename);
+}
+
+// The number of words the runs below root spell, or -1 when the graph has a cycle, a run without an end
+// inside the array, or more words than an int holds. The caller has checked every child index.
+long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
+    constexpr long long unknown = -1;
+    constexpr long long onPath = -2;
+    constexpr long long tooMany = static_cast<long long>(INT_MAX) + 1;
+
+    // The words of one run are its word ends plus the words of its edges' child runs.
+    struct Frame {
+        int start;
+        int next;  // the next edge of the run to take in
+        long long words;
+        bool done;
+    };
+    auto add = [](long long a, long long b) { return a + b > tooMany ? tooMany : a + b; };
+
+    std::vector<long long> wordsOfRun(static_cast<std::size_t>(edgeCount), unknown);
+    std::vector<Frame> frames;
+    frames.push_back(Frame{rootIndex, rootIndex, 0, false});
+    wordsOfRun[static_cast<std::size_t>(rootIndex)] = onPath;
+    while (true) {
+        Frame& frame = frames.back();
+        if (frame.done) {
+            long long words = frame.words;
+            wordsOfRun[static_cast<std::size_t>(frame.start)] = words;
+            frames.pop_back();
+            if (frames.empty()) {
+                return words == tooMany ? -1 : words;
+            }
+            frames.back().words = add(frames.back().words, words);
+            continue;
+        }
+        if (frame.next == edgeCount) {
+            return -1;
+        }
+        const Lexicon::Edge& edge = edges[frame.next++];
+        frame.words = add(frame.words, edge.endsWord() ? 1 : 0);
+        frame.done = edge.lastInRun();
+        int child = edge.childIndex();
+        if (child == 0) {
+            continue;
+        }
+        long long& known = wordsOfRun[static_cast<std::size_t>(child)];
+        if (known == onPath) {
+            return -1;
+        }
+        if (known != unknown) {
+            frame.words = add(frame.words, known);
+        } else {
+            known = onPath;
+            frames.push_back(Frame{child, child, 0, false});
+        }
+    }
+}
+
+}  // namespace
+
+Lexicon::Lexicon(const std::string& filename) {
+    loadFromFile(filename);
+}
+
+Lexicon::Lexicon(const Lexicon& other)
+    : edgeCount(other.edgeCount), graphWordCount(other.graphWordCount), addedWords(other.addedWords) {
+    if (other.edges) {
+        edges.reset(new Edge[static_cast<std::size_t>(edgeCount)]);
+        std::memcpy(edges.get(), other.edges.get(), static_cast<std::size_t>(edgeCount) * sizeof(Edge));
+        root = edges.get() + (other.root - other.edges.get());
+    }
+}
+
+// Copying first and swapping after leaves this lexicon untouched when the copy fails.
+Lexicon& Lexicon::operator=(const Lexicon& other) {
+    if (this != &other) {
+        Lexicon copy(other);
+        edges.swap(copy.edges);
+        std::swap(root, copy.root);
+        std::swap(edgeCount, copy.edgeCount);
+        std::swap(graphWordCount, copy.graphWordCount);
+        std::swap(addedWords, copy.addedWords);
+    }
+    return *this;
+}
+
+void Lexicon::loadFromFile(const std::string& filename) {
+    std::ifstream in(filename, std::ios::binary);
+    if (!in) {
+        error("Couldn't open lexicon file " + filename);
+    }
+    char magic[4];
+    in.read(magic, sizeof magic);
+    if (in.gcount() == sizeof magic && std::memcmp(magic, "DAWG", sizeof magic) == 0) {
+        if (!isEmpty()) {
+            error("Binary files require an empty lexicon");
+        }
+        readDawgFile(in, filename);
+        return;
+    }
+    in.clear();
+    in.seekg(0);
+    std::string line;
+    while (std::getline(in, line)) {
+        add(line);
+    }
+}
+
+void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
+    in.clear();
+    in.seekg(0);
+    in.imbue(std::locale::classic());
+    char magic[4];
+    long long rootIndex = -1;
+    long long length = -1;
+    in.read(magic, sizeof magic);
+    in.ignore(1);
+    in >> rootIndex;
+    in.ignore(1);
+    in >> length;
+    in.ignore(1);
+    if (in.fail() || std::memcmp(magic, "DAWG", sizeof magic) != 0 || rootIndex < 0 || length < 0) {
+        malformed(filename);
+    }
+    // Bytes past the last whole edge are not part of any edge and are ignored.
+    long long count = length / static_cast<long long>(sizeof(Edge));
+    if (count == 0 || count > INT_MAX || rootIndex >= count) {
+        malformed(filename);
+    }
+    std::streampos areaStart = in.tellg();
+    in.seekg(0, std::ios::end);
+    std::streampos fileEnd = in.tellg();
+    if (areaStart == std::streampos(-1) || fileEnd == std::streampos(-1) || fileEnd - areaStart < length) {
+        malformed(filename);
+    }
+    in.seekg(areaStart);
+
+    int fresh = static_cast<int>(count);
+    auto areaBytes = static_cast<std::size_t>(fresh) * sizeof(Edge);
+    std::unique_ptr<Edge[]> loaded(new Edge[static_cast<std::size_t>(fresh)]);
+    in.read(reinterpret_cast<char*>(loaded.get()), static_cast<std::streamsize>(areaBytes));
+    if (static_cast<std::size_t>(in.gcount()) != areaBytes) {
+        malformed(filename);
+    }
+    for (int i = 0; i < fresh; ++i) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&loaded[i]);
+        std::uint32_t bits = std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+        loaded[i].bits = bits;
+        if (loaded[i].childIndex() >= fresh) {
+            malformed(filename);
+        }
+    }
+    long long words = countGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex));
+    if (words < 0) {
+        malformed(filename);
+    }
+
+    edges = std::move(loaded);
+    root = edges.get() + rootIndex;
+    edgeCount = fresh;
+    graphWordCount = static_cast<int>(words);
+}
+
+const Lexicon::Edge* Lexicon::followPath(const std::string& word) const {
+    if (root == nullptr || word.empty()) {
+        return nullptr;
+    }
+    const Edge* edge = findEdge(root, word[0]);
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (edge == nullptr || edge->childIndex() == 0) {
+            return nullptr;
+        }
+        edge = findEdge(childRun(edge), word[i]);
+    }
+    return edge;
+}
+
+void Lexicon::add(std::string word) {
+    word = toLowerCase(std::move(word));
+    if (!contains(word)) {
+        if (size() == INT_MAX) {
+            error("add: Lexicon is full");
+        }
+        addedWords.add(word);
+    }
+}
+
+bool Lexicon::contains(std::string word) const {
+    word = toLowerCase(std::move(word));
+    const Edge* edge = followPath(word);
+    if (edge != nullptr && edge->endsWord()) {
+        return true;
+    }
+    return addedWords.contains(word);
+}
+
+// The set is walked in place rather than through a copy: nothing changes it during the walk.
+bool Lexicon::containsPrefix(std::string prefix) const {
+    if (prefix.empty()) {
+        return true;
+    }
+    prefix = toLowerCase(std::move(prefix));
+    if (followPath(prefix) != nullptr) {
+        return true;
+    }
+    for (const std::string& word : addedWords) {
+        if (startsWith(word, prefix)) {
+            return true;
+        }
+        if (prefix < word) {
+            return false;
+        }
+    }
+    return false;
+}
+
+int Lexicon::size() const {
+    return graphWordCount + addedWords.size();
+}
+
+bool Lexicon::isEmpty() const {
+    return size() == 0;
+}
+
+void Lexicon::clear() {
+    edges.reset();
+    root = nullptr;
+    edgeCount = 0;
+    graphWordCount = 0;
+    addedWords.clear();
+}
+
+void Lexicon::forEachWord(void (*fn)(std::string)) const {
+    foreach (std::string word, *this) {
+        fn(word);
+    }
+}
+
+void Lexicon::forEachWord(void (*fn)(const std::string&)) const {
+    foreach (std::string word, *this) {
+        fn(word);
+    }
+}
+
+Lexicon::iterator::iterator(const Lexicon* walked, bool atEnd) : lexicon(walked) {
+    if (atEnd) {
+        index = lexicon->size();
+        return;
+    }
+    nextAdded = lexicon->addedWords.begin();
+    addedEnd = lexicon->addedWords.end();
+    currentEdge = lexicon->root;
+    skipToWord();
+    advanceAdded();
+}
+
+std::string Lexicon::iterator::operator*() const {
+    if (graphWordComesFirst()) {
+        std::string word = graphPrefix;
+        word += letterByte(currentEdge);
+        return word;
+    }
+    return currentAdded;
+}
+
+Lexicon::iterator& Lexicon::iterator::operator++() {
+    if (lexicon == nullptr || index >= lexicon->size()) {
+        return *this;
+    }
+    if (graphWordComesFirst()) {
+        advanceGraph();
+    } else {
+        advanceAdded();
+    }
+    ++index;
+    return *this;
+}
+
+// Compares the graph word (graphPrefix and the current edge's letter) with the current added word without
+// building the graph word, so the two sources merge into one ascending sequence.
+bool Lexicon::iterator::graphWordComesFirst() const {
+    if (currentEdge == nullptr) {
+        return false;
+    }
+    if (!addedLeft) {
+        return true;
+    }
+    std::size_t depth = graphPrefix.size();
+    int order = currentAdded.compare(0, depth, graphPrefix);
+    if (order != 0) {
+        return order > 0;
+    }
+    if (currentAdded.size() == depth) {
+        return false;
+    }
+    return static_cast<unsigned char>(currentAdded[depth]) >= static_cast<unsigned char>(letterByte(currentEdge));
+}
+
+void Lexicon::iterator::advanceGraph() {
+    nextEdge();
+    skipToWord();
+}
+
+void Lexicon::iterator::skipToWord() {
+    while (currentEdge != nullptr && !currentEdge->endsWord()) {
+        nextEdge();
+    }
+}
+
+void Lexicon::iterator::advanceAdded() {
+    addedLeft = nextAdded != addedEnd;
+    if (addedLeft) {
+        currentAdded = *nextAdded;
+        ++nextAdded;
+    } else {
+        currentAdded.clear();
+    }
+}
+
+// One step of a depth-first walk in stored edge order: down into the child run when there is one, else to
+// the next edge of the nearest run on the path that has one left.
+void Lexicon::iterator::nextEdge() {
+    if (currentEdge->childIndex() != 0) {
+        path.push(currentEdge);
+        graphPrefix += letterByte(currentEdge);
+        currentEdge = lexicon->childRun(currentEdge);
+        return;
+    }
+    const Edge* inHand = currentEdge;
+    while (inHand->lastInRun()) {
+        if (path.isEmpty()) {
+            currentEdge = nullptr;
+            return;
+        }
+        inHand = path.pop();
+        graphPrefix.pop_back();
+    }
+    currentEdge = inHand + 1;
+}

@@ -1,0 +1,127 @@
+#ifndef KIV_COLLECTIONS_LEXICON_H
+#define KIV_COLLECTIONS_LEXICON_H
+
+// Lexicon: a set of lower-case words with fast membership and prefix tests, made for large dictionaries.
+//
+// Most words come from a binary file holding a directed acyclic word graph: a letter tree in which
+// identical subtrees are stored once. It is loaded as one array of 32-bit edges and searched in place;
+// each lookup walks at most one run of edges per letter. Words from plain word lists and words added one
+// at a time live beside the graph in an ordered set. Lookups ignore ASCII case. No word is ever in both
+// places, so size() is the graph's word count plus the set's size.
+
+#include <cstdint>
+#include <iosfwd>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "collections/set.h"
+#include "collections/stack.h"
+
+class Lexicon {
+public:
+    // One edge of the word graph, as a 32-bit word in host order: the letter (1 for a to 26 for z) in bits
+    // 0-4, "last edge of its run" in bit 5, "the path down to here spells a word" in bit 6, and in bits
+    // 8-31 the index of the first edge of the child run, 0 for none.
+    struct Edge {
+        std::uint32_t bits;
+
+        int letter() const { return static_cast<int>(bits & 0x1Fu); }
+        bool lastInRun() const { return (bits & 0x20u) != 0; }
+        bool endsWord() const { return (bits & 0x40u) != 0; }
+        int childIndex() const { return static_cast<int>(bits >> 8); }
+    };
+
+    // An input iterator over every word exactly once, in ascending byte order when the graph's runs are
+    // stored in letter order (as lexicon-build writes them). It yields copies and stays meaningful only
+    // while its lexicon is neither changed nor destroyed.
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string*;
+        using reference = std::string;
+
+        iterator() = default;
+
+        std::string operator*() const;
+        // Past the last word this does nothing.
+        iterator& operator++();
+        // Equal when both walk the same lexicon object and have passed the same number of words.
+        bool operator==(const iterator& other) const {
+            return lexicon == other.lexicon && index == other.index;
+        }
+        bool operator!=(const iterator& other) const { return !(*this == other); }
+
+    private:
+        friend class Lexicon;
+        iterator(const Lexicon* lexicon, bool atEnd);
+
+        bool graphWordComesFirst() const;
+        void advanceGraph();
+        void skipToWord();
+        void advanceAdded();
+        void nextEdge();
+
+        const Lexicon* lexicon = nullptr;
+        int index = 0;
+        std::string graphPrefix;           // the letters of the edges on path
+        std::string currentAdded;          // meaningful only while addedLeft
+        bool addedLeft = false;            // the empty word is a word, so emptiness cannot say "used up"
+        const Edge* currentEdge = nullptr; // null once the graph is used up
+        Stack<const Edge*> path;           // the edges above currentEdge
+        Set<std::string>::iterator nextAdded;
+        Set<std::string>::iterator addedEnd;
+    };
+
+    Lexicon() = default;
+    // An empty lexicon that then loads the file, raising loadFromFile's errors.
+    explicit Lexicon(const std::string& filename);
+    Lexicon(const Lexicon& other);
+    Lexicon& operator=(const Lexicon& other);
+    virtual ~Lexicon() = default;
+
+    // Adds the words of a binary word-graph file (one that begins with "DAWG") or of a word list, one word
+    // a line taken exactly as read, carriage return included. A binary file goes only into an empty
+    // lexicon ("Binary files require an empty lexicon"); one that cannot be read as a consistent graph
+    // raises "Improperly formed lexicon file <name>" and leaves the lexicon as it was. A file that cannot
+    // be opened raises "Couldn't open lexicon file <name>".
+    void loadFromFile(const std::string& filename);
+
+    // Adds the lower-cased word; a word already present changes nothing.
+    void add(std::string word);
+    // Whether the word, with its case ignored, is in the lexicon.
+    bool contains(std::string word) const;
+    // Whether some word begins with the prefix, its case ignored. The empty prefix always matches.
+    bool containsPrefix(std::string prefix) const;
+
+    int size() const;
+    bool isEmpty() const;
+    // Back to an empty lexicon, with no graph held.
+    void clear();
+
+    // Calls fn once with each word, in iteration order, walking a copy of the lexicon so that fn may
+    // change it.
+    void forEachWord(void (*fn)(std::string)) const;
+    void forEachWord(void (*fn)(const std::string&)) const;
+
+    iterator begin() const { return iterator(this, false); }
+    iterator end() const { return iterator(this, true); }
+
+private:
+    void readDawgFile(std::istream& in, const std::string& filename);
+    const Edge* followPath(const std::string& word) const;
+    const Edge* childRun(const Edge* edge) const { return edges.get() + edge->childIndex(); }
+
+    std::unique_ptr<Edge[]> edges;
+    const Edge* root = nullptr;
+    int edgeCount = 0;
+    int graphWordCount = 0;
+    Set<std::string> addedWords;
+
+    template <typename>
+    friend struct ContainerInspector;
+};
+
+#endif
