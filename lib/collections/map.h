@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "collections/stack.h"
@@ -132,22 +133,18 @@ private:
 
     Node* root;
     int count;
-    Comparator* comparator;
+    Comparator* comparator; // never null
 };
 
 template <typename K, typename V>
 Map<K, V>::Map() : root(nullptr), count(0), comparator(new TemplateComparator<std::less<K>>()) {}
 
 template <typename K, typename V>
-Map<K, V>::Map(const Map& other)
-    : root(nullptr), count(0), comparator(other.comparator ? other.comparator->clone() : nullptr) {
-    try {
-        root = copyTree(other.root);
-    } catch (...) {
-        delete comparator;
-        throw;
-    }
+Map<K, V>::Map(const Map& other) : root(nullptr), count(0), comparator(nullptr) {
+    std::unique_ptr<Comparator> ordering(other.comparator->clone());
+    root = copyTree(other.root);
     count = other.count;
+    comparator = ordering.release();
 }
 
 template <typename K, typename V>
@@ -159,16 +156,11 @@ template <typename K, typename V>
 Map<K, V>& Map<K, V>::operator=(const Map& other) {
     if (this == &other) return *this;
     clear();
-    Comparator* clone = other.comparator ? other.comparator->clone() : nullptr;
-    try {
-        root = copyTree(other.root);
-    } catch (...) {
-        delete clone;
-        throw;
-    }
+    std::unique_ptr<Comparator> ordering(other.comparator->clone());
+    root = copyTree(other.root);
     count = other.count;
     delete comparator;
-    comparator = clone;
+    comparator = ordering.release();
     return *this;
 }
 
