@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "collections/vector.h"
 #include "core/error.h"
+#include "support/fake_backend.h"
 #include "support/process.h"
 
 namespace {
@@ -460,4 +462,54 @@ TEST_F(FilePrompt, TheEndOfInputEndsTheQuestionWithAnError) {
     std::string last = dir.write("last", "");
     answers(last);  // a last line without a newline is still an answer
     EXPECT_EQ(promptAndOpenFile(in, "File: "), last);
+}
+
+class FileDialog : public FakeBackEndTest {};
+
+TEST_F(FileDialog, TheChosenNameOpensAsGivenAndACancelLeavesTheStreamAlone) {
+    TempDir dir;
+    std::string chosen = dir.write("chosen.txt", "picked\n");
+    std::string created = dir.path() + "/new.txt";
+    launch({"expect File.openFileDialog(", "reply " + scriptText(chosen),      //
+            "expect File.openFileDialog(", "reply ",                           //
+            "expect File.openFileDialog(", "reply " + scriptText(dir.path()),  //
+            "expect File.openFileDialog(", "reply ~/chosen.txt",               //
+            "expect File.openFileDialog(", "reply " + scriptText(created)});
+
+    std::ifstream in;
+    EXPECT_EQ(openFileDialog(in), chosen);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "picked");
+
+    std::ifstream untouched;
+    EXPECT_EQ(openFileDialog(untouched, "Pick \"one\"", "/start dir"), "");
+    EXPECT_FALSE(untouched.is_open());
+    EXPECT_TRUE(untouched.good());
+
+    std::ifstream folder;
+    EXPECT_EQ(openFileDialog(folder), "");
+    ScopedEnv home("HOME", dir.path());
+    std::ifstream unexpanded;
+    EXPECT_EQ(openFileDialog(unexpanded), "");
+
+    std::ofstream out;
+    EXPECT_EQ(openFileDialog(out, "Save as"), created);
+    out << "saved";
+    out.close();
+    EXPECT_EQ(readFile(created), "saved");
+
+    // The command's encoding belongs to the channel; here only what each call asked for matters.
+    Names commands = recorded();
+    const struct {
+        std::string title, mode, path;
+    } asked[] = {{"Open File", "load", ""}, {"Pick", "load", "/start dir"}, {"Open File", "load", ""},
+                 {"Open File", "load", ""}, {"Save as", "save", ""}};
+    ASSERT_EQ(commands.size(), std::size(asked));
+    for (std::size_t i = 0; i < commands.size(); i++) {
+        EXPECT_EQ(commands[i].rfind("File.openFileDialog(\"" + asked[i].title, 0), 0U) << commands[i];
+        EXPECT_NE(commands[i].find(asked[i].mode), std::string::npos) << commands[i];
+        EXPECT_NE(commands[i].find(asked[i].path), std::string::npos) << commands[i];
+    }
+    EXPECT_EQ(backEnd.errors(), "");
 }

@@ -29,20 +29,40 @@ std::string::size_type extensionStart(const std::string& filename) {
     return dot;
 }
 
+// Opens exactly that name. A stream that is still open would refuse any new file, so it is closed first. A
+// directory opens as an input stream on Linux, but every read of it fails, which would pass for an empty
+// file; it is refused instead.
+template <typename FileStream>
+bool openNamed(FileStream& stream, const std::string& filename, bool forReading) {
+    if (stream.is_open()) stream.close();
+    if (forReading && platform->isDirectory(filename)) {
+        stream.setstate(std::ios::failbit);
+        return false;
+    }
+    stream.open(filename);
+    return !stream.fail();
+}
+
 // A name the user typed may not open for many reasons, an unknown ~user among them; each is a file that
 // does not open, never an error, so that a prompt can simply ask again.
 template <typename FileStream>
 bool openExpanded(FileStream& stream, const std::string& filename, bool forReading) {
-    if (stream.is_open()) stream.close();
     stream.clear();
     std::string expanded;
-    // A directory opens as a stream on Linux but every read of it fails, which would look like an empty file.
-    if (!detail::expandPathname(filename, expanded) || (forReading && platform->isDirectory(expanded))) {
+    if (!detail::expandPathname(filename, expanded)) {
+        if (stream.is_open()) stream.close();
         stream.setstate(std::ios::failbit);
         return false;
     }
-    stream.open(expanded);
-    return !stream.fail();
+    return openNamed(stream, expanded, forReading);
+}
+
+template <typename FileStream>
+std::string openChosen(FileStream& stream, const std::string& title, const char* mode, const std::string& path,
+                       bool forReading) {
+    std::string filename = platform->openFileDialog(title, mode, path);
+    if (filename.empty()) return "";
+    return openNamed(stream, filename, forReading) ? filename : "";
 }
 
 template <typename FileStream>
@@ -163,6 +183,14 @@ std::string promptAndOpenFile(std::ifstream& stream, const std::string& prompt) 
 
 std::string promptAndOpenFile(std::ofstream& stream, const std::string& prompt) {
     return promptUntilOpen(stream, prompt, "Output file: ");
+}
+
+std::string openFileDialog(std::ifstream& stream, const std::string& title, const std::string& path) {
+    return openChosen(stream, title, "load", path, true);
+}
+
+std::string openFileDialog(std::ofstream& stream, const std::string& title, const std::string& path) {
+    return openChosen(stream, title, "save", path, false);
 }
 
 void readAllLines(std::istream& is, Vector<std::string>& lines) {
