@@ -26,6 +26,8 @@
 #include "core/error.h"
 #include "core/strings.h"
 
+static_assert(sizeof(Lexicon::Edge) == 4, "the edge area is read straight into the edge array");
+
 namespace {
 
 // A letter code c stands for the byte c + 96, so 1 to 26 are a to z.
@@ -52,6 +54,15 @@ const Lexicon::Edge* findEdge(const Lexicon::Edge* run, char byte) {
     }
 }
 
+// Edge counts and indices are ints that are never negative; the standard library counts in size_t.
+std::size_t toSize(int count) {
+    return static_cast<std::size_t>(count);
+}
+
+std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
+    return std::unique_ptr<Lexicon::Edge[]>(new Lexicon::Edge[toSize(count)]);
+}
+
 [[noreturn]] void malformed(const std::string& filename) {
     error("Improperly formed lexicon file " + filename);
 }
@@ -72,15 +83,17 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
     };
     auto add = [](long long a, long long b) { return a + b > tooMany ? tooMany : a + b; };
 
-    std::vector<long long> wordsOfRun(static_cast<std::size_t>(edgeCount), unknown);
+    // Indexed by a run's first edge; every index met here has been checked against edgeCount.
+    std::vector<long long> wordsOfRunTable(toSize(edgeCount), unknown);
+    auto wordsOfRun = [&](int start) -> long long& { return wordsOfRunTable[toSize(start)]; };
     std::vector<Frame> frames;
     frames.push_back(Frame{rootIndex, rootIndex, 0, false});
-    wordsOfRun[static_cast<std::size_t>(rootIndex)] = onPath;
+    wordsOfRun(rootIndex) = onPath;
     while (true) {
         Frame& frame = frames.back();
         if (frame.done) {
             long long words = frame.words;
-            wordsOfRun[static_cast<std::size_t>(frame.start)] = words;
+            wordsOfRun(frame.start) = words;
             frames.pop_back();
             if (frames.empty()) {
                 return words == tooMany ? -1 : words;
@@ -98,7 +111,7 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
         if (child == 0) {
             continue;
         }
-        long long& known = wordsOfRun[static_cast<std::size_t>(child)];
+        long long& known = wordsOfRun(child);
         if (known == onPath) {
             return -1;
         }
@@ -120,8 +133,8 @@ Lexicon::Lexicon(const std::string& filename) {
 Lexicon::Lexicon(const Lexicon& other)
     : edgeCount(other.edgeCount), graphWordCount(other.graphWordCount), addedWords(other.addedWords) {
     if (other.edges) {
-        edges.reset(new Edge[static_cast<std::size_t>(edgeCount)]);
-        std::memcpy(edges.get(), other.edges.get(), static_cast<std::size_t>(edgeCount) * sizeof(Edge));
+        edges = newEdges(edgeCount);
+        std::memcpy(edges.get(), other.edges.get(), toSize(edgeCount) * sizeof(Edge));
         root = edges.get() + (other.root - other.edges.get());
     }
 }
@@ -191,8 +204,8 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     in.seekg(areaStart);
 
     int fresh = static_cast<int>(count);
-    auto areaBytes = static_cast<std::size_t>(fresh) * sizeof(Edge);
-    std::unique_ptr<Edge[]> loaded(new Edge[static_cast<std::size_t>(fresh)]);
+    std::size_t areaBytes = toSize(fresh) * sizeof(Edge);
+    std::unique_ptr<Edge[]> loaded = newEdges(fresh);
     in.read(reinterpret_cast<char*>(loaded.get()), static_cast<std::streamsize>(areaBytes));
     if (static_cast<std::size_t>(in.gcount()) != areaBytes) {
         malformed(filename);
