@@ -1,0 +1,152 @@
+#include "graphics/compound.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+GCompound::GCompound() {
+    getPlatform()->createGCompound(this);
+}
+
+GCompound::~GCompound() {
+    for (GObject* gobj : elements) {
+        gobj->parent = nullptr;
+    }
+}
+
+void GCompound::add(GObject* gobj) {
+    getPlatform()->addToCompound(this, gobj);
+    elements.add(gobj);
+    gobj->parent = this;
+}
+
+void GCompound::add(GObject* gobj, double atX, double atY) {
+    gobj->setLocation(atX, atY);
+    add(gobj);
+}
+
+void GCompound::remove(GObject* gobj) {
+    int index = indexOf(gobj);
+    if (index != -1) {
+        removeAt(index);
+    }
+}
+
+void GCompound::removeAt(int index) {
+    GObject* gobj = elements[index];
+    elements.remove(index);
+    getPlatform()->removeObject(gobj);
+    gobj->parent = nullptr;
+}
+
+void GCompound::removeAll() {
+    while (!elements.isEmpty()) {
+        removeAt(0);
+    }
+}
+
+int GCompound::elementCount() const {
+    return elements.size();
+}
+
+GObject* GCompound::elementAt(int index) const {
+    return elements.get(index);
+}
+
+int GCompound::indexOf(const GObject* gobj) const {
+    for (int i = 0; i < elements.size(); i++) {
+        if (elements.get(i) == gobj) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void GCompound::sendForward(GObject* gobj) {
+    int index = indexOf(gobj);
+    if (index == -1 || index == elements.size() - 1) {
+        return;
+    }
+    elements.remove(index);
+    elements.insert(index + 1, gobj);
+    getPlatform()->sendForward(gobj);
+}
+
+void GCompound::sendToFront(GObject* gobj) {
+    int index = indexOf(gobj);
+    if (index == -1 || index == elements.size() - 1) {
+        return;
+    }
+    elements.remove(index);
+    elements.add(gobj);
+    getPlatform()->sendToFront(gobj);
+}
+
+void GCompound::sendBackward(GObject* gobj) {
+    int index = indexOf(gobj);
+    if (index == -1 || index == 0) {
+        return;
+    }
+    elements.remove(index);
+    elements.insert(index - 1, gobj);
+    getPlatform()->sendBackward(gobj);
+}
+
+void GCompound::sendToBack(GObject* gobj) {
+    int index = indexOf(gobj);
+    if (index == -1 || index == 0) {
+        return;
+    }
+    elements.remove(index);
+    elements.insert(0, gobj);
+    getPlatform()->sendToBack(gobj);
+}
+
+GRectangle GCompound::getBounds() const {
+    if (isTransformed()) {
+        return getPlatform()->getBounds(this);
+    }
+    if (elements.isEmpty()) {
+        return GRectangle(1e20, 1e20, -2e20, -2e20);
+    }
+    double xMin = 1e20;
+    double yMin = 1e20;
+    double xMax = -1e20;
+    double yMax = -1e20;
+    for (const GObject* gobj : elements) {
+        GRectangle bounds = gobj->getBounds();
+        xMin = std::min(xMin, bounds.getX());
+        yMin = std::min(yMin, bounds.getY());
+        xMax = std::max(xMax, bounds.getX() + bounds.getWidth());
+        yMax = std::max(yMax, bounds.getY() + bounds.getHeight());
+    }
+    return GRectangle(x + xMin, y + yMin, xMax - xMin, yMax - yMin);
+}
+
+bool GCompound::contains(double px, double py) const {
+    if (isTransformed()) {
+        return getPlatform()->contains(this, px, py);
+    }
+    for (const GObject* gobj : elements) {
+        if (gobj->contains(px - x, py - y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string GCompound::getType() const {
+    return "GCompound";
+}
+
+std::string GCompound::toString() const {
+    return "GCompound(...)";
+}
+
+void GCompound::detach(GObject* gobj) {
+    int index = indexOf(gobj);
+    if (index != -1) {
+        elements.remove(index);
+    }
+    gobj->parent = nullptr;
+}

@@ -1,0 +1,34 @@
+#include "graphics/image.h"
+
+#include "platform/platform.h"
+
+GImage::GImage(const std::string& name) : width(0), height(0) {
+    create(name);
+}
+
+GImage::GImage(const std::string& name, double atX, double atY) : width(0), height(0) {
+    create(name);
+    setLocation(atX, atY);
+}
+
+void GImage::create(const std::string& name) {
+    filename = name;
+    GDimension size = getPlatform()->createGImage(this, filename);
+    width = size.getWidth();
+    height = size.getHeight();
+}
+
+GRectangle GImage::getBounds() const {
+    if (transformed) {
+        return getPlatform()->getBounds(this);
+    }
+    return GRectangle(x, y, width, height);
+}
+
+std::string GImage::getType() const {
+    return "GImage";
+}
+
+std::string GImage::toString() const {
+    return "GImage(\"" + filename + "\")";
+}

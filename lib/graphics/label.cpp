@@ -1,0 +1,79 @@
+#include "graphics/label.h"
+
+#include "platform/platform.h"
+
+namespace {
+
+const std::string& defaultLabelFont() {
+    static const std::string font = "Dialog-13";
+    return font;
+}
+
+} // namespace
+
+GLabel::GLabel(const std::string& text) : width(0), height(0), ascent(0), descent(0) {
+    create(text);
+}
+
+GLabel::GLabel(const std::string& text, double atX, double atY)
+    : width(0), height(0), ascent(0), descent(0) {
+    create(text);
+    setLocation(atX, atY);
+}
+
+void GLabel::create(const std::string& text) {
+    label = text;
+    getPlatform()->createGLabel(this, label);
+    setFont(defaultLabelFont());
+}
+
+GRectangle GLabel::getBounds() const {
+    if (transformed) {
+        return getPlatform()->getBounds(this);
+    }
+    return GRectangle(x, y - ascent, width, height);
+}
+
+std::string GLabel::getType() const {
+    return "GLabel";
+}
+
+std::string GLabel::toString() const {
+    return "GLabel(\"" + label + "\")";
+}
+
+void GLabel::setFont(const std::string& newFont) {
+    font = newFont;
+    Platform* pp = getPlatform();
+    pp->setFont(this, font);
+    GDimension size = pp->getGLabelSize(this);
+    width = size.getWidth();
+    height = size.getHeight();
+    ascent = pp->getFontAscent(this);
+    descent = pp->getFontDescent(this);
+}
+
+std::string GLabel::getFont() const {
+    return font;
+}
+
+void GLabel::setLabel(const std::string& text) {
+    label = text;
+    Platform* pp = getPlatform();
+    pp->setLabel(this, label);
+    GDimension size = pp->getGLabelSize(this);
+    width = size.getWidth();
+    height = size.getHeight();
+}
+
+std::string GLabel::getLabel() const {
+    return label;
+}
+
+double GLabel::getFontAscent() const {
+    return ascent;
+}
+
+double GLabel::getFontDescent() const {
+    return descent;
+}

@@ -1,0 +1,173 @@
+#include "graphics/objects.h"
+
+#include <sstream>
+
+#include "graphics/color.h"
+#include "graphics/compound.h"
+#include "platform/platform.h"
+
+GObject::GObject()
+    : x(0), y(0), lineWidth(1.0), visible(true), transformed(false), parent(nullptr) {}
+
+GObject::~GObject() {
+    if (parent != nullptr) {
+        parent->detach(this);
+    }
+    getPlatform()->deleteObject(this);
+}
+
+bool GObject::contains(double px, double py) const {
+    if (transformed) {
+        return getPlatform()->contains(this, px, py);
+    }
+    return getBounds().contains(px, py);
+}
+
+bool GObject::contains(const GPoint& pt) const {
+    return contains(pt.getX(), pt.getY());
+}
+
+double GObject::getX() const {
+    return x;
+}
+
+double GObject::getY() const {
+    return y;
+}
+
+GPoint GObject::getLocation() const {
+    return GPoint(x, y);
+}
+
+void GObject::setLocation(double newX, double newY) {
+    x = newX;
+    y = newY;
+    getPlatform()->setLocation(this, x, y);
+}
+
+void GObject::setLocation(const GPoint& pt) {
+    setLocation(pt.getX(), pt.getY());
+}
+
+void GObject::move(double dx, double dy) {
+    setLocation(x + dx, y + dy);
+}
+
+double GObject::getWidth() const {
+    return getBounds().getWidth();
+}
+
+double GObject::getHeight() const {
+    return getBounds().getHeight();
+}
+
+GDimension GObject::getSize() const {
+    GRectangle bounds = getBounds();
+    return GDimension(bounds.getWidth(), bounds.getHeight());
+}
+
+void GObject::setLineWidth(double width) {
+    lineWidth = width;
+    getPlatform()->setLineWidth(this, lineWidth);
+}
+
+double GObject::getLineWidth() const {
+    return lineWidth;
+}
+
+void GObject::setColor(const std::string& text) {
+    setColor(parseColor(text));
+}
+
+void GObject::setColor(int rgb) {
+    color = formatColor(rgb);
+    getPlatform()->setColor(this, color);
+}
+
+std::string GObject::getColor() const {
+    return color;
+}
+
+void GObject::scale(double factor) {
+    scale(factor, factor);
+}
+
+void GObject::scale(double sx, double sy) {
+    transformed = true;
+    getPlatform()->scale(this, sx, sy);
+}
+
+void GObject::rotate(double angle) {
+    transformed = true;
+    getPlatform()->rotate(this, angle);
+}
+
+void GObject::setVisible(bool flag) {
+    visible = flag;
+    getPlatform()->setVisible(this, flag);
+}
+
+bool GObject::isVisible() const {
+    return visible;
+}
+
+void GObject::sendForward() {
+    if (parent != nullptr) {
+        parent->sendForward(this);
+    }
+}
+
+void GObject::sendToFront() {
+    if (parent != nullptr) {
+        parent->sendToFront(this);
+    }
+}
+
+void GObject::sendBackward() {
+    if (parent != nullptr) {
+        parent->sendBackward(this);
+    }
+}
+
+void GObject::sendToBack() {
+    if (parent != nullptr) {
+        parent->sendToBack(this);
+    }
+}
+
+GCompound* GObject::getParent() const {
+    return parent;
+}
+
+bool GObject::isTransformed() const {
+    return transformed;
+}
+
+namespace detail {
+
+void Fill::setFilled(const GObject* gobj, bool flag) {
+    filled = flag;
+    getPlatform()->setFilled(gobj, flag);
+}
+
+void Fill::setColor(const GObject* gobj, const std::string& text) {
+    color = text.empty() ? "" : formatColor(parseColor(text));
+    getPlatform()->setFillColor(gobj, color);
+}
+
+void Fill::setColor(const GObject* gobj, int rgb) {
+    color = formatColor(rgb);
+    getPlatform()->setFillColor(gobj, color);
+}
+
+std::string joinNumbers(std::initializer_list<double> values) {
+    std::ostringstream out;
+    const char* separator = "";
+    for (double value : values) {
+        out << separator << value;
+        separator = ", ";
+    }
+    return out.str();
+}
+
+} // namespace detail

@@ -1,0 +1,66 @@
+#include "graphics/timer.h"
+
+#include <string>
+
+#include "core/error.h"
+#include "platform/platform.h"
+
+GTimer::GTimer(double milliseconds) : gtd(new GTimerData{1}) {
+    getPlatform()->createTimer(*this, milliseconds);
+}
+
+GTimer::GTimer(GTimerData* record) : gtd(record) {
+    if (gtd != nullptr) {
+        gtd->refCount++;
+    }
+}
+
+GTimer::GTimer(const GTimer& other) : GTimer(other.gtd) {}
+
+GTimer& GTimer::operator=(const GTimer& other) {
+    if (gtd != other.gtd) {
+        release();
+        gtd = other.gtd;
+        if (gtd != nullptr) {
+            gtd->refCount++;
+        }
+    }
+    return *this;
+}
+
+GTimer::~GTimer() {
+    release();
+}
+
+void GTimer::release() {
+    if (gtd != nullptr && --gtd->refCount == 0) {
+        getPlatform()->deleteTimer(*this);
+        delete gtd;
+    }
+    gtd = nullptr;
+}
+
+GTimerData& GTimer::record(const char* operation) const {
+    if (gtd == nullptr) {
+        error(std::string(operation) + ": Timer is not known");
+    }
+    return *gtd;
+}
+
+void GTimer::start() {
+    record("start");
+    getPlatform()->startTimer(*this);
+}
+
+void GTimer::stop() {
+    record("stop");
+    getPlatform()->stopTimer(*this);
+}
+
+bool GTimer::operator==(const GTimer& other) const {
+    return gtd == other.gtd;
+}
+
+bool GTimer::operator!=(const GTimer& other) const {
+    return gtd != other.gtd;
+}

@@ -1,0 +1,266 @@
+#include "graphics/window.h"
+
+#include <vector>
+
+#include "core/error.h"
+#include "graphics/color.h"
+#include "graphics/compound.h"
+#include "graphics/line.h"
+#include "graphics/shapes.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Window records and their compounds live until the program ends, whatever becomes of the handles. The
+// list that keeps them is itself never destroyed, so no exit-time destructor can free a record that a
+// handle or an event still points to.
+std::vector<GWindowData*>& windowRecords() {
+    static std::vector<GWindowData*>* records = new std::vector<GWindowData*>();
+    return *records;
+}
+
+} // namespace
+
+GWindow::GWindow() : gwd(nullptr) {
+    create(500, 300, true);
+}
+
+GWindow::GWindow(bool visible) : gwd(nullptr) {
+    create(500, 300, visible);
+}
+
+GWindow::GWindow(double width, double height) : gwd(nullptr) {
+    create(width, height, true);
+}
+
+GWindow::GWindow(double width, double height, bool visible) : gwd(nullptr) {
+    create(width, height, visible);
+}
+
+GWindow::GWindow(GWindowData* record) : gwd(record) {}
+
+void GWindow::create(double width, double height, bool visible) {
+    gwd = new GWindowData{width, height, "", "", false, nullptr};
+    windowRecords().push_back(gwd);
+    gwd->contents = new GCompound();
+    getPlatform()->createWindow(*this, width, height, gwd->contents);
+    setColor("BLACK");
+    setVisible(visible);
+}
+
+GWindowData& GWindow::record(const char* operation) const {
+    if (gwd == nullptr) {
+        error(std::string(operation) + ": Window is not known");
+    }
+    return *gwd;
+}
+
+void GWindow::close() {
+    record("close");
+    getPlatform()->closeWindow(*this);
+    getPlatform()->deleteWindow(*this);
+}
+
+void GWindow::requestFocus() {
+    record("requestFocus");
+    getPlatform()->requestFocus(*this);
+}
+
+void GWindow::clear() {
+    record("clear").contents->removeAll();
+    getPlatform()->clearWindow(*this);
+}
+
+void GWindow::repaint() {
+    record("repaint");
+    getPlatform()->repaintWindow(*this);
+}
+
+void GWindow::setVisible(bool flag) {
+    record("setVisible").visible = flag;
+    getPlatform()->setWindowVisible(*this, flag);
+}
+
+bool GWindow::isVisible() const {
+    return record("isVisible").visible;
+}
+
+void GWindow::setTitle(const std::string& title) {
+    record("setTitle").title = title;
+    getPlatform()->setWindowTitle(*this, title);
+}
+
+std::string GWindow::getTitle() const {
+    return record("getTitle").title;
+}
+
+double GWindow::getWidth() const {
+    return record("getWidth").width;
+}
+
+double GWindow::getHeight() const {
+    return record("getHeight").height;
+}
+
+void GWindow::setColor(const std::string& color) {
+    GWindowData& data = record("setColor");
+    data.color = formatColor(parseColor(color));
+}
+
+void GWindow::setColor(int rgb) {
+    record("setColor").color = formatColor(rgb);
+}
+
+std::string GWindow::getColor() const {
+    return record("getColor").color;
+}
+
+template <typename Shape>
+void GWindow::paint(Shape& shape, bool filled) {
+    shape.setColor(gwd->color);
+    if (filled) {
+        shape.setFilled(true);
+    }
+    getPlatform()->draw(*this, &shape);
+}
+
+void GWindow::drawLine(double x0, double y0, double x1, double y1) {
+    record("drawLine");
+    GLine line(x0, y0, x1, y1);
+    line.setColor(gwd->color);
+    getPlatform()->draw(*this, &line);
+}
+
+void GWindow::drawLine(const GPoint& p0, const GPoint& p1) {
+    drawLine(p0.getX(), p0.getY(), p1.getX(), p1.getY());
+}
+
+GPoint GWindow::drawRay(double x0, double y0, double r, double angle) {
+    double x1 = cosDeg(angle) * r + x0;
+    double y1 = y0 - sinDeg(angle) * r;
+    drawLine(x0, y0, x1, y1);
+    return GPoint(x1, y1);
+}
+
+GPoint GWindow::drawRay(const GPoint& p0, double r, double angle) {
+    return drawRay(p0.getX(), p0.getY(), r, angle);
+}
+
+void GWindow::drawRect(double x, double y, double width, double height) {
+    record("drawRect");
+    GRect rect(x, y, width, height);
+    paint(rect, false);
+}
+
+void GWindow::drawRect(const GRectangle& bounds) {
+    drawRect(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
+}
+
+void GWindow::fillRect(double x, double y, double width, double height) {
+    record("fillRect");
+    GRect rect(x, y, width, height);
+    paint(rect, true);
+}
+
+void GWindow::fillRect(const GRectangle& bounds) {
+    fillRect(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
+}
+
+void GWindow::drawOval(double x, double y, double width, double height) {
+    record("drawOval");
+    GOval oval(x, y, width, height);
+    paint(oval, false);
+}
+
+void GWindow::drawOval(const GRectangle& bounds) {
+    drawOval(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
+}
+
+void GWindow::fillOval(double x, double y, double width, double height) {
+    record("fillOval");
+    GOval oval(x, y, width, height);
+    paint(oval, true);
+}
+
+void GWindow::fillOval(const GRectangle& bounds) {
+    fillOval(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
+}
+
+void GWindow::draw(const GObject& gobj) {
+    draw(&gobj);
+}
+
+void GWindow::draw(const GObject* gobj) {
+    record("draw");
+    getPlatform()->draw(*this, gobj);
+}
+
+void GWindow::draw(GObject* gobj, double x, double y) {
+    record("draw");
+    gobj->setLocation(x, y);
+    getPlatform()->draw(*this, gobj);
+}
+
+void GWindow::add(GObject* gobj) {
+    record("add").contents->add(gobj);
+}
+
+void GWindow::add(GObject* gobj, double x, double y) {
+    record("add");
+    gobj->setLocation(x, y);
+    gwd->contents->add(gobj);
+}
+
+void GWindow::remove(GObject* gobj) {
+    record("remove").contents->remove(gobj);
+}
+
+GObject* GWindow::getObjectAt(double x, double y) const {
+    const GCompound* contents = record("getObjectAt").contents;
+    for (int i = contents->elementCount() - 1; i >= 0; i--) {
+        GObject* gobj = contents->elementAt(i);
+        if (gobj->contains(x, y)) {
+            return gobj;
+        }
+    }
+    return nullptr;
+}
+
+void GWindow::addToRegion(GObject* gobj, const std::string& region) {
+    record("addToRegion");
+    getPlatform()->addToRegion(*this, gobj, region);
+}
+
+void GWindow::removeFromRegion(GObject* gobj, const std::string& region) {
+    record("removeFromRegion");
+    getPlatform()->removeFromRegion(*this, gobj, region);
+}
+
+void GWindow::setRegionAlignment(const std::string& region, const std::string& align) {
+    record("setRegionAlignment");
+    getPlatform()->setRegionAlignment(*this, region, align);
+}
+
+bool GWindow::operator==(const GWindow& other) const {
+    return gwd == other.gwd;
+}
+
+bool GWindow::operator!=(const GWindow& other) const {
+    return gwd != other.gwd;
+}
+
+void pause(double milliseconds) {
+    getPlatform()->pause(milliseconds);
+}
+
+double getScreenWidth() {
+    return getPlatform()->getScreenWidth();
+}
+
+double getScreenHeight() {
+    return getPlatform()->getScreenHeight();
+}
+
+void exitGraphics() {
+    getPlatform()->exitGraphics();
+}

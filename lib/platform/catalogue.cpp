@@ -1,0 +1,453 @@
+// The command catalogue: one Platform operation per back-end command. Each builds its line with the
+// channel's encodings, sends it and handles the reply its command awaits; none keeps any state beyond the
+// three id tables, which map the ids the back end echoes in its events back to the client's objects.
+//
+// Table entries are made before the create command is sent, so an event that the back end reports while
+// the program waits for the create's reply, or for any later one, already finds its window, timer or
+// interactor.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "core/error.h"
+#include "core/scanner.h"
+#include "core/strings.h"
+#include "graphics/timer.h"
+#include "graphics/window.h"
+#include "platform/channel.h"
+#include "platform/events.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A command line that starts with the id of the window, timer, object or sound at that address.
+CommandLine withId(const char* name, const void* object) {
+    CommandLine command(name);
+    command.id(object);
+    return command;
+}
+
+void send(const CommandLine& command) {
+    sendCommand(command.str());
+}
+
+double realResult() {
+    return stringToReal(readResult());
+}
+
+bool booleanResult() {
+    return readResult() == "true";
+}
+
+// A reply that carries its own type name, so that an error text in its place can be told apart and raised.
+std::string taggedResult(const std::string& tag) {
+    std::string result = readResult();
+    if (!startsWith(result, tag + "(")) {
+        error(result);
+    }
+    return result;
+}
+
+} // namespace
+
+HashMap<std::string, GWindowData*>& windowTable() {
+    static HashMap<std::string, GWindowData*> table;
+    return table;
+}
+
+HashMap<std::string, GTimerData*>& timerTable() {
+    static HashMap<std::string, GTimerData*> table;
+    return table;
+}
+
+HashMap<std::string, GObject*>& sourceTable() {
+    static HashMap<std::string, GObject*> table;
+    return table;
+}
+
+std::string idOf(const void* object) {
+    std::ostringstream text;
+    text << object;
+    return text.str();
+}
+
+bool isTimerRegistered(const GTimerData* gtd) {
+    return gtd != nullptr && timerTable().get(idOf(gtd)) == gtd;
+}
+
+GDimension parseDimension(const std::string& text) {
+    TokenScanner scanner(text);
+    scanner.skipWhitespace();
+    scanner.readNumbers();
+    scanner.expectToken("GDimension");
+    scanner.expectToken("(");
+    double width = scanReal(scanner);
+    scanner.expectToken(",");
+    double height = scanReal(scanner);
+    scanner.expectToken(")");
+    return GDimension(width, height);
+}
+
+GRectangle parseRectangle(const std::string& text) {
+    TokenScanner scanner(text);
+    scanner.skipWhitespace();
+    scanner.readNumbers();
+    scanner.expectToken("GRectangle");
+    scanner.expectToken("(");
+    double x = scanReal(scanner);
+    scanner.expectToken(",");
+    double y = scanReal(scanner);
+    scanner.expectToken(",");
+    double width = scanReal(scanner);
+    scanner.expectToken(",");
+    double height = scanReal(scanner);
+    scanner.expectToken(")");
+    return GRectangle(x, y, width, height);
+}
+
+void Platform::createWindow(const GWindow& gw, double width, double height, const GObject* topCompound) {
+    windowTable().put(idOf(gw.gwd), gw.gwd);
+    send(withId("GWindow.create(", gw.gwd).real(width).real(height).id(topCompound));
+}
+
+void Platform::deleteWindow(const GWindow& gw) {
+    windowTable().remove(idOf(gw.gwd));
+    send(withId("GWindow.delete(", gw.gwd));
+}
+
+void Platform::closeWindow(const GWindow& gw) {
+    send(withId("GWindow.close(", gw.gwd));
+}
+
+void Platform::requestFocus(const GWindow& gw) {
+    send(withId("GWindow.requestFocus(", gw.gwd));
+}
+
+void Platform::clearWindow(const GWindow& gw) {
+    send(withId("GWindow.clear(", gw.gwd));
+}
+
+void Platform::repaintWindow(const GWindow& gw) {
+    send(withId("GWindow.repaint(", gw.gwd));
+}
+
+void Platform::setWindowTitle(const GWindow& gw, std::string title) {
+    send(withId("GWindow.setTitle(", gw.gwd).escaped(title));
+}
+
+double Platform::getScreenWidth() {
+    sendCommand("GWindow.getScreenWidth()");
+    return realResult();
+}
+
+double Platform::getScreenHeight() {
+    sendCommand("GWindow.getScreenHeight()");
+    return realResult();
+}
+
+void Platform::draw(const GWindow& gw, const GObject* gobj) {
+    send(withId("GWindow.draw(", gw.gwd).id(gobj));
+}
+
+void Platform::setRegionAlignment(const GWindow& gw, std::string region, std::string align) {
+    send(withId("GWindow.setRegionAlignment(", gw.gwd)
+             .raw(region, "setRegionAlignment")
+             .raw(align, "setRegionAlignment"));
+}
+
+void Platform::addToRegion(const GWindow& gw, const GObject* gobj, std::string region) {
+    send(withId("GWindow.addToRegion(", gw.gwd).id(gobj).raw(region, "addToRegion"));
+}
+
+void Platform::removeFromRegion(const GWindow& gw, const GObject* gobj, std::string region) {
+    send(withId("GWindow.removeFromRegion(", gw.gwd).id(gobj).raw(region, "removeFromRegion"));
+}
+
+void Platform::pause(double milliseconds) {
+    send(CommandLine("GTimer.pause(").real(milliseconds));
+    expectOk();
+}
+
+void Platform::exitGraphics() {
+    // What the program has written so far reaches the console before the back end is told to shut down.
+    std::cout.flush();
+    sendCommand("GWindow.exitGraphics()");
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+void Platform::setWindowVisible(const GWindow& /*gw*/, bool /*flag*/) {}
+
+void Platform::createTimer(const GTimer& timer, double delay) {
+    timerTable().put(idOf(timer.gtd), timer.gtd);
+    send(withId("GTimer.create(", timer.gtd).real(delay));
+}
+
+void Platform::deleteTimer(const GTimer& timer) {
+    timerTable().remove(idOf(timer.gtd));
+    send(withId("GTimer.deleteTimer(", timer.gtd));
+}
+
+void Platform::startTimer(const GTimer& timer) {
+    send(withId("GTimer.startTimer(", timer.gtd));
+}
+
+void Platform::stopTimer(const GTimer& timer) {
+    send(withId("GTimer.stopTimer(", timer.gtd));
+}
+
+void Platform::createSound(const Sound* sound, std::string filename) {
+    send(withId("Sound.create(", sound).raw(filename, "createSound"));
+    expectOk();
+}
+
+void Platform::deleteSound(const Sound* sound) {
+    send(withId("Sound.delete(", sound));
+}
+
+void Platform::playSound(const Sound* sound) {
+    send(withId("Sound.play(", sound));
+}
+
+void Platform::deleteObject(const GObject* gobj) {
+    send(withId("GObject.delete(", gobj));
+}
+
+void Platform::addToCompound(const GObject* compound, const GObject* gobj) {
+    send(withId("GCompound.add(", compound).id(gobj));
+}
+
+void Platform::removeObject(const GObject* gobj) {
+    send(withId("GObject.remove(", gobj));
+}
+
+void Platform::sendForward(const GObject* gobj) {
+    send(withId("GObject.sendForward(", gobj));
+}
+
+void Platform::sendToFront(const GObject* gobj) {
+    send(withId("GObject.sendToFront(", gobj));
+}
+
+void Platform::sendBackward(const GObject* gobj) {
+    send(withId("GObject.sendBackward(", gobj));
+}
+
+void Platform::sendToBack(const GObject* gobj) {
+    send(withId("GObject.sendToBack(", gobj));
+}
+
+void Platform::setVisible(const GObject* gobj, bool flag) {
+    send(withId("GObject.setVisible(", gobj).boolean(flag));
+}
+
+void Platform::setColor(const GObject* gobj, std::string color) {
+    send(withId("GObject.setColor(", gobj).raw(color, "setColor"));
+}
+
+void Platform::setFillColor(const GObject* gobj, std::string color) {
+    send(withId("GObject.setFillColor(", gobj).raw(color, "setFillColor"));
+}
+
+void Platform::setFilled(const GObject* gobj, bool flag) {
+    send(withId("GObject.setFilled(", gobj).boolean(flag));
+}
+
+void Platform::scale(const GObject* gobj, double sx, double sy) {
+    send(withId("GObject.scale(", gobj).real(sx).real(sy));
+}
+
+void Platform::rotate(const GObject* gobj, double angle) {
+    send(withId("GObject.rotate(", gobj).real(angle));
+}
+
+bool Platform::contains(const GObject* gobj, double x, double y) {
+    send(withId("GObject.contains(", gobj).real(x).real(y));
+    return booleanResult();
+}
+
+GRectangle Platform::getBounds(const GObject* gobj) {
+    send(withId("GObject.getBounds(", gobj));
+    return parseRectangle(taggedResult("GRectangle"));
+}
+
+void Platform::setLineWidth(const GObject* gobj, double lineWidth) {
+    send(withId("GObject.setLineWidth(", gobj).real(lineWidth));
+}
+
+void Platform::setLocation(const GObject* gobj, double x, double y) {
+    send(withId("GObject.setLocation(", gobj).real(x).real(y));
+}
+
+void Platform::setSize(const GObject* gobj, double width, double height) {
+    send(withId("GObject.setSize(", gobj).real(width).real(height));
+}
+
+void Platform::createGRect(const GObject* gobj, double width, double height) {
+    send(withId("GRect.create(", gobj).real(width).real(height));
+}
+
+void Platform::createGRoundRect(const GObject* gobj, double width, double height, double corner) {
+    send(withId("GRoundRect.create(", gobj).real(width).real(height).real(corner));
+}
+
+void Platform::createG3DRect(const GObject* gobj, double width, double height, bool raised) {
+    send(withId("G3DRect.create(", gobj).real(width).real(height).boolean(raised));
+}
+
+void Platform::setRaised(const GObject* gobj, bool raised) {
+    send(withId("G3DRect.setRaised(", gobj).boolean(raised));
+}
+
+void Platform::createGOval(const GObject* gobj, double width, double height) {
+    send(withId("GOval.create(", gobj).real(width).real(height));
+}
+
+void Platform::createGArc(const GObject* gobj, double width, double height, double start, double sweep) {
+    send(withId("GArc.create(", gobj).real(width).real(height).real(start).real(sweep));
+}
+
+void Platform::setStartAngle(const GObject* gobj, double angle) {
+    send(withId("GArc.setStartAngle(", gobj).real(angle));
+}
+
+void Platform::setSweepAngle(const GObject* gobj, double angle) {
+    send(withId("GArc.setSweepAngle(", gobj).real(angle));
+}
+
+void Platform::setFrameRectangle(const GObject* gobj, double x, double y, double width, double height) {
+    send(withId("GArc.setFrameRectangle(", gobj).real(x).real(y).real(width).real(height));
+}
+
+void Platform::createGLine(const GObject* gobj, double x0, double y0, double x1, double y1) {
+    send(withId("GLine.create(", gobj).real(x0).real(y0).real(x1).real(y1));
+}
+
+void Platform::setStartPoint(const GObject* gobj, double x, double y) {
+    send(withId("GLine.setStartPoint(", gobj).real(x).real(y));
+}
+
+void Platform::setEndPoint(const GObject* gobj, double x, double y) {
+    send(withId("GLine.setEndPoint(", gobj).real(x).real(y));
+}
+
+void Platform::createGPolygon(const GObject* gobj) {
+    send(withId("GPolygon.create(", gobj));
+}
+
+void Platform::addVertex(const GObject* gobj, double x, double y) {
+    send(withId("GPolygon.addVertex(", gobj).real(x).real(y));
+}
+
+void Platform::createGCompound(const GObject* gobj) {
+    send(withId("GCompound.create(", gobj));
+}
+
+GDimension Platform::createGImage(const GObject* gobj, std::string filename) {
+    send(withId("GImage.create(", gobj).raw(filename, "createGImage"));
+    return parseDimension(taggedResult("GDimension"));
+}
+
+void Platform::createGLabel(const GObject* gobj, std::string label) {
+    send(withId("GLabel.create(", gobj).raw(label, "createGLabel"));
+}
+
+void Platform::setLabel(const GObject* gobj, std::string label) {
+    send(withId("GLabel.setLabel(", gobj).escaped(label));
+}
+
+void Platform::setFont(const GObject* gobj, std::string font) {
+    send(withId("GLabel.setFont(", gobj).raw(font, "setFont"));
+}
+
+double Platform::getFontAscent(const GObject* gobj) {
+    send(withId("GLabel.getFontAscent(", gobj));
+    return realResult();
+}
+
+double Platform::getFontDescent(const GObject* gobj) {
+    send(withId("GLabel.getFontDescent(", gobj));
+    return realResult();
+}
+
+GDimension Platform::getGLabelSize(const GObject* gobj) {
+    send(withId("GLabel.getGLabelSize(", gobj));
+    return parseDimension(readResult());
+}
+
+void Platform::setActionCommand(const GObject* gobj, std::string cmd) {
+    send(withId("GInteractor.setActionCommand(", gobj).escaped(cmd));
+}
+
+GDimension Platform::getSize(const GObject* gobj) {
+    send(withId("GInteractor.getSize(", gobj));
+    return parseDimension(readResult());
+}
+
+void Platform::createGButton(GObject* gobj, std::string label) {
+    sourceTable().put(idOf(gobj), gobj);
+    send(withId("GButton.create(", gobj).escaped(label));
+}
+
+void Platform::createGCheckBox(GObject* gobj, std::string label) {
+    sourceTable().put(idOf(gobj), gobj);
+    send(withId("GCheckBox.create(", gobj).escaped(label));
+}
+
+bool Platform::isSelected(const GObject* gobj) {
+    send(withId("GCheckBox.isSelected(", gobj));
+    return booleanResult();
+}
+
+void Platform::setSelected(const GObject* gobj, bool state) {
+    send(withId("GCheckBox.setSelected(", gobj).boolean(state));
+}
+
+void Platform::createGSlider(GObject* gobj, int min, int max, int value) {
+    sourceTable().put(idOf(gobj), gobj);
+    send(withId("GSlider.create(", gobj).integer(min).integer(max).integer(value));
+}
+
+int Platform::getValue(const GObject* gobj) {
+    send(withId("GSlider.getValue(", gobj));
+    return stringToInteger(readResult());
+}
+
+// The back end tells this command from getValue by its second argument.
+void Platform::setValue(const GObject* gobj, int value) {
+    send(withId("GSlider.getValue(", gobj).integer(value));
+}
+
+void Platform::createGTextField(GObject* gobj, int nChars) {
+    sourceTable().put(idOf(gobj), gobj);
+    send(withId("GTextField.create(", gobj).integer(nChars));
+}
+
+std::string Platform::getText(const GObject* gobj) {
+    send(withId("GTextField.getText(", gobj));
+    return readResult();
+}
+
+void Platform::setText(const GObject* gobj, std::string str) {
+    send(withId("GTextField.setText(", gobj).escaped(str));
+}
+
+void Platform::createGChooser(GObject* gobj) {
+    sourceTable().put(idOf(gobj), gobj);
+    send(withId("GChooser.create(", gobj));
+}
+
+void Platform::addItem(const GObject* gobj, std::string item) {
+    send(withId("GChooser.addItem(", gobj).escaped(item));
+}
+
+std::string Platform::getSelectedItem(const GObject* gobj) {
+    send(withId("GChooser.getSelectedItem(", gobj));
+    return readResult();
+}
+
+void Platform::setSelectedItem(const GObject* gobj, std::string item) {
+    send(withId("GChooser.setSelectedItem(", gobj).escaped(item));
+}
