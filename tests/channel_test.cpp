@@ -175,15 +175,21 @@ TEST(CommandLine, ARawTextThatWouldChangeTheLineIsRefusedWithAnErrorNamingTheOpe
     }
 }
 
-TEST(CommandLine, NumbersIgnoreTheProgramsGlobalLocale) {
-    std::locale grouping;
-    try {
-        grouping = std::locale("en_US.UTF-8");
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "no en_US.UTF-8 locale here";
-    }
-    std::locale previous = std::locale::global(grouping);
-    std::string line = CommandLine("X(").integer(1234567).real(1234.5).str();
+namespace {
+
+// Groups digits in threes with a period and writes a comma for the decimal point.
+struct GroupingPunctuation : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+    std::string do_truename() const override { return "yes"; }
+};
+
+}  // namespace
+
+TEST(CommandLine, NumbersAndBooleansIgnoreTheProgramsGlobalLocale) {
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GroupingPunctuation));
+    std::string line = CommandLine("X(").integer(1234567).real(1234.5).boolean(true).str();
     std::locale::global(previous);
-    EXPECT_EQ(line, "X(1234567, 1234.5)");
+    EXPECT_EQ(line, "X(1234567, 1234.5, true)");
 }

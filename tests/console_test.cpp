@@ -8,8 +8,10 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "core/error.h"
+#include "core/strings.h"
 #include "platform/channel.h"
 #include "platform/platform.h"
 #include "support/fake_backend.h"
@@ -415,4 +417,98 @@ TEST(BackEndFaults, NoDescriptorsForThePipesEndsTheProgramWithOneError) {
         runProcess("/bin/sh", {"-c", "ulimit -n 5 && exec \"$0\"", binPath("test-echo")}, backEnd.options());
     expectOneClearError(result, "Error: Could not start the back end (java -jar kiv.jar): Too many open files\n",
                         "ulimit");
+}
+
+// The two programs in console mode: what the console shows, put back together from the commands, is what
+// the terminal shows for the same answers.
+
+namespace {
+
+// The text the console shows for a list of commands: prints decoded, a newline for each println.
+std::string consoleText(const Lines& commands) {
+    std::string text;
+    const std::string printName = "PEXConsole.print(";
+    for (const std::string& command : commands) {
+        if (command == println) {
+            text += '\n';
+        } else if (command.compare(0, printName.size(), printName) == 0) {
+            std::istringstream argument(command.substr(printName.size()));
+            std::string printed;
+            readQuoted(argument, printed);
+            text += printed;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> typedLines(const Lines& lines) {
+    std::vector<std::string> steps;
+    for (const std::string& line : lines) steps = steps + typedLine(line);
+    return steps;
+}
+
+std::string joinedLines(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(Programs, RandomWriterRunsInTheConsoleAsOnTheTerminal) {
+    TempDir dir;
+    // Every run of two bytes has one successor, so the text is the same on every run.
+    std::string cycle = "ab\"c\\d\ne\t";
+    std::string text;
+    for (int i = 0; i < 300; i++) text += cycle;
+    std::string source = dir.write("source.txt", text);
+    Lines answers = {dir.path() + "/missing.txt", source, "0", "2"};
+
+    FakeBackEnd backEnd(typedLines(answers));
+    ProcessResult console = runProcess(binPath("random-writer"), {}, backEnd.options());
+    ProcessResult terminal = runProcess(binPath("random-writer"), {}, terminalMode(joinedLines(answers)));
+
+    EXPECT_EQ(console.status, 0) << console.err;
+    EXPECT_EQ(console.err, "");
+    EXPECT_EQ(console.out, "");
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", "kiv.jar", "random-writer"}));
+    Lines commands = backEnd.commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), getLine), 4);
+    ASSERT_EQ(terminal.status, 0);
+    EXPECT_EQ(consoleText(commands), terminal.out);
+    EXPECT_EQ(backEnd.errors(), "");
+}
+
+TEST(Programs, WordLadderDialogueInTheConsoleSendsExactlyTheseCommands) {
+    Lines answers = {"cat", "dog", "code", "xyzzy", ""};
+    FakeBackEnd backEnd(typedLines(answers));
+    ProcessOptions options = backEnd.options();
+    options.workingDirectory = KIV_BIN_DIR;
+    ProcessResult console = runProcess(binPath("word-ladder"), {}, options);
+
+    ProcessOptions onTerminal = terminalMode(joinedLines(answers));
+    onTerminal.workingDirectory = KIV_BIN_DIR;
+    ProcessResult terminal = runProcess(binPath("word-ladder"), {}, onTerminal);
+    ASSERT_EQ(terminal.status, 0) << terminal.err;
+    // The ladder itself belongs to the dictionary; the terminal run shows which one it is.
+    auto at = terminal.out.find("Ladder found: ");
+    ASSERT_NE(at, std::string::npos) << terminal.out;
+    std::string ladder = terminal.out.substr(at, terminal.out.find('\n', at) - at);
+    EXPECT_EQ(ladder.substr(0, 21), "Ladder found: cat -> ");
+
+    const std::string startPrompt = print("Enter the starting word (or nothing to quit): ");
+    const std::string endPrompt = print("Enter the ending word: ");
+    EXPECT_EQ(console.status, 0) << console.err;
+    EXPECT_EQ(console.err, "");
+    EXPECT_EQ(console.out, "");
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", "kiv.jar", "word-ladder"}));
+    EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(KIV_BIN_DIR).string());
+    EXPECT_EQ(backEnd.commands(),
+              (Lines{startPrompt, getLine, endPrompt, getLine, print("Searching..."), println, print(ladder),
+                     println, print(""), println,
+                     startPrompt, getLine, endPrompt, getLine, print("Searching..."), println,
+                     print("No word ladder could be found."), println, print(""), println,
+                     startPrompt, getLine, print("Goodbye!"), println}));
+    EXPECT_EQ(consoleText(backEnd.commands()), terminal.out);
+    EXPECT_EQ(backEnd.errors(), "");
 }
