@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "core/error.h"
+#include "platform/events.h"
 #include "support/fake_backend.h"
 #include "support/terminal.h"
 
@@ -44,6 +45,17 @@ TEST_F(Channel, ReadResultSkipsEventsAndOtherLinesUntilTheResult) {
     sendCommand("Test.ask()");
     EXPECT_EQ(readResult(), "42");
     EXPECT_EQ(backEnd.errors(), "");
+}
+
+TEST_F(Channel, EventLinesBeforeAResultAreQueuedInArrivalOrderBeforeItIsReturned) {
+    while (!eventQueue().isEmpty()) eventQueue().dequeue();
+    launch({"expect Test.ask()", "send event:timerTicked(\"0x1\", 1.5)", "send hello",
+            "send Event:timerTicked(\"0x3\", 9)", "send event:timerTicked(\"0x2\", 2.5)", "reply done"});
+    sendCommand("Test.ask()");
+    EXPECT_EQ(readResult(), "done");
+    ASSERT_EQ(eventQueue().size(), 2);
+    EXPECT_EQ(eventQueue().dequeue().getEventTime(), 1.5);
+    EXPECT_EQ(eventQueue().dequeue().getEventTime(), 2.5);
 }
 
 TEST_F(Channel, ResultTextIsEverythingAfterThePrefixUnchanged) {
