@@ -33,7 +33,7 @@ const std::string& sourceText() {
             "or",     "his",    "from",  "at",     "which",   "but",    "have",   "an",    "had",    "they",
             "you",    "were",   "their", "one",    "all",     "we",     "can",    "her",   "has",    "there",
             "been",   "if",     "more",  "when",   "will",    "would",  "who",    "so",    "no",     "river",
-            "garden", "letter", "slowly", "window", "morning", "silver", "quietly", "north", "harbour", "lantern"};
+            "garden", "letter", "slowly", "window", "morning", "silver", "quiet",  "north", "harbour", "lamp"};
         const char* punctuation[] = {" ", " ", " ", " ", " ", " ", ", ", ". ", ".\n", "; "};
         std::string generated;
         std::size_t size = textSize();

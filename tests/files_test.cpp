@@ -239,7 +239,8 @@ TEST_F(InTempDir, CreateDirectoryIsQuietOnADirectoryAndReportsEverythingElse) {
     createDirectory("e/");
     EXPECT_TRUE(isDirectory("e"));
     dir.write("plain", "x");
-    EXPECT_EQ(errorFrom([] { createDirectory("plain"); }), std::string("createDirectory: ") + std::strerror(EEXIST));
+    EXPECT_EQ(errorFrom([] { createDirectory("plain"); }),
+              std::string("createDirectory: ") + std::strerror(EEXIST));
     EXPECT_EQ(errorFrom([] { createDirectory("no/such/parent"); }),
               std::string("createDirectory: ") + std::strerror(ENOENT));
     EXPECT_EQ(errorFrom([] { createDirectoryChain("plain/sub"); }),
@@ -282,6 +283,10 @@ TEST_F(InTempDir, TheWorkingDirectoryMovesAndAFailedMoveSaysWhy) {
     std::free(real);
     EXPECT_EQ(errorFrom([] { setCurrentDirectory("nowhere"); }),
               std::string("setCurrentDirectory: ") + std::strerror(ENOENT));
+
+    ASSERT_EQ(rmdir((dir.path() + "/inner").c_str()), 0);  // the working directory is gone
+    EXPECT_EQ(errorFrom([] { getCurrentDirectory(); }),
+              std::string("getCurrentDirectory: ") + std::strerror(ENOENT));
 }
 
 TEST_F(InTempDir, TypeQueriesFollowLinksExceptIsSymbolicLink) {
@@ -431,7 +436,8 @@ TEST_F(FilePrompt, AsksUntilAFileOpensAndReturnsTheNameAsTyped) {
     answers("missing\n~/source.txt\n");
     std::ifstream in;
     EXPECT_EQ(promptAndOpenFile(in, "Enter the source text: "), "~/source.txt");
-    EXPECT_EQ(shown.str(), "Enter the source text: Unable to open that file.  Try again.\nEnter the source text: ");
+    EXPECT_EQ(shown.str(),
+              "Enter the source text: Unable to open that file.  Try again.\nEnter the source text: ");
     std::string contents;
     std::getline(in, contents);
     EXPECT_EQ(contents, "text");

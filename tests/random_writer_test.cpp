@@ -14,7 +14,9 @@ const std::string kProcessing = "Processing file...\n";
 
 class RandomWriter : public ::testing::Test {
 protected:
-    ProcessResult run(const std::string& input) { return runProcess(binPath("random-writer"), {}, terminalMode(input)); }
+    ProcessResult run(const std::string& input) {
+        return runProcess(binPath("random-writer"), {}, terminalMode(input));
+    }
 
     // The whole output of a run that opens the source at once and takes the order at once.
     std::string textFor(const std::string& source, int k) {
@@ -32,8 +34,9 @@ protected:
 
 // A text of words in a random order, so that its windows have many different successors.
 std::string wordSalad(std::size_t length) {
-    const char* words[] = {"the ", "quick ", "brown ", "fox ", "jumps ", "over ", "a ", "lazy ", "dog, ",
-                           "and ", "then ", "sleeps.\n", "Where ", "is ", "my ", "hat? ", "It ", "was ", "here "};
+    const char* words[] = {"the ",  "quick ",    "brown ", "fox ", "jumps ", "over ", "a ",
+                           "lazy ", "dog, ",     "and ",   "then ", "sleeps.\n", "Where ", "is ",
+                           "my ",   "hat? ",     "It ",    "was ",  "here "};
     std::string text;
     unsigned state = 12345;
     while (text.size() < length) {
