@@ -58,6 +58,10 @@ void writeToStandardError(const std::string& text) {
     endProgram(message);
 }
 
+[[noreturn]] void cannotStart(int errorNumber) {
+    endProgram("Could not start " + std::string(backEndName) + ": " + std::strerror(errorNumber));
+}
+
 void trace(const char* direction, const std::string& line) {
     if (traceEnabled) traceStream << direction << line << std::endl;
 }
@@ -114,22 +118,14 @@ void launchBackEnd() {
     traceStream.open("/dev/tty", std::ios::out | std::ios::trunc);
     traceEnabled = traceSetting != nullptr && startsWith(toLowerCase(traceSetting), "t");
 
+    // A second launch replaces the first channel; the old back end then sees the end of its input.
     closeChannel();
     int command[2] = {-1, -1};
     int reply[2] = {-1, -1};
-    if (!makePipe(command) || !makePipe(reply)) {
-        int failure = errno;
-        for (int fd : {command[0], command[1], reply[0], reply[1]}) {
-            if (fd >= 0) close(fd);
-        }
-        endProgram("Could not start " + std::string(backEndName) + ": " + std::strerror(failure));
-    }
+    // Without the back end there is no console to run in, so a failure here ends the program.
+    if (!makePipe(command) || !makePipe(reply)) cannotStart(errno);
     pid_t child = fork();
-    if (child < 0) {
-        int failure = errno;
-        for (int fd : {command[0], command[1], reply[0], reply[1]}) close(fd);
-        endProgram("Could not start " + std::string(backEndName) + ": " + std::strerror(failure));
-    }
+    if (child < 0) cannotStart(errno);
     if (child == 0) runBackEnd(command, reply);
 
     signal(SIGPIPE, SIG_IGN);
