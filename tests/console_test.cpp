@@ -343,6 +343,22 @@ TEST(ConsoleMode, OutputLeftInTheBufferIsDeliveredWhenTheProgramEnds) {
     }
 }
 
+TEST(ConsoleMode, OutputAfterTheProgramHasEndedGoesToTheStreamsOwnBuffers) {
+    FakeBackEnd backEnd;
+    ProcessResult result = runProcess(binPath("test-late"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "late\n");
+    EXPECT_EQ(backEnd.commands(), (Lines{print("early")}));
+}
+
+TEST(ConsoleMode, TheLastWindowClosingWhileALineIsAwaitedEndsTheProgramWithStatus0) {
+    FakeBackEnd backEnd(typedLine("dog") + Lines{"expect PEXConsole.getLine()", "send event:lastWindowClosed"});
+    ProcessResult result = runProcess(binPath("test-echo"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(backEnd.commands(), (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "), getLine}));
+}
+
 TEST(ConsoleMode, TheFileDialogSendsItsCommandAndReturnsTheChosenName) {
     FakeBackEnd backEnd({"expect File.openFileDialog(", "reply /tmp/my files/a.txt"});
     ProcessResult result = runProcess(binPath("test-dialog"), {}, backEnd.options());
