@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/channel.h"
 #include "platform/events.h"
 
@@ -26,6 +28,7 @@ std::vector<std::string> withHandshake(std::vector<std::string> steps) {
 Transcript::Transcript(const std::vector<std::string>& steps)
     : backEnd(std::make_shared<FakeBackEnd>(withHandshake(steps))) {
     eventQueue().clear();
+    unsetenv("PEXTRACE");
     backEnd->useInThisProcess();
     alarm(30);
     launchBackEnd();

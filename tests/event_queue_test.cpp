@@ -1,0 +1,285 @@
+#include "platform/events.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "graphics/shapes.h"
+#include "graphics/timer.h"
+#include "graphics/window.h"
+#include "platform/platform.h"
+#include "support/fake_backend.h"
+#include "support/process.h"
+#include "support/transcript.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ErrorException& ex) {
+        return ex.getMessage();
+    }
+    return "(no error)";
+}
+
+// Ids of windows and timers are their private records' addresses; they show in the commands they send.
+std::string windowId(GWindow& gw) {
+    Transcript transcript;
+    gw.requestFocus();
+    return firstId(transcript.lines().at(0));
+}
+
+std::string timerId(GTimer& timer) {
+    Transcript transcript;
+    timer.stop();
+    return firstId(transcript.lines().at(0));
+}
+
+std::string inQuotes(const std::string& id) {
+    return "\"" + id + "\"";
+}
+
+class Events : public ::testing::Test {
+protected:
+    GWindow gw{false};
+    std::string id = windowId(gw);
+};
+
+TEST_F(Events, AMouseLineForAKnownWindowQueuesTheEventWithEveryField) {
+    Transcript transcript({"expect GEvent.getNextEvent(",
+                           "send event:mousePressed(" + inQuotes(id) + ", 12.5, 0, 10, 20)", "reply "});
+    GMouseEvent e = getNextEvent(MOUSE_EVENT);
+    EXPECT_TRUE(e.isValid());
+    EXPECT_EQ(e.getEventType(), MOUSE_PRESSED);
+    EXPECT_EQ(e.getGWindow(), gw);
+    EXPECT_EQ(e.getX(), 10);
+    EXPECT_EQ(e.getY(), 20);
+    EXPECT_EQ(e.getEventTime(), 12.5);
+    EXPECT_EQ(e.getModifiers(), 0);
+    EXPECT_EQ(transcript.lines(), (Lines{"GEvent.getNextEvent(256)"}));
+}
+
+TEST_F(Events, EveryMouseAndKeyNameGivesItsType) {
+    struct Case {
+        const char* name;
+        int type;
+    };
+    for (Case c : {Case{"mouseClicked", MOUSE_CLICKED}, Case{"mousePressed", MOUSE_PRESSED},
+                   Case{"mouseReleased", MOUSE_RELEASED}, Case{"mouseMoved", MOUSE_MOVED},
+                   Case{"mouseDragged", MOUSE_DRAGGED}}) {
+        GEvent e = parseEvent(std::string(c.name) + "(" + inQuotes(id) + ", 1, 2, 3, 4)");
+        EXPECT_EQ(e.getEventClass(), MOUSE_EVENT) << c.name;
+        EXPECT_EQ(e.getEventType(), c.type) << c.name;
+        EXPECT_EQ(GMouseEvent(e).getGWindow(), gw) << c.name;
+    }
+    for (Case c : {Case{"keyPressed", KEY_PRESSED}, Case{"keyReleased", KEY_RELEASED}, Case{"keyTyped", KEY_TYPED}}) {
+        GKeyEvent e = parseEvent(std::string(c.name) + "(" + inQuotes(id) + ", 1.5, 2, 97, 65)");
+        EXPECT_EQ(e.getEventType(), c.type) << c.name;
+        EXPECT_EQ(e.getGWindow(), gw) << c.name;
+        EXPECT_EQ(e.getKeyChar(), 'a') << c.name;
+        EXPECT_EQ(e.getKeyCode(), 65) << c.name;
+        EXPECT_EQ(e.getModifiers(), 2) << c.name;
+        EXPECT_EQ(e.getEventTime(), 1.5) << c.name;
+    }
+}
+
+TEST(EventDecoding, BlanksMayStandBetweenAnyTokensAndMinusSignsAlone) {
+    GMouseEvent e = parseEvent("  mouseMoved ( \"0x0\" , - 1e3 , -2 , - 5 , -5 ) ignored after");
+    EXPECT_EQ(e.getX(), -5);
+    EXPECT_EQ(e.getY(), -5);
+    EXPECT_EQ(e.getModifiers(), -2);
+    EXPECT_EQ(e.getEventTime(), -1000);
+}
+
+TEST(EventDecoding, OnlyTheLowByteOfTheKeyCharacterCounts) {
+    GKeyEvent typed = parseEvent("keyTyped(\"0x1\", 0, 0, 353, 0)");
+    EXPECT_EQ(typed.getKeyChar(), 'a');
+    EXPECT_EQ(typed.toString(), "GKeyEvent:KEY_TYPED('a')");
+}
+
+TEST(EventDecoding, MalformedLinesRaiseTheScannerOrConversionError) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    for (const Case& c : {Case{"mousePressed \"0x1\", 1, 0, 1, 1)", "Found \"\"0x1\"\" when expecting \"(\""},
+                          Case{"mousePressed(\"0x1\" 1, 0, 1, 1)", "Found \"1\" when expecting \",\""},
+                          Case{"mousePressed(\"0x1\", 1, 0, 1, 1", "Found \"\" when expecting \")\""},
+                          Case{"keyTyped(\"0x1\", 1, 0, 97; 0)", "Found \";\" when expecting \",\""},
+                          Case{"windowResized(\"0x1\", 1]", "Found \"]\" when expecting \")\""},
+                          Case{"timerTicked(\"0x1\")", "Found \")\" when expecting \",\""},
+                          Case{"actionPerformed(\"0x1\", \"go\" 1)", "Found \"1\" when expecting \",\""},
+                          Case{"mouseMoved(\"0x1\", 1, 2.5, 1, 1)", "stringToInteger: Illegal integer format (2.5)"},
+                          Case{"mouseMoved(\"0x1\", +1, 0, 1, 1)", "stringToReal: Illegal floating-point format (+)"},
+                          Case{"mouseMoved(\"0x1\", x, 0, 1, 1)", "stringToReal: Illegal floating-point format (x)"},
+                          Case{"keyTyped(\"0x1\", 1, 0, 99999999999, 0)",
+                               "stringToInteger: Illegal integer format (99999999999)"},
+                          Case{"mouseMoved(\"0x1, 1, 0, 1, 1)", "TokenScanner found unterminated string"}}) {
+        EXPECT_EQ(errorOf([&] { parseEvent(c.line); }), c.message) << c.line;
+    }
+}
+
+TEST(EventDecoding, AMalformedLineRaisesOutOfTheWaitingOperationAndQueuesNothing) {
+    Transcript transcript({"expect GWindow.getScreenWidth()", "send event:windowResized(\"0x1\" 5)"});
+    EXPECT_EQ(errorOf([] { getScreenWidth(); }), "Found \"5\" when expecting \",\"");
+    EXPECT_TRUE(eventQueue().isEmpty());
+    EXPECT_EQ(transcript.lines(), (Lines{"GWindow.getScreenWidth()"}));
+}
+
+TEST_F(Events, EventsArrivingBeforeAResultAreQueuedInArrivalOrder) {
+    Transcript transcript({"expect GWindow.getScreenWidth()",
+                           "send event:keyPressed(" + inQuotes(id) + ", 1, 0, 0, 10)", "send junk that is skipped",
+                           "send event:mouseClicked(" + inQuotes(id) + ", 2, 0, 3, 4)", "send Event:notAnEvent",
+                           "send event:windowResized(" + inQuotes(id) + ", 3)", "reply 800"});
+    EXPECT_EQ(getScreenWidth(), 800);
+    EXPECT_EQ(eventQueue().size(), 3);
+    EXPECT_EQ(getNextEvent(MOUSE_EVENT).toString(), "GKeyEvent:KEY_PRESSED('\\12')");
+    EXPECT_EQ(waitForEvent(KEY_EVENT).toString(), "GMouseEvent:MOUSE_CLICKED(3, 4)");
+    GEvent third = getNextEvent(ACTION_EVENT);
+    EXPECT_EQ(third.toString(), "GWindowEvent:WINDOW_RESIZED()");
+    EXPECT_EQ(third.getEventTime(), 3);
+    EXPECT_EQ(transcript.lines(), (Lines{"GWindow.getScreenWidth()"}));
+}
+
+TEST(EventQueue, AnUnknownEventNameQueuesAnEmptyEventThatGetNextEventReturns) {
+    Transcript transcript({"expect GWindow.getScreenHeight()", "send event:somethingNew(1, 2)", "reply 600",
+                           "expect GEvent.getNextEvent(", "reply "});
+    getScreenHeight();
+    ASSERT_EQ(eventQueue().size(), 1);
+    GEvent queued = getNextEvent(MOUSE_EVENT);
+    EXPECT_EQ(queued.getEventClass(), 0);
+    EXPECT_EQ(queued.toString(), "GEvent(NULL)");
+    GEvent nothing = getNextEvent(MOUSE_EVENT + KEY_EVENT);
+    EXPECT_FALSE(nothing.isValid());
+    EXPECT_EQ(nothing.getEventClass(), 0);
+    EXPECT_EQ(transcript.lines(), (Lines{"GWindow.getScreenHeight()", "GEvent.getNextEvent(288)"}));
+}
+
+TEST_F(Events, WaitForEventAsksAgainUntilAnEventHasArrived) {
+    Transcript transcript({"expect GEvent.waitForEvent(", "reply ", "expect GEvent.waitForEvent(", "reply x",
+                           "expect GEvent.waitForEvent(", "send event:mouseReleased(" + inQuotes(id) + ", 9, 1, 5, 6)",
+                           "reply "});
+    GMouseEvent e = waitForEvent(MOUSE_EVENT + WINDOW_EVENT);
+    EXPECT_EQ(e.getEventType(), MOUSE_RELEASED);
+    EXPECT_EQ(e.getModifiers(), 1);
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GEvent.waitForEvent(384)", "GEvent.waitForEvent(384)", "GEvent.waitForEvent(384)"}));
+}
+
+TEST_F(Events, WaitForMouseClickAsksForClicksAndDiscardsTheEvent) {
+    Transcript transcript({"expect GEvent.waitForEvent(", "send event:mouseClicked(" + inQuotes(id) + ", 1, 0, 1, 1)",
+                           "reply "});
+    waitForMouseClick();
+    EXPECT_TRUE(eventQueue().isEmpty());
+    EXPECT_EQ(transcript.lines(), (Lines{"GEvent.waitForEvent(512)"}));
+}
+
+TEST_F(Events, WindowClosedClosesAndDeletesTheWindowBeforeTheEventIsQueued) {
+    Transcript transcript({"expect GEvent.waitForEvent(", "send event:windowClosed(" + inQuotes(id) + ", 77)",
+                           "reply "});
+    GWindowEvent e = waitForEvent(WINDOW_EVENT);
+    EXPECT_EQ(e.getEventType(), WINDOW_CLOSED);
+    EXPECT_EQ(e.getEventTime(), 77);
+    EXPECT_EQ(e.getGWindow(), gw);
+    EXPECT_EQ(windowTable().get(id), nullptr);
+    EXPECT_EQ(transcript.lines(), (Lines{"GEvent.waitForEvent(128)", "GWindow.close(" + inQuotes(id) + ")",
+                                         "GWindow.delete(" + inQuotes(id) + ")"}));
+}
+
+TEST(EventQueue, EventsNamingUnknownIdsCarryNoRecordAndCloseNothing) {
+    Transcript transcript;
+    GWindowEvent closed = parseEvent("windowClosed(\"0xdead\", 1)");
+    EXPECT_TRUE(closed.isValid());
+    EXPECT_EQ(closed.toString(), "GWindowEvent:WINDOW_CLOSED()");
+    GWindow none = closed.getGWindow();
+    EXPECT_EQ(none, GWindow(nullptr));
+    EXPECT_EQ(errorOf([&] { none.getWidth(); }), "getWidth: Window is not known");
+    EXPECT_EQ(errorOf([&] { none.add(nullptr); }), "add: Window is not known");
+    GMouseEvent mouse = parseEvent("mouseMoved(\"0xdead\", 1, 0, 2, 3)");
+    EXPECT_EQ(mouse.getX(), 2);
+    EXPECT_EQ(errorOf([&] { mouse.getGWindow().setTitle("x"); }), "setTitle: Window is not known");
+    GActionEvent action = parseEvent("actionPerformed(\"0xdead\", \"go\", 1)");
+    EXPECT_EQ(action.getSource(), nullptr);
+    EXPECT_EQ(action.getActionCommand(), "go");
+    GTimerEvent tick = parseEvent("timerTicked(\"0xdead\", 1)");
+    EXPECT_EQ(tick.toString(), "GTimerEvent:TIMER_TICKED()");
+    EXPECT_EQ(errorOf([&] { tick.getGTimer().start(); }), "start: Timer is not known");
+    EXPECT_EQ(transcript.lines(), Lines{});
+}
+
+TEST(EventQueue, ActionEventsFindTheirInteractorAndDecodeTheCommand) {
+    GRect button(10, 10);
+    getPlatform()->createGButton(&button, "Fire");
+    std::string line = "actionPerformed(\"" + idOf(&button) + "\", \"say \\042hi\\042\\tnow\", 4.25)";
+    Transcript transcript({"expect GEvent.getNextEvent(", "send event:" + scriptText(line), "reply "});
+    GActionEvent e = getNextEvent(ACTION_EVENT);
+    EXPECT_EQ(e.getSource(), &button);
+    EXPECT_EQ(e.getActionCommand(), "say \"hi\"\tnow");
+    EXPECT_EQ(e.getEventTime(), 4.25);
+    EXPECT_EQ(e.getEventType(), ACTION_PERFORMED);
+    transcript.lines();
+}
+
+TEST(EventQueue, TimerTicksFindTheirTimerWhileItExists) {
+    GTimer timer(40);
+    std::string id = timerId(timer);
+    Transcript transcript({"expect GEvent.waitForEvent(", "send event:timerTicked(" + inQuotes(id) + ", 1e3)",
+                           "reply "});
+    GTimerEvent tick = waitForEvent(TIMER_EVENT);
+    EXPECT_EQ(tick.getGTimer(), timer);
+    EXPECT_EQ(tick.getEventTime(), 1000);
+    EXPECT_EQ(transcript.lines(), (Lines{"GEvent.waitForEvent(64)"}));
+}
+
+TEST_F(Events, WindowResizedNamesTheWindowAndSendsNothing) {
+    Transcript transcript;
+    GWindowEvent e = parseEvent("windowResized(" + inQuotes(id) + ", 5)");
+    EXPECT_EQ(e.getGWindow(), gw);
+    EXPECT_NE(windowTable().get(id), nullptr);
+    EXPECT_EQ(transcript.lines(), Lines{});
+}
+
+}  // namespace
+
+namespace {
+
+bool mentions(const Lines& lines, const std::string& text) {
+    for (const std::string& line : lines) {
+        if (line.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(LastWindowClosed, EndsTheProgramWithStatusZeroInTheMiddleOfAnotherRead) {
+    FakeBackEnd backEnd({"expect GWindow.getScreenWidth()", "send event:lastWindowClosed", "expect NeverSent"});
+    ProcessResult result = runProcess(binPath("test-last_window_closed"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    Lines lines = backEnd.commands();
+    EXPECT_TRUE(mentions(lines, "PEXConsole.print(\"waiting\")"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "GWindow.getScreenWidth()");
+    EXPECT_FALSE(mentions(lines, "width"));
+}
+
+TEST(ExitGraphics, EndsTheProgramWithStatusZeroRightAfterItsCommand) {
+    FakeBackEnd backEnd;
+    ProcessResult result = runProcess(binPath("test-exit_graphics"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    Lines lines = backEnd.commands();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "PEXConsole.print(\"bye\")");
+    EXPECT_EQ(lines.back(), "GWindow.exitGraphics()");
+    EXPECT_FALSE(mentions(lines, "still running"));
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "graphics/window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "graphics/compound.h"
+#include "graphics/shapes.h"
+#include "platform/platform.h"
+#include "support/transcript.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string q(const void* object) {
+    return "\"" + idOf(object) + "\"";
+}
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ErrorException& ex) {
+        return ex.getMessage();
+    }
+    return "(no error)";
+}
+
+// The window's id and its top compound's id, as its creation sent them.
+struct WindowIds {
+    std::string window;
+    std::string compound;
+};
+
+WindowIds idsOf(const Lines& lines) {
+    for (const std::string& line : lines) {
+        if (line.rfind("GWindow.create(", 0) == 0) {
+            std::string compound = line.substr(line.rfind(", ") + 2);
+            return {"\"" + firstId(line) + "\"", compound.substr(0, compound.size() - 1)};
+        }
+    }
+    return {};
+}
+
+// Lines from the first that names the window onwards, for comparing what an operation sent.
+Lines after(const Lines& lines, std::size_t first) {
+    return Lines(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+}
+
+TEST(GWindow, ADefaultWindowIsVisibleBlackAndUntitledAndSendsOnlyItsCreation) {
+    Transcript transcript;
+    GWindow gw;
+    EXPECT_EQ(gw.getWidth(), 500);
+    EXPECT_EQ(gw.getHeight(), 300);
+    EXPECT_TRUE(gw.isVisible());
+    EXPECT_EQ(gw.getColor(), "#000000");
+    EXPECT_EQ(gw.getTitle(), "");
+    Lines lines = transcript.lines();
+    WindowIds ids = idsOf(lines);
+    EXPECT_EQ(lines, (Lines{"GCompound.create(" + ids.compound + ")",
+                            "GWindow.create(" + ids.window + ", 500, 300, " + ids.compound + ")"}));
+}
+
+TEST(GWindow, ConstructorsTakeSizeAndVisibility) {
+    GWindow hidden(false);
+    EXPECT_FALSE(hidden.isVisible());
+    EXPECT_EQ(hidden.getWidth(), 500);
+    GWindow sized(640.5, 480);
+    EXPECT_TRUE(sized.isVisible());
+    EXPECT_EQ(sized.getWidth(), 640.5);
+    EXPECT_EQ(sized.getHeight(), 480);
+    GWindow both(10, 20, false);
+    EXPECT_FALSE(both.isVisible());
+    EXPECT_EQ(both.getHeight(), 20);
+    both.setVisible(true);
+    EXPECT_TRUE(both.isVisible());
+}
+
+TEST(GWindow, HandlesOfOneWindowAreEqualAndOfTwoAreNot) {
+    GWindow first(false);
+    GWindow copy = first;
+    GWindow second(false);
+    EXPECT_TRUE(first == copy);
+    EXPECT_FALSE(first != copy);
+    EXPECT_TRUE(first != second);
+    copy.setTitle("shared");
+    EXPECT_EQ(first.getTitle(), "shared");
+}
+
+TEST(GWindow, ColoursAreStoredCanonicallyAndABadOneChangesNothing) {
+    GWindow gw(false);
+    gw.setColor("RED");
+    EXPECT_EQ(gw.getColor(), "#FF0000");
+    gw.setColor("#ff0000");
+    EXPECT_EQ(gw.getColor(), "#FF0000");
+    EXPECT_EQ(errorOf([&] { gw.setColor("purple"); }), "setColor: Undefined color - purple");
+    EXPECT_EQ(errorOf([&] { gw.setColor("#12 34"); }), "setColor: Illegal color - #12 34");
+    EXPECT_EQ(gw.getColor(), "#FF0000");
+    gw.setColor(0x00ff80);
+    EXPECT_EQ(gw.getColor(), "#00FF80");
+    gw.setColor("");
+    EXPECT_EQ(gw.getColor(), "");
+}
+
+TEST(GWindow, DrawingPaintsWithATemporaryObjectInTheWindowColour) {
+    Transcript transcript;
+    GWindow gw;
+    gw.setColor("blue");
+    gw.drawRect(1, 2, 3, 4);
+    gw.fillOval(GRectangle(5, 6, 7, 8));
+    gw.drawLine(GPoint(0, 0), GPoint(10, 20));
+    Lines lines = transcript.lines();
+    WindowIds ids = idsOf(lines);
+    ASSERT_EQ(lines.size(), 17u);
+    std::string rect = "\"" + firstId(lines[2]) + "\"";
+    std::string oval = "\"" + firstId(lines[7]) + "\"";
+    std::string line = "\"" + firstId(lines[13]) + "\"";
+    EXPECT_EQ(after(lines, 2),
+              (Lines{"GRect.create(" + rect + ", 3, 4)", "GObject.setLocation(" + rect + ", 1, 2)",
+                     "GObject.setColor(" + rect + ", \"#0000FF\")", "GWindow.draw(" + ids.window + ", " + rect + ")",
+                     "GObject.delete(" + rect + ")", "GOval.create(" + oval + ", 7, 8)",
+                     "GObject.setLocation(" + oval + ", 5, 6)", "GObject.setColor(" + oval + ", \"#0000FF\")",
+                     "GObject.setFilled(" + oval + ", true)", "GWindow.draw(" + ids.window + ", " + oval + ")",
+                     "GObject.delete(" + oval + ")", "GLine.create(" + line + ", 0, 0, 10, 20)",
+                     "GObject.setColor(" + line + ", \"#0000FF\")", "GWindow.draw(" + ids.window + ", " + line + ")",
+                     "GObject.delete(" + line + ")"}));
+}
+
+TEST(GWindow, FillRectAndDrawOvalUseTheirOwnShapes) {
+    Transcript transcript;
+    GWindow gw(false);
+    gw.fillRect(GRectangle(1, 1, 2, 2));
+    gw.drawOval(0, 0, 9, 9);
+    Lines lines = transcript.lines();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[2].substr(0, 12), "GRect.create");
+    EXPECT_EQ(lines[5].substr(0, 17), "GObject.setFilled");
+    EXPECT_EQ(lines[8].substr(0, 12), "GOval.create");
+    EXPECT_EQ(lines[11].substr(0, 12), "GWindow.draw");
+}
+
+TEST(GWindow, ARayEndsAtItsLengthAndAngleWithYGrowingDownwards) {
+    GWindow gw(false);
+    GPoint up = gw.drawRay(0, 0, 10, 90);
+    EXPECT_NEAR(up.getX(), 0, 1e-12);
+    EXPECT_EQ(up.getY(), -10);
+    GPoint right = gw.drawRay(GPoint(5, 5), 2, 0);
+    EXPECT_EQ(right, GPoint(7, 5));
+}
+
+TEST(GWindow, AddAndRemoveGoThroughTheTopCompound) {
+    Transcript transcript;
+    GWindow gw;
+    GRect rect(10, 10);
+    gw.add(&rect);
+    gw.remove(&rect);
+    gw.add(&rect, 5, 6);
+    gw.remove(&rect);
+    GOval oval(1, 1);
+    gw.draw(&oval, 7, 8);
+    gw.draw(oval);
+    Lines lines = transcript.lines();
+    WindowIds ids = idsOf(lines);
+    EXPECT_EQ(after(lines, 2),
+              (Lines{"GRect.create(" + q(&rect) + ", 10, 10)", "GCompound.add(" + ids.compound + ", " + q(&rect) + ")",
+                     "GObject.remove(" + q(&rect) + ")", "GObject.setLocation(" + q(&rect) + ", 5, 6)",
+                     "GCompound.add(" + ids.compound + ", " + q(&rect) + ")", "GObject.remove(" + q(&rect) + ")", "GOval.create(" + q(&oval) + ", 1, 1)",
+                     "GObject.setLocation(" + q(&oval) + ", 7, 8)", "GWindow.draw(" + ids.window + ", " + q(&oval) + ")",
+                     "GWindow.draw(" + ids.window + ", " + q(&oval) + ")"}));
+    EXPECT_EQ(rect.getParent(), nullptr);
+    EXPECT_EQ(oval.getParent(), nullptr);
+}
+
+TEST(GWindow, GetObjectAtFindsTheTopmostObjectUnderThePoint) {
+    GWindow gw(false);
+    GRect back(0, 0, 50, 50);
+    GOval front(25, 25, 50, 50);
+    gw.add(&back);
+    gw.add(&front);
+    EXPECT_EQ(gw.getObjectAt(40, 40), &front);
+    EXPECT_EQ(gw.getObjectAt(10, 10), &back);
+    EXPECT_EQ(gw.getObjectAt(200, 200), nullptr);
+    // The oval's corner lies outside the oval itself.
+    EXPECT_EQ(gw.getObjectAt(27, 27), &back);
+    gw.clear();
+}
+
+TEST(GWindow, ClearTakesEveryObjectOutBeforeClearingTheWindow) {
+    Transcript transcript;
+    GWindow gw;
+    GRect a(1, 1);
+    GRect b(1, 1);
+    gw.add(&a);
+    gw.add(&b);
+    gw.clear();
+    EXPECT_EQ(gw.getObjectAt(0, 0), nullptr);
+    EXPECT_EQ(a.getParent(), nullptr);
+    Lines lines = transcript.lines();
+    WindowIds ids = idsOf(lines);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(after(lines, 6), (Lines{"GObject.remove(" + q(&a) + ")", "GObject.remove(" + q(&b) + ")",
+                                      "GWindow.clear(" + ids.window + ")"}));
+}
+
+TEST(GWindow, TitleFocusRepaintRegionsAndClose) {
+    Transcript transcript;
+    GWindow gw;
+    GRect rect(1, 1);
+    gw.setTitle("My \"game\"\n");
+    EXPECT_EQ(gw.getTitle(), "My \"game\"\n");
+    gw.requestFocus();
+    gw.repaint();
+    gw.setVisible(false);
+    gw.addToRegion(&rect, "EAST");
+    gw.removeFromRegion(&rect, "EAST");
+    gw.setRegionAlignment("EAST", "RIGHT");
+    EXPECT_NE(errorOf([&] { gw.addToRegion(&rect, "EA\"ST"); }).find("addToRegion: "), std::string::npos);
+    gw.close();
+    Lines lines = transcript.lines();
+    WindowIds ids = idsOf(lines);
+    const std::string& w = ids.window;
+    EXPECT_EQ(after(lines, 3),
+              (Lines{"GWindow.setTitle(" + w + ", \"My \\042game\\042\\n\")", "GWindow.requestFocus(" + w + ")",
+                     "GWindow.repaint(" + w + ")", "GWindow.addToRegion(" + w + ", " + q(&rect) + ", \"EAST\")",
+                     "GWindow.removeFromRegion(" + w + ", " + q(&rect) + ", \"EAST\")",
+                     "GWindow.setRegionAlignment(" + w + ", \"EAST\", \"RIGHT\")", "GWindow.close(" + w + ")",
+                     "GWindow.delete(" + w + ")"}));
+    EXPECT_EQ(windowTable().get(w.substr(1, w.size() - 2)), nullptr);
+    // The handle still answers from the record after the window has gone from the back end.
+    EXPECT_EQ(gw.getTitle(), "My \"game\"\n");
+}
+
+TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
+    Transcript transcript({"expect GWindow.getScreenHeight()", "reply 768", "expect GWindow.getScreenWidth()",
+                           "reply 1366", "expect GTimer.pause(", "reply ok"});
+    EXPECT_EQ(getScreenHeight(), 768);
+    EXPECT_EQ(getScreenWidth(), 1366);
+    pause(33.3);
+    EXPECT_EQ(transcript.lines(), (Lines{"GWindow.getScreenHeight()", "GWindow.getScreenWidth()", "GTimer.pause(33.3)"}));
+}
+
+}  // namespace
