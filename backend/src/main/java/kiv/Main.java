@@ -1,0 +1,100 @@
+package kiv;
+
+import java.awt.GraphicsEnvironment;
+import java.io.BufferedOutputStream;
+import java.io.File;
+import java.io.FileOutputStream;
+import java.io.FileDescriptor;
+import java.io.IOException;
+import java.util.Locale;
+import java.util.concurrent.ArrayBlockingQueue;
+import java.util.concurrent.BlockingQueue;
+import kiv.console.ConsoleWindow;
+import kiv.console.TerminalConsole;
+
+/**
+ * kiv.jar: the back end that shows a program's console and graphics windows.
+ *
+ * <p>Started as {@code java -jar kiv.jar <program name>} by the program itself, with its standard input
+ * carrying the program's commands, one per line, and its standard output carrying "result:" and "event:"
+ * lines back. Standard error is the program's terminal and receives the back end's complaints.
+ *
+ * <p>Threads: one thread only reads standard input, so that the end of the program is noticed even while a
+ * command waits (for a typed line, say); the main thread carries the commands out in order; Swing's event
+ * thread owns every window.
+ *
+ * <p>Display: without one (no DISPLAY on Linux, a headless JDK, or -Dkiv.display=false) the console is the
+ * terminal the program was started from and graphics commands are answered without drawing.
+ */
+public final class Main {
+    private static final String END = new String("end of input");
+
+    private Main() {}
+
+    public static void main(String[] args) throws InterruptedException {
+        String programName = args.length > 0 ? new File(args[0]).getName() : "kiv";
+        boolean display = displayAvailable();
+        if (!display) {
+            System.setProperty("java.awt.headless", "true");
+        }
+        int maxLines = Integer.getInteger("kiv.console.maxLines", 20_000);
+        Backend.Setup setup = new Backend.Setup();
+        setup.replies = new Replies(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out), 1 << 16));
+        setup.display = display;
+        setup.console = life -> display ? new ConsoleWindow(programName, life, maxLines) : TerminalConsole.open();
+        Backend backend = new Backend(setup);
+
+        BlockingQueue<String> lines = new ArrayBlockingQueue<>(4096);
+        Thread reader = new Thread(() -> {
+            LineReader in = new LineReader(System.in);
+            try {
+                for (String line = in.readLine(); line != null; line = in.readLine()) {
+                    lines.put(line);
+                }
+            } catch (IOException | InterruptedException e) {
+                // Either way there are no more commands.
+            }
+            backend.inputClosed();
+            try {
+                lines.put(END);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }, "kiv command reader");
+        reader.setDaemon(true);
+        reader.start();
+
+        for (String line = lines.take(); line != END; line = lines.take()) {
+            backend.execute(line);
+        }
+        backend.endOfInput();
+    }
+
+    static boolean displayAvailable() {
+        if (!Boolean.parseBoolean(System.getProperty("kiv.display", "true"))
+                || Boolean.getBoolean("java.awt.headless")) {
+            return false;
+        }
+        String os = System.getProperty("os.name", "").toLowerCase(Locale.ROOT);
+        if (!os.contains("mac") && !os.contains("windows")) {
+            String x = System.getenv("DISPLAY");
+            if (x == null || x.isEmpty()) {
+                return false;
+            }
+            // A local display ":N" has a socket; without it, AWT would fail later, far from here.
+            java.util.regex.Matcher local = java.util.regex.Pattern.compile("^:(\\d+)(\\.\\d+)?$").matcher(x);
+            if (local.matches() && !new File("/tmp/.X11-unix/X" + local.group(1)).exists()) {
+                return false;
+            }
+            // A headless Java runtime has no X11 toolkit at all.
+            if (!new File(System.getProperty("java.home"), "lib/libawt_xawt.so").exists()) {
+                return false;
+            }
+        }
+        try {
+            return !GraphicsEnvironment.isHeadless();
+        } catch (Error noToolkit) {
+            return false;
+        }
+    }
+}

@@ -1,0 +1,93 @@
+package kiv;
+
+import java.io.ByteArrayOutputStream;
+import java.io.File;
+import java.io.IOException;
+import java.util.HashMap;
+import java.util.Map;
+import javax.sound.sampled.AudioFormat;
+import javax.sound.sampled.AudioInputStream;
+import javax.sound.sampled.AudioSystem;
+import javax.sound.sampled.Clip;
+import javax.sound.sampled.LineUnavailableException;
+import javax.sound.sampled.UnsupportedAudioFileException;
+
+/**
+ * Sounds loaded from WAV (and AIFF, AU) files. Loading reads the whole file into memory, so that a missing or
+ * unreadable file is reported when the sound is made, not when it is played. Playing is asynchronous and
+ * needs an audio device; a machine without one plays nothing and says so once on standard error.
+ */
+final class Sounds {
+    private static final class Sound {
+        final AudioFormat format;
+        final byte[] frames;
+        Clip clip;
+
+        Sound(AudioFormat format, byte[] frames) {
+            this.format = format;
+            this.frames = frames;
+        }
+    }
+
+    private final Map<String, Sound> sounds = new HashMap<>();
+    private final File directory;
+    private boolean warnedNoDevice;
+
+    private final java.io.PrintStream errors;
+
+    Sounds(File directory, java.io.PrintStream errors) {
+        this.directory = directory;
+        this.errors = errors;
+    }
+
+    /** Loads a sound; returns "ok" or the error text the program raises. */
+    synchronized String create(String id, String name) {
+        File f = new File(name);
+        if (!f.isAbsolute()) {
+            f = new File(directory, name);
+        }
+        try (AudioInputStream in = AudioSystem.getAudioInputStream(f)) {
+            ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+            in.transferTo(bytes);
+            delete(id);
+            sounds.put(id, new Sound(in.getFormat(), bytes.toByteArray()));
+            return "ok";
+        } catch (UnsupportedAudioFileException e) {
+            return "createSound: Unsupported sound file format " + name;
+        } catch (IOException e) {
+            return "createSound: Cannot open sound file " + name;
+        }
+    }
+
+    synchronized boolean exists(String id) {
+        return sounds.containsKey(id);
+    }
+
+    synchronized void delete(String id) {
+        Sound s = sounds.remove(id);
+        if (s != null && s.clip != null) {
+            s.clip.close();
+        }
+    }
+
+    synchronized void play(String id) {
+        Sound s = sounds.get(id);
+        if (s == null) {
+            throw new IllegalArgumentException("no sound with id " + id);
+        }
+        try {
+            if (s.clip == null) {
+                s.clip = AudioSystem.getClip();
+                s.clip.open(s.format, s.frames, 0, s.frames.length);
+            }
+            s.clip.stop();
+            s.clip.setFramePosition(0);
+            s.clip.start();
+        } catch (LineUnavailableException | IllegalArgumentException | SecurityException e) {
+            if (!warnedNoDevice) {
+                warnedNoDevice = true;
+                errors.println("kiv.jar: cannot play sounds here: " + e.getMessage());
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+package kiv.console;
+
+/**
+ * Where the program's standard input and output go: a window of its own, or the terminal when there is no
+ * display. Output calls never block for long; {@link #readLine()} blocks until a person has typed a line.
+ * Texts here are characters, already decoded from the program's bytes.
+ */
+public interface Console {
+    void print(String text);
+
+    void println();
+
+    void clear();
+
+    void setFont(String spec);
+
+    void setSize(double width, double height);
+
+    /** The next line typed, without its newline; null when no line can come any more (the console closed). */
+    String readLine() throws InterruptedException;
+
+    /** The program has ended: no more output will come, and a pending read is abandoned. */
+    void programEnded();
+
+    /** Whether the console is on the screen now (shown, and not closed by the person). */
+    boolean isOpen();
+}

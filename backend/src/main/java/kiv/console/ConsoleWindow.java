@@ -1,0 +1,449 @@
+package kiv.console;
+
+import java.awt.BorderLayout;
+import java.awt.Dimension;
+import java.awt.Toolkit;
+import java.awt.event.ActionEvent;
+import java.awt.event.KeyEvent;
+import java.awt.event.WindowAdapter;
+import java.awt.event.WindowEvent;
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.atomic.AtomicBoolean;
+import javax.swing.AbstractAction;
+import javax.swing.Action;
+import javax.swing.JFileChooser;
+import javax.swing.JFrame;
+import javax.swing.JMenu;
+import javax.swing.JMenuBar;
+import javax.swing.JMenuItem;
+import javax.swing.JOptionPane;
+import javax.swing.JScrollPane;
+import javax.swing.JTextArea;
+import javax.swing.KeyStroke;
+import javax.swing.SwingUtilities;
+import javax.swing.WindowConstants;
+import javax.swing.text.AbstractDocument;
+import javax.swing.text.AttributeSet;
+import javax.swing.text.BadLocationException;
+import javax.swing.text.DefaultEditorKit;
+import javax.swing.text.DocumentFilter;
+import javax.swing.text.Element;
+import javax.swing.text.PlainDocument;
+import kiv.graphics.FontSpec;
+import kiv.graphics.WindowLife;
+
+/**
+ * The console window: one text area that shows what the program printed and, after it, the line the person
+ * is typing.
+ *
+ * <p>How input works. Everything before {@code inputStart} is output and cannot be changed by the person
+ * (it can be selected and copied); everything after it is the line being typed, edited with the usual keys.
+ * Enter, or a newline inside pasted text, ends the line: it stays on the screen, as on a terminal, and goes to
+ * a queue of typed lines. A read takes the oldest line of that queue, so a person may type ahead of the
+ * program. Output that arrives while a line is half typed is put in front of that line, never inside it.
+ *
+ * <p>How output stays fast. Prints arrive on the command thread and are only appended to a pending buffer;
+ * one task on the Swing thread moves everything pending into the text area at once. A program that prints a
+ * hundred thousand lines costs a handful of updates, and only the last {@link ScrollBack#maxLines} lines are
+ * kept, with a note at the top saying how many went.
+ *
+ * <p>Life. The window appears with the first print, clear or read (not for a font or a size alone). Closing
+ * it ends the program (see {@link WindowLife}). When the program ends, the window stays, with its output,
+ * until the person closes it, and its title says that the program has ended.
+ *
+ * <p>Known limits: no colours or styles in the output; a tab is shown as the text area's tab stop; the
+ * typed line is sent as UTF-8.
+ */
+public final class ConsoleWindow implements Console {
+    /** Marks the end of input in the queue of typed lines. */
+    private static final String END = new String("end of input");
+
+    private final String programName;
+    private final WindowLife life;
+    private final ScrollBack scrollBack;
+
+    private final Object lock = new Object();
+    private final StringBuilder pending = new StringBuilder();
+    private long droppedPending;
+    private boolean clearPending;
+    private boolean flushQueued;
+    private final LinkedBlockingQueue<String> typed = new LinkedBlockingQueue<>();
+    private final AtomicBoolean created = new AtomicBoolean();
+    private volatile boolean open;
+    private volatile boolean closed;
+    private volatile boolean ended;
+
+    // Owned by the Swing thread.
+    private JFrame frame;
+    private JTextArea area;
+    private PlainDocument document;
+    private int inputStart;
+    private long dropped;
+    private boolean writing;
+    private Dimension askedSize;
+    private String askedFont;
+
+    public ConsoleWindow(String programName, WindowLife life, int maxLines) {
+        this.programName = programName;
+        this.life = life;
+        this.scrollBack = new ScrollBack(maxLines);
+    }
+
+    @Override
+    public void print(String text) {
+        if (text.isEmpty()) {
+            ensureShown();
+            return;
+        }
+        synchronized (lock) {
+            pending.append(text);
+            if (pending.length() > 4 * 1024 * 1024) {
+                droppedPending += scrollBack.keepTail(pending);
+            }
+            queueFlush();
+        }
+        ensureShown();
+    }
+
+    @Override
+    public void println() {
+        print("\n");
+    }
+
+    @Override
+    public void clear() {
+        synchronized (lock) {
+            pending.setLength(0);
+            droppedPending = 0;
+            clearPending = true;
+            queueFlush();
+        }
+        ensureShown();
+    }
+
+    @Override
+    public void setFont(String spec) {
+        SwingUtilities.invokeLater(() -> {
+            askedFont = spec;
+            if (area != null) {
+                area.setFont(FontSpec.parse(spec));
+            }
+        });
+    }
+
+    @Override
+    public void setSize(double width, double height) {
+        SwingUtilities.invokeLater(() -> {
+            askedSize = new Dimension((int) Math.max(100, Math.min(width, 16384)), (int) Math.max(60, Math.min(height, 16384)));
+            if (frame != null) {
+                frame.setSize(askedSize);
+            }
+        });
+    }
+
+    @Override
+    public String readLine() throws InterruptedException {
+        ensureShown();
+        if (closed) {
+            return null;
+        }
+        SwingUtilities.invokeLater(() -> {
+            if (area != null) {
+                area.setCaretPosition(document.getLength());
+                area.requestFocusInWindow();
+            }
+        });
+        String line = typed.take();
+        if (line == END) {
+            typed.offer(END);
+            return null;
+        }
+        return line;
+    }
+
+    @Override
+    public void programEnded() {
+        ended = true;
+        typed.offer(END);
+        SwingUtilities.invokeLater(() -> {
+            if (frame != null) {
+                frame.setTitle(programName + " [program ended]");
+            }
+        });
+    }
+
+    @Override
+    public boolean isOpen() {
+        return open;
+    }
+
+    public boolean isShown() {
+        return created.get();
+    }
+
+    /** The text the window shows; for tests. Call on the Swing thread. */
+    public String shownText() {
+        try {
+            return document == null ? "" : document.getText(0, document.getLength());
+        } catch (BadLocationException impossible) {
+            throw new AssertionError(impossible);
+        }
+    }
+
+    /** The window's frame, or null before it was shown; for tests. Call on the Swing thread. */
+    public JFrame frame() {
+        return frame;
+    }
+
+    private void queueFlush() {
+        if (!flushQueued) {
+            flushQueued = true;
+            SwingUtilities.invokeLater(this::flush);
+        }
+    }
+
+    private void ensureShown() {
+        if (created.compareAndSet(false, true)) {
+            SwingUtilities.invokeLater(this::create);
+        }
+    }
+
+    private void create() {
+        document = new PlainDocument();
+        document.setDocumentFilter(new InputFilter());
+        area = new JTextArea(document, "", 25, 80);
+        area.setFont(FontSpec.parse(askedFont == null ? "Monospaced-14" : askedFont));
+        area.setLineWrap(false);
+        frame = new JFrame(ended ? programName + " [program ended]" : programName);
+        frame.setDefaultCloseOperation(WindowConstants.DISPOSE_ON_CLOSE);
+        frame.setJMenuBar(menu());
+        frame.getContentPane().add(new JScrollPane(area), BorderLayout.CENTER);
+        frame.pack();
+        if (askedSize != null) {
+            frame.setSize(askedSize);
+        }
+        frame.setLocationByPlatform(true);
+        frame.addWindowListener(new WindowAdapter() {
+            @Override
+            public void windowClosed(WindowEvent e) {
+                if (!closed) {
+                    closed = true;
+                    open = false;
+                    typed.offer(END);
+                    life.closedByPerson();
+                }
+            }
+        });
+        flush();
+        frame.setVisible(true);
+        open = true;
+        life.opened();
+        area.requestFocusInWindow();
+    }
+
+    private JMenuBar menu() {
+        int shortcut = Toolkit.getDefaultToolkit().getMenuShortcutKeyMaskEx();
+        JMenuBar bar = new JMenuBar();
+        JMenu file = new JMenu("File");
+        file.setMnemonic(KeyEvent.VK_F);
+        file.add(item(new AbstractAction("Save Output...") {
+            private static final long serialVersionUID = 1L;
+
+            @Override
+            public void actionPerformed(ActionEvent e) {
+                saveAsked();
+            }
+        }, KeyStroke.getKeyStroke(KeyEvent.VK_S, shortcut)));
+        file.add(item(new AbstractAction("Close") {
+            private static final long serialVersionUID = 1L;
+
+            @Override
+            public void actionPerformed(ActionEvent e) {
+                frame.dispatchEvent(new WindowEvent(frame, WindowEvent.WINDOW_CLOSING));
+            }
+        }, KeyStroke.getKeyStroke(KeyEvent.VK_W, shortcut)));
+        JMenu edit = new JMenu("Edit");
+        edit.setMnemonic(KeyEvent.VK_E);
+        edit.add(item(named(new DefaultEditorKit.CopyAction(), "Copy"), KeyStroke.getKeyStroke(KeyEvent.VK_C, shortcut)));
+        edit.add(item(named(new DefaultEditorKit.PasteAction(), "Paste"), KeyStroke.getKeyStroke(KeyEvent.VK_V, shortcut)));
+        edit.add(item(new AbstractAction("Select All") {
+            private static final long serialVersionUID = 1L;
+
+            @Override
+            public void actionPerformed(ActionEvent e) {
+                area.selectAll();
+            }
+        }, KeyStroke.getKeyStroke(KeyEvent.VK_A, shortcut)));
+        bar.add(file);
+        bar.add(edit);
+        return bar;
+    }
+
+    private static Action named(Action a, String name) {
+        a.putValue(Action.NAME, name);
+        return a;
+    }
+
+    private static JMenuItem item(Action a, KeyStroke key) {
+        JMenuItem item = new JMenuItem(a);
+        item.setAccelerator(key);
+        return item;
+    }
+
+    private void saveAsked() {
+        JFileChooser chooser = new JFileChooser();
+        chooser.setSelectedFile(new File(programName + "-output.txt"));
+        if (chooser.showSaveDialog(frame) != JFileChooser.APPROVE_OPTION) {
+            return;
+        }
+        File target = chooser.getSelectedFile();
+        try {
+            Files.writeString(target.toPath(), shownText(), StandardCharsets.UTF_8);
+        } catch (IOException e) {
+            JOptionPane.showMessageDialog(frame, "Could not save " + target + ": " + e.getMessage(), "Save Output",
+                    JOptionPane.ERROR_MESSAGE);
+        }
+    }
+
+    /** Moves pending output into the text area; runs on the Swing thread. */
+    private void flush() {
+        if (document == null) {
+            return;
+        }
+        StringBuilder text;
+        boolean clear;
+        long droppedBefore;
+        synchronized (lock) {
+            text = new StringBuilder(pending);
+            pending.setLength(0);
+            clear = clearPending;
+            clearPending = false;
+            droppedBefore = droppedPending;
+            droppedPending = 0;
+            flushQueued = false;
+        }
+        writing = true;
+        try {
+            if (clear) {
+                document.remove(0, inputStart);
+                inputStart = 0;
+                dropped = 0;
+            }
+            long cut = droppedBefore + scrollBack.keepTail(text);
+            if (text.length() > 0) {
+                document.insertString(inputStart, text.toString(), null);
+                inputStart += text.length();
+            }
+            trim(cut);
+        } catch (BadLocationException impossible) {
+            throw new AssertionError(impossible);
+        } finally {
+            writing = false;
+        }
+        if (area.getSelectionStart() == area.getSelectionEnd()) {
+            area.setCaretPosition(document.getLength());
+        }
+    }
+
+    /**
+     * Keeps the last maxLines lines. The note about dropped lines, when there is one, is the first line and
+     * is rewritten with the new count; {@code alsoDropped} counts lines that never reached the text area.
+     */
+    private void trim(long alsoDropped) throws BadLocationException {
+        Element root = document.getDefaultRootElement();
+        int lines = root.getElementCount();
+        int noteLines = dropped > 0 ? 1 : 0;
+        boolean over = lines - noteLines > scrollBack.maxLines + scrollBack.slack();
+        if (!over && alsoDropped == 0) {
+            return;
+        }
+        int firstKept = over ? lines - scrollBack.maxLines : noteLines;
+        int cut = root.getElement(firstKept).getStartOffset();
+        dropped += (firstKept - noteLines) + alsoDropped;
+        String note = ScrollBack.note(dropped);
+        document.remove(0, cut);
+        document.insertString(0, note, null);
+        inputStart += note.length() - cut;
+    }
+
+    /**
+     * Keeps the person's edits after {@code inputStart} and turns newlines into finished lines. Edits the
+     * program makes (output, clearing, trimming) pass untouched while {@code writing} is set.
+     */
+    private final class InputFilter extends DocumentFilter {
+        @Override
+        public void insertString(FilterBypass fb, int offset, String text, AttributeSet attrs) throws BadLocationException {
+            replace(fb, offset, 0, text, attrs);
+        }
+
+        @Override
+        public void remove(FilterBypass fb, int offset, int length) throws BadLocationException {
+            if (writing) {
+                fb.remove(offset, length);
+                return;
+            }
+            int start = Math.max(offset, inputStart);
+            int end = offset + length;
+            if (end > start) {
+                fb.remove(start, end - start);
+            }
+        }
+
+        @Override
+        public void replace(FilterBypass fb, int offset, int length, String text, AttributeSet attrs)
+                throws BadLocationException {
+            if (writing) {
+                fb.replace(offset, length, text, attrs);
+                return;
+            }
+            if (closed) {
+                return;
+            }
+            int start = offset;
+            int end = offset + length;
+            boolean moved = false;
+            if (end <= inputStart) {
+                // Typing while the caret is in the output: the keys go to the line being typed.
+                start = end = fb.getDocument().getLength();
+                moved = true;
+            } else if (start < inputStart) {
+                start = inputStart;
+            }
+            String t = text == null ? "" : text.replace("\r\n", "\n").replace('\r', '\n');
+            int newline = t.indexOf('\n');
+            if (newline < 0) {
+                fb.replace(start, end - start, t, attrs);
+                if (moved) {
+                    SwingUtilities.invokeLater(() -> area.setCaretPosition(document.getLength()));
+                }
+                return;
+            }
+            fb.replace(start, end - start, t.substring(0, newline), attrs);
+            String rest = t.substring(newline + 1);
+            while (true) {
+                finishLine(fb);
+                int next = rest.indexOf('\n');
+                if (next < 0) {
+                    break;
+                }
+                fb.insertString(fb.getDocument().getLength(), rest.substring(0, next), attrs);
+                rest = rest.substring(next + 1);
+            }
+            fb.insertString(fb.getDocument().getLength(), rest, attrs);
+            SwingUtilities.invokeLater(() -> area.setCaretPosition(document.getLength()));
+        }
+
+        private void finishLine(FilterBypass fb) throws BadLocationException {
+            AbstractDocument doc = (AbstractDocument) fb.getDocument();
+            int length = doc.getLength();
+            String line = doc.getText(inputStart, length - inputStart);
+            fb.insertString(length, "\n", null);
+            inputStart = length + 1;
+            typed.offer(line);
+        }
+    }
+}

@@ -1,0 +1,72 @@
+package kiv.graphics;
+
+import java.awt.Graphics2D;
+import java.awt.Shape;
+import java.awt.geom.Rectangle2D;
+import java.util.ArrayList;
+import java.util.List;
+
+/**
+ * An ordered group of objects, back to front, painted in its own coordinates. Every window shows one
+ * compound, its top level; {@link #window} is set on that one only.
+ */
+final class CompoundObj extends GObj {
+    final List<GObj> elements = new ArrayList<>();
+    GraphicsWindow window;
+
+    CompoundObj(String id) {
+        super(id);
+    }
+
+    void add(GObj o) {
+        if (o == this || isInside(this, o)) {
+            throw new IllegalArgumentException("a compound cannot hold itself");
+        }
+        if (o.parent != null) {
+            o.parent.elements.remove(o);
+        }
+        elements.add(o);
+        o.parent = this;
+    }
+
+    /** Whether c lies somewhere below o, which would make adding o to c a cycle. */
+    private static boolean isInside(CompoundObj c, GObj o) {
+        for (CompoundObj p = c.parent; p != null; p = p.parent) {
+            if (p == o) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    @Override
+    Shape localShape() {
+        Rectangle2D union = null;
+        for (GObj o : elements) {
+            Rectangle2D b = o.bounds();
+            if (union == null) {
+                union = b;
+            } else {
+                union.add(b);
+            }
+        }
+        return union == null ? new Rectangle2D.Double() : union;
+    }
+
+    @Override
+    boolean containsLocal(double lx, double ly) {
+        for (GObj o : elements) {
+            if (o.visible && o.contains(lx, ly)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    @Override
+    void paintLocal(Graphics2D g) {
+        for (GObj o : elements) {
+            o.paint(g);
+        }
+    }
+}

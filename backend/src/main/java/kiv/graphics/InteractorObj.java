@@ -1,0 +1,128 @@
+package kiv.graphics;
+
+import java.awt.Dimension;
+import java.awt.Graphics2D;
+import java.awt.Shape;
+import java.awt.geom.Rectangle2D;
+import javax.swing.JButton;
+import javax.swing.JCheckBox;
+import javax.swing.JComboBox;
+import javax.swing.JComponent;
+import javax.swing.JSlider;
+import javax.swing.JTextField;
+import kiv.events.Event;
+import kiv.protocol.Bytes;
+
+/**
+ * A Swing control that stands in a window's region or on its canvas. Swing's lightweight controls work without
+ * a display, so the same objects answer the program's queries in both modes.
+ *
+ * <p>A change a person makes (a click, a slider moved, an item chosen, Enter in a text field) posts an action
+ * event with the interactor's action command, which starts as the label for buttons and check boxes and empty
+ * for the others. A change the program makes itself posts nothing: the program knows about it already.
+ */
+final class InteractorObj extends GObj {
+    final JComponent component;
+    String actionCommand;
+    /** Set while the program changes the control, so that its listeners stay quiet. */
+    private boolean programChange;
+    /** The region the control stands in, or null when it stands on the canvas. */
+    String region;
+    /** The window whose region holds the control, when it stands in one. */
+    GraphicsWindow regionWindow;
+
+    private InteractorObj(String id, JComponent component, String actionCommand) {
+        super(id);
+        this.component = component;
+        this.actionCommand = actionCommand;
+        component.setSize(component.getPreferredSize());
+    }
+
+    static InteractorObj button(String id, String label, Scene scene) {
+        JButton b = new JButton(label);
+        InteractorObj o = new InteractorObj(id, b, label);
+        b.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj checkBox(String id, String label, Scene scene) {
+        JCheckBox b = new JCheckBox(label);
+        InteractorObj o = new InteractorObj(id, b, label);
+        b.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj slider(String id, int min, int max, int value, Scene scene) {
+        JSlider s = new JSlider(Math.min(min, max), Math.max(min, max), clamp(value, min, max));
+        InteractorObj o = new InteractorObj(id, s, "");
+        s.addChangeListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj textField(String id, int columns, Scene scene) {
+        JTextField t = new JTextField(Math.max(1, columns));
+        InteractorObj o = new InteractorObj(id, t, "");
+        t.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj chooser(String id, Scene scene) {
+        JComboBox<String> c = new JComboBox<>();
+        InteractorObj o = new InteractorObj(id, c, "");
+        c.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    private static int clamp(int v, int a, int b) {
+        return Math.max(Math.min(a, b), Math.min(Math.max(a, b), v));
+    }
+
+    private void fire(Scene scene) {
+        if (!programChange) {
+            scene.events().post(Event.action(id, Bytes.fromText(actionCommand), System.currentTimeMillis()));
+        }
+    }
+
+    /** Runs a change of the program's with the listeners silenced. */
+    void programChange(Runnable change) {
+        programChange = true;
+        try {
+            change.run();
+        } finally {
+            programChange = false;
+        }
+        resize();
+    }
+
+    void resize() {
+        component.setSize(component.getPreferredSize());
+        component.revalidate();
+    }
+
+    Dimension size() {
+        Dimension d = component.getSize();
+        return d.width > 0 && d.height > 0 ? d : component.getPreferredSize();
+    }
+
+    @Override
+    Shape localShape() {
+        Dimension d = size();
+        return new Rectangle2D.Double(0, 0, d.width, d.height);
+    }
+
+    @Override
+    void paintLocal(Graphics2D g) {
+        // The control paints itself as a child of the canvas.
+    }
+
+    @Override
+    void setSize(double w, double h) {
+        component.setPreferredSize(new Dimension((int) Math.round(w), (int) Math.round(h)));
+        component.setSize(component.getPreferredSize());
+    }
+
+    @SuppressWarnings("unchecked")
+    JComboBox<String> chooser() {
+        return (JComboBox<String>) component;
+    }
+}

@@ -1,0 +1,263 @@
+package kiv.test;
+
+import java.awt.Component;
+import java.awt.Container;
+import java.awt.Point;
+import java.awt.Rectangle;
+import java.awt.Toolkit;
+import java.awt.datatransfer.DataFlavor;
+import java.awt.datatransfer.StringSelection;
+import java.awt.event.KeyEvent;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.util.List;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
+import javax.swing.JFrame;
+import javax.swing.JTextArea;
+import javax.swing.SwingUtilities;
+import kiv.Backend;
+
+/**
+ * Real windows on a (virtual) screen, used as a person uses them: keys typed and buttons clicked through the
+ * X server, pictures taken from the screen. The first tests drive the real kiv.jar over its pipes; the
+ * others run the console window in this process, where the test can also read what it shows.
+ */
+public final class DisplayTest {
+    private final Person person = new Person();
+
+    @Test
+    public void aPersonAnswersTheRealJarsConsoleAndClosesItAfterTheProgramEnded() throws Exception {
+        try (JarProcess jar = new JarProcess("dialogue")) {
+            jar.send("PEXConsole.print(\"Your name? \")", "PEXConsole.getLine()");
+            Point area = person.find(0xFFFFFF, 15000);
+            Check.isTrue(area != null, "the console window appears");
+            person.click(new Point(area.x + 100, area.y + 100));
+            person.type("Ada\n");
+            Check.equal(List.of("result:Ada"), jar.untilResult(15), "the typed name");
+            jar.send("PEXConsole.print(\"Hello, Ada\")", "PEXConsole.println()", "PEXConsole.getLine()");
+            person.type("\n");
+            Check.equal(List.of("result:"), jar.untilResult(15), "an empty line");
+            jar.endInput();
+            Person.pause(1000);
+            Check.isTrue(jar.alive(), "the console stays open after the program ended");
+            person.shortcut(KeyEvent.VK_W);
+            Check.equal(0, jar.exitStatus(15), "exit status once the person closed the console");
+            Check.equal("", jar.errors(), "complaints");
+        }
+    }
+
+    @Test
+    public void closingTheRealJarsConsoleDuringAReadEndsTheProgram() throws Exception {
+        try (JarProcess jar = new JarProcess("closing")) {
+            jar.send("PEXConsole.print(\"Waiting: \")", "PEXConsole.getLine()");
+            Point area = person.find(0xFFFFFF, 15000);
+            Check.isTrue(area != null, "the console window appears");
+            person.click(new Point(area.x + 100, area.y + 100));
+            person.shortcut(KeyEvent.VK_W);
+            List<String> got = jar.untilResult(15);
+            Person.pause(500);
+            Check.equal(List.of("event:lastWindowClosed", "result:"), got, "told to end, then answered; " + jar.errors());
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(15), "exit status");
+        }
+    }
+
+    @Test
+    public void theRealJarPaintsEveryShapeAndReportsClicksAndKeys() throws Exception {
+        Point inSnapshot;
+        try (Harness headless = new Harness()) {
+            headless.send(Scenes.SHAPES);
+            inSnapshot = firstPixel(headless.snapshot("0xw"), 0xFF0000);
+        }
+        try (JarProcess jar = new JarProcess("shapes")) {
+            jar.send(Scenes.SHAPES);
+            jar.send("GWindow.getScreenWidth()");
+            Check.isTrue(jar.untilResult(15).get(0).matches("result:\\d+"), "screen width");
+            Point onScreen = person.find(0xFF0000, 15000);
+            Check.isTrue(onScreen != null, "the window appears");
+            Point origin = new Point(onScreen.x - inSnapshot.x, onScreen.y - inSnapshot.y);
+            Person.pause(300);
+            BufferedImage shown = person.robot.createScreenCapture(
+                    new Rectangle(origin.x, origin.y, Scenes.WIDTH, Scenes.HEIGHT));
+            Scenes.checkPixels(shown);
+            Scenes.compareWithCommitted(shown, "shapes.png");
+
+            person.click(new Point(origin.x + 30, origin.y + 25));
+            String mouse = "";
+            for (int i = 0; i < 50 && !mouse.contains("mouseClicked"); i++) {
+                jar.send("GEvent.getNextEvent(256)");
+                mouse += String.join("\n", jar.untilResult(15)) + "\n";
+            }
+            for (String kind : new String[] {"mousePressed", "mouseReleased", "mouseClicked"}) {
+                Check.isTrue(mouse.matches("(?s).*event:" + kind + "\\(\"0xw\", \\d+, \\d+, 30, 25\\).*"),
+                        kind + " at (30, 25) in " + mouse);
+            }
+            person.type("k");
+            jar.send("GEvent.waitForEvent(32)");
+            List<String> keys = jar.untilResult(15);
+            Check.isTrue(keys.get(0).matches("event:keyPressed\\(\"0xw\", \\d+, 0, 107, 75\\)"), "key pressed: " + keys);
+            person.shortcut(KeyEvent.VK_W);
+            Check.equal("event:lastWindowClosed", jar.next(15), "closing the only window ends the program");
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(15), "exit status");
+        }
+    }
+
+    private static Point firstPixel(BufferedImage image, int rgb) {
+        for (int y = 0; y < image.getHeight(); y++) {
+            for (int x = 0; x < image.getWidth(); x++) {
+                if ((image.getRGB(x, y) & 0xFFFFFF) == rgb) {
+                    return new Point(x, y);
+                }
+            }
+        }
+        throw new AssertionError("no pixel of colour " + Integer.toHexString(rgb));
+    }
+
+    private JTextArea showConsole(Harness h) {
+        JTextArea[] area = new JTextArea[1];
+        for (int i = 0; i < 100 && area[0] == null; i++) {
+            Backend.onSwing(() -> {
+                JFrame f = h.window.frame();
+                if (f != null && f.isShowing()) {
+                    area[0] = (JTextArea) find(f.getContentPane(), JTextArea.class);
+                }
+            });
+            Person.pause(100);
+        }
+        Check.isTrue(area[0] != null, "the console window is shown");
+        person.robot.waitForIdle();
+        return area[0];
+    }
+
+    private static Point centre(javax.swing.JComponent c) {
+        Point[] p = new Point[1];
+        Backend.onSwing(() -> {
+            Rectangle visible = c.getVisibleRect();
+            Point on = c.getLocationOnScreen();
+            p[0] = new Point(on.x + visible.x + visible.width / 2, on.y + visible.y + visible.height / 2);
+        });
+        return p[0];
+    }
+
+    private static Component find(Container c, Class<?> kind) {
+        for (Component child : c.getComponents()) {
+            if (kind.isInstance(child)) {
+                return child;
+            }
+            if (child instanceof Container) {
+                Component found = find((Container) child, kind);
+                if (found != null) {
+                    return found;
+                }
+            }
+        }
+        return null;
+    }
+
+    private static String shown(Harness h) {
+        Backend.settle();
+        String[] text = new String[1];
+        Backend.onSwing(() -> text[0] = h.window.shownText());
+        return text[0];
+    }
+
+    private static CompletableFuture<String> readLine(Harness h) {
+        return CompletableFuture.supplyAsync(() -> h.result("PEXConsole.getLine()"));
+    }
+
+    @Test
+    public void theTypedLineCanBeEditedAndTheOutputCannot() throws Exception {
+        try (Harness h = new Harness(new File("."), 1000)) {
+            h.send("PEXConsole.print(\"Prompt> \")");
+            JTextArea area = showConsole(h);
+            CompletableFuture<String> line = readLine(h);
+            person.click(centre(area));
+            person.type("abx");
+            person.key(KeyEvent.VK_BACK_SPACE);
+            person.type("c");
+            person.key(KeyEvent.VK_LEFT);
+            person.key(KeyEvent.VK_LEFT);
+            person.type("Z\n");
+            Check.equal("aZbc", line.get(15, TimeUnit.SECONDS), "the edited line");
+            Check.equal("Prompt> aZbc\n", shown(h), "the console shows the dialogue");
+
+            line = readLine(h);
+            person.robot.waitForIdle();
+            person.key(KeyEvent.VK_BACK_SPACE);
+            person.key(KeyEvent.VK_HOME);
+            person.key(KeyEvent.VK_UP);
+            person.type("q\n");
+            Check.equal("q", line.get(15, TimeUnit.SECONDS), "keys typed with the caret in the output go to the line");
+            Check.equal("Prompt> aZbc\nq\n", shown(h), "the output was not changed");
+        }
+    }
+
+    @Test
+    public void pastedLinesAreReadInTurnAndTheOutputCanBeCopied() throws Exception {
+        try (Harness h = new Harness(new File("."), 1000)) {
+            h.send("PEXConsole.print(\"Words:\")", "PEXConsole.println()");
+            JTextArea area = showConsole(h);
+            CompletableFuture<String> both = CompletableFuture.supplyAsync(
+                    () -> h.result("PEXConsole.getLine()") + "|" + h.result("PEXConsole.getLine()"));
+            person.click(centre(area));
+            Toolkit.getDefaultToolkit().getSystemClipboard().setContents(new StringSelection("one\ntwo\n"), null);
+            person.shortcut(KeyEvent.VK_V);
+            Check.equal("one|two", both.get(15, TimeUnit.SECONDS), "two pasted lines");
+            person.shortcut(KeyEvent.VK_A);
+            person.shortcut(KeyEvent.VK_C);
+            Person.pause(300);
+            Object copied = Toolkit.getDefaultToolkit().getSystemClipboard().getData(DataFlavor.stringFlavor);
+            Check.equal("Words:\none\ntwo\n", copied, "the copied text");
+        }
+    }
+
+    @Test
+    public void aHundredThousandLinesDoNotFreezeTheConsole() throws Exception {
+        int kept = 20_000;
+        try (Harness h = new Harness(new File("."), kept)) {
+            for (int i = 1; i <= 100_000; i++) {
+                h.send("PEXConsole.print(\"line " + i + "\")", "PEXConsole.println()");
+            }
+            JTextArea area = showConsole(h);
+            CountDownLatch idle = new CountDownLatch(1);
+            SwingUtilities.invokeLater(idle::countDown);
+            Check.isTrue(idle.await(120, TimeUnit.SECONDS), "the window takes the output in and answers again");
+            CompletableFuture<String> line = readLine(h);
+            person.click(centre(area));
+            person.type("still here\n");
+            Check.equal("still here", line.get(30, TimeUnit.SECONDS), "a line typed after the flood");
+            String text = shown(h);
+            long lines = text.chars().filter(c -> c == '\n').count();
+            Check.isTrue(lines <= kept + kept / 10 + 2, "the scroll-back is capped: " + lines + " lines");
+            Check.isTrue(text.matches("(?s)\\[\\d+ earlier lines were dropped from the console\\]\n.*"),
+                    "a note says older lines were dropped: " + text.substring(0, 80));
+            Check.isTrue(text.endsWith("line 100000\nstill here\n"), "the last lines are there");
+        }
+    }
+
+    @Test
+    public void fontSizeAndTheProgramsEndShowInTheConsoleWindow() throws Exception {
+        try (Harness h = new Harness(new File("."), 1000)) {
+            h.send("PEXConsole.setFont(\"Serif-bold-18\")", "PEXConsole.setSize(500, 300)", "PEXConsole.print(\"x\")");
+            JTextArea area = showConsole(h);
+            Backend.settle();
+            Backend.onSwing(() -> {
+                Check.equal("Serif", area.getFont().getName(), "font family");
+                Check.isTrue(area.getFont().isBold(), "bold");
+                Check.equal(18, area.getFont().getSize(), "font size");
+                Check.equal(new java.awt.Dimension(500, 300), h.window.frame().getSize(), "window size");
+            });
+            h.backend.inputClosed();
+            Backend.settle();
+            Backend.onSwing(() -> {
+                Check.equal("console-test [program ended]", h.window.frame().getTitle(), "title");
+                Check.isTrue(h.window.frame().isShowing(), "still on the screen");
+            });
+            h.send("PEXConsole.clear()");
+            Check.equal("", shown(h), "cleared");
+        }
+    }
+}

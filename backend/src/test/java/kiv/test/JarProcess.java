@@ -1,0 +1,109 @@
+package kiv.test;
+
+import java.io.BufferedReader;
+import java.io.IOException;
+import java.io.InputStreamReader;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.TimeUnit;
+
+/**
+ * The real kiv.jar as the library runs it: a child process whose standard input takes command lines and
+ * whose standard output gives reply lines, read here on a thread of their own so that a test can wait for
+ * a line with a time limit instead of hanging.
+ */
+final class JarProcess implements AutoCloseable {
+    private final Process process;
+    private final OutputStream commands;
+    private final LinkedBlockingQueue<String> lines = new LinkedBlockingQueue<>();
+    private final StringBuilder errors = new StringBuilder();
+
+    JarProcess(String programName) throws IOException {
+        String java = System.getProperty("java.home") + "/bin/java";
+        ProcessBuilder pb = new ProcessBuilder(java, "-jar", System.getProperty("kiv.test.jar"), programName);
+        process = pb.start();
+        commands = process.getOutputStream();
+        Thread out = new Thread(() -> pump(new BufferedReader(
+                new InputStreamReader(process.getInputStream(), StandardCharsets.ISO_8859_1)), null));
+        Thread err = new Thread(() -> pump(new BufferedReader(
+                new InputStreamReader(process.getErrorStream(), StandardCharsets.UTF_8)), errors));
+        out.setDaemon(true);
+        err.setDaemon(true);
+        out.start();
+        err.start();
+    }
+
+    private void pump(BufferedReader in, StringBuilder into) {
+        try {
+            for (String line = in.readLine(); line != null; line = in.readLine()) {
+                if (into == null) {
+                    lines.add(line);
+                } else {
+                    synchronized (into) {
+                        into.append(line).append('\n');
+                    }
+                }
+            }
+        } catch (IOException ended) {
+            // The process is gone.
+        }
+    }
+
+    void send(String... commandLines) throws IOException {
+        for (String line : commandLines) {
+            commands.write((line + "\n").getBytes(StandardCharsets.ISO_8859_1));
+        }
+        commands.flush();
+    }
+
+    /** The next reply line; fails after the time limit. */
+    String next(long seconds) throws InterruptedException {
+        String line = lines.poll(seconds, TimeUnit.SECONDS);
+        if (line == null) {
+            throw new AssertionError("no reply line within " + seconds + " s; standard error: " + errors());
+        }
+        return line;
+    }
+
+    /** The reply lines up to and with the next result line. */
+    List<String> untilResult(long seconds) throws InterruptedException {
+        List<String> got = new ArrayList<>();
+        String line;
+        do {
+            line = next(seconds);
+            got.add(line);
+        } while (!line.startsWith("result:"));
+        return got;
+    }
+
+    /** Sends end of input, as a program that has ended does. */
+    void endInput() throws IOException {
+        commands.close();
+    }
+
+    /** The exit status; fails when the process has not ended within the time limit. */
+    int exitStatus(long seconds) throws InterruptedException {
+        if (!process.waitFor(seconds, TimeUnit.SECONDS)) {
+            throw new AssertionError("kiv.jar still running after " + seconds + " s");
+        }
+        return process.exitValue();
+    }
+
+    boolean alive() {
+        return process.isAlive();
+    }
+
+    String errors() {
+        synchronized (errors) {
+            return errors.toString();
+        }
+    }
+
+    @Override
+    public void close() {
+        process.destroyForcibly();
+    }
+}

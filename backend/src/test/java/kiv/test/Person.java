@@ -1,0 +1,93 @@
+package kiv.test;
+
+import java.awt.AWTException;
+import java.awt.Point;
+import java.awt.Rectangle;
+import java.awt.Robot;
+import java.awt.Toolkit;
+import java.awt.event.InputEvent;
+import java.awt.event.KeyEvent;
+import java.awt.image.BufferedImage;
+
+/**
+ * A person at the virtual screen: types, clicks and looks, through the X server, so that the windows under
+ * test see real input events. Every action waits until the screen has taken it in.
+ */
+final class Person {
+    final Robot robot;
+
+    Person() {
+        try {
+            robot = new Robot();
+        } catch (AWTException e) {
+            throw new Skipped("no way to send input here: " + e.getMessage());
+        }
+        robot.setAutoDelay(15);
+    }
+
+    void type(String text) {
+        for (char c : text.toCharArray()) {
+            if (c == '\n') {
+                key(KeyEvent.VK_ENTER);
+            } else if (Character.isUpperCase(c)) {
+                robot.keyPress(KeyEvent.VK_SHIFT);
+                key(KeyEvent.getExtendedKeyCodeForChar(Character.toLowerCase(c)));
+                robot.keyRelease(KeyEvent.VK_SHIFT);
+            } else {
+                key(KeyEvent.getExtendedKeyCodeForChar(c));
+            }
+        }
+        robot.waitForIdle();
+    }
+
+    void key(int code) {
+        robot.keyPress(code);
+        robot.keyRelease(code);
+    }
+
+    /** A key pressed with the menu shortcut modifier, such as Ctrl+W. */
+    void shortcut(int code) {
+        int modifier = (Toolkit.getDefaultToolkit().getMenuShortcutKeyMaskEx() & InputEvent.META_DOWN_MASK) != 0
+                ? KeyEvent.VK_META : KeyEvent.VK_CONTROL;
+        robot.keyPress(modifier);
+        key(code);
+        robot.keyRelease(modifier);
+        robot.waitForIdle();
+    }
+
+    void click(Point p) {
+        robot.mouseMove(p.x, p.y);
+        robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
+        robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
+        robot.waitForIdle();
+    }
+
+    BufferedImage screen() {
+        return robot.createScreenCapture(new Rectangle(Toolkit.getDefaultToolkit().getScreenSize()));
+    }
+
+    /** The first screen pixel, in reading order, of exactly this colour, waiting for it to appear; or null. */
+    Point find(int rgb, long millis) {
+        long until = System.currentTimeMillis() + millis;
+        do {
+            BufferedImage s = screen();
+            for (int y = 0; y < s.getHeight(); y++) {
+                for (int x = 0; x < s.getWidth(); x++) {
+                    if ((s.getRGB(x, y) & 0xFFFFFF) == rgb) {
+                        return new Point(x, y);
+                    }
+                }
+            }
+            robot.delay(100);
+        } while (System.currentTimeMillis() < until);
+        return null;
+    }
+
+    static void pause(long millis) {
+        try {
+            Thread.sleep(millis);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+}

@@ -1,0 +1,337 @@
+package kiv.test;
+
+import java.awt.Color;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.util.List;
+import javax.imageio.ImageIO;
+import kiv.graphics.GraphicsWindow;
+
+/**
+ * The command catalogue seen from the program's side: which commands are answered and with what, how
+ * failures are answered, and the families of window, object, interactor, timer, event and sound commands.
+ */
+public final class ProtocolTest extends Harness {
+    private static final String WINDOW = "\"0xw1\"";
+    private static final String TOP = "\"0xc1\"";
+
+    private void window() {
+        send("GCompound.create(" + TOP + ")", "GWindow.create(" + WINDOW + ", 200, 100, " + TOP + ")");
+    }
+
+    @Test
+    public void everyCommandThatAwaitsAReplyGetsExactlyOneAndNoOtherCommandGetsAny() {
+        window();
+        // Each line with the pattern of its one reply, or null for a command that must get none.
+        String[][] lines = {
+            {"GWindow.setTitle(" + WINDOW + ", \"Demo\")", null},
+            {"GWindow.repaint(" + WINDOW + ")", null},
+            {"GWindow.requestFocus(" + WINDOW + ")", null},
+            {"GWindow.getScreenWidth()", "result:\\d+"},
+            {"GWindow.getScreenHeight()", "result:\\d+"},
+            {"GRect.create(\"0x1\", 30, 40)", null},
+            {"GRoundRect.create(\"0x2\", 30, 40, 10)", null},
+            {"G3DRect.create(\"0x3\", 30, 40, true)", null},
+            {"G3DRect.setRaised(\"0x3\", false)", null},
+            {"GOval.create(\"0x4\", 30, 40)", null},
+            {"GArc.create(\"0x5\", 100, 100, 0, 90)", null},
+            {"GArc.setStartAngle(\"0x5\", 10)", null},
+            {"GArc.setSweepAngle(\"0x5\", 80)", null},
+            {"GArc.setFrameRectangle(\"0x5\", 1, 2, 50, 50)", null},
+            {"GLine.create(\"0x6\", 0, 0, 10, 10)", null},
+            {"GLine.setStartPoint(\"0x6\", 5, 5)", null},
+            {"GLine.setEndPoint(\"0x6\", 20, 20)", null},
+            {"GPolygon.create(\"0x7\")", null},
+            {"GPolygon.addVertex(\"0x7\", 0, 0)", null},
+            {"GCompound.create(\"0x8\")", null},
+            {"GLabel.create(\"0x9\", \"Hello\")", null},
+            {"GLabel.setFont(\"0x9\", \"Dialog-13\")", null},
+            {"GLabel.setLabel(\"0x9\", \"Hello again\")", null},
+            {"GLabel.getGLabelSize(\"0x9\")", "result:GDimension\\(\\d+, \\d+\\)"},
+            {"GLabel.getFontAscent(\"0x9\")", "result:\\d+"},
+            {"GLabel.getFontDescent(\"0x9\")", "result:\\d+"},
+            {"GCompound.add(" + TOP + ", \"0x1\")", null},
+            {"GObject.setLocation(\"0x1\", 10, 20)", null},
+            {"GObject.setSize(\"0x1\", 30, 40)", null},
+            {"GObject.setColor(\"0x1\", \"#FF0000\")", null},
+            {"GObject.setFillColor(\"0x1\", \"\")", null},
+            {"GObject.setFilled(\"0x1\", true)", null},
+            {"GObject.setLineWidth(\"0x1\", 2)", null},
+            {"GObject.setVisible(\"0x1\", true)", null},
+            {"GObject.sendToFront(\"0x1\")", null},
+            {"GObject.sendToBack(\"0x1\")", null},
+            {"GObject.sendForward(\"0x1\")", null},
+            {"GObject.sendBackward(\"0x1\")", null},
+            {"GObject.contains(\"0x1\", 15, 25)", "result:true"},
+            {"GObject.getBounds(\"0x1\")", "result:GRectangle\\(10, 20, 30, 40\\)"},
+            {"GObject.scale(\"0x1\", 2, 1)", null},
+            {"GObject.rotate(\"0x1\", 0)", null},
+            {"GWindow.draw(" + WINDOW + ", \"0x4\")", null},
+            {"GObject.remove(\"0x1\")", null},
+            {"GObject.delete(\"0x4\")", null},
+            {"GButton.create(\"0xb\", \"OK\")", null},
+            {"GInteractor.setActionCommand(\"0xb\", \"go\")", null},
+            {"GInteractor.getSize(\"0xb\")", "result:GDimension\\(\\d+, \\d+\\)"},
+            {"GWindow.addToRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")", null},
+            {"GWindow.setRegionAlignment(" + WINDOW + ", \"SOUTH\", \"LEFT\")", null},
+            {"GWindow.removeFromRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")", null},
+            {"GCheckBox.create(\"0xc\", \"Fast\")", null},
+            {"GCheckBox.setSelected(\"0xc\", true)", null},
+            {"GCheckBox.isSelected(\"0xc\")", "result:true"},
+            {"GSlider.create(\"0xd\", 0, 100, 50)", null},
+            {"GSlider.getValue(\"0xd\", 75)", null},
+            {"GSlider.getValue(\"0xd\")", "result:75"},
+            {"GTextField.create(\"0xe\", 10)", null},
+            {"GTextField.setText(\"0xe\", \"typed\\ttext\")", null},
+            {"GTextField.getText(\"0xe\")", "result:typed\ttext"},
+            {"GChooser.create(\"0xf\")", null},
+            {"GChooser.addItem(\"0xf\", \"red\")", null},
+            {"GChooser.addItem(\"0xf\", \"blue\")", null},
+            {"GChooser.setSelectedItem(\"0xf\", \"blue\")", null},
+            {"GChooser.getSelectedItem(\"0xf\")", "result:blue"},
+            {"GTimer.create(\"0xt\", 1000)", null},
+            {"GTimer.startTimer(\"0xt\")", null},
+            {"GTimer.stopTimer(\"0xt\")", null},
+            {"GTimer.deleteTimer(\"0xt\")", null},
+            {"GTimer.pause(1)", "result:ok"},
+            {"GEvent.getNextEvent(496)", "result:"},
+            {"File.openFileDialog(\"Open\", \"load\", \"\")", "result:"},
+            {"PEXConsole.setFont(\"Monospaced-14\")", null},
+            {"GWindow.clear(" + WINDOW + ")", null},
+            {"GWindow.close(" + WINDOW + ")", null},
+            {"GWindow.delete(" + WINDOW + ")", null},
+        };
+        replies();
+        for (String[] line : lines) {
+            send(line[0]);
+            List<String> got = replies();
+            if (line[1] == null) {
+                Check.equal(List.of(), got, "replies to " + line[0]);
+            } else {
+                Check.equal(1, got.size(), "replies to " + line[0] + " " + got);
+                Check.isTrue(got.get(0).matches(line[1]), line[0] + " answered " + got.get(0));
+            }
+        }
+        Check.equal("", errors(), "complaints");
+    }
+
+    @Test
+    public void badLinesAreReportedOnStandardErrorAndAwaitedOnesStillAnswered() {
+        String[][] cases = {
+            {"hello there", null, "not a command"},
+            {"Nonsense.command(1)", null, "unknown command Nonsense.command("},
+            {"GObject.setColor(\"0x404\", \"#000000\")", null, "no graphical object with id 0x404"},
+            {"GObject.setLocation(\"0x404\", \"ten\", 1)", null, "expected a number"},
+            {"GObject.getBounds(\"0x404\")", "result:GObject.getBounds: no graphical object with id 0x404", "0x404"},
+            {"GObject.getBounds(\"0x404\"", "result:kiv.jar could not read the command: missing ) in GObject.getBounds(\"0x404\"",
+                "missing )"},
+            {"GObject.contains(\"0x1\")", "result:GObject.contains( cannot take 1 arguments", "cannot take 1"},
+            {"GSlider.getValue(\"0x1\", 1, 2)", null, "cannot take 3"},
+            {"GRect.create(\"0x1\", 30, 40)", null, null},
+            {"GSlider.getValue(\"0x1\")", "result:GSlider.getValue: object 0x1 is not an interactor", "not an interactor"},
+        };
+        for (String[] c : cases) {
+            replies();
+            int before = errors().length();
+            send(c[0]);
+            List<String> got = replies();
+            Check.equal(c[1] == null ? List.of() : List.of(c[1]), got, "replies to " + c[0]);
+            String complaint = errors().substring(before);
+            if (c[2] == null) {
+                Check.equal("", complaint, "complaint about " + c[0]);
+            } else {
+                Check.isTrue(complaint.startsWith("kiv.jar: ") && complaint.contains(c[2]),
+                        "complaint about " + c[0] + ": " + complaint);
+            }
+        }
+        Check.equal("ok", result("GTimer.pause(0)"), "the channel still works");
+    }
+
+    @Test
+    public void boundsAndContainmentFollowScalingAndRotation() {
+        send("GRect.create(\"0x1\", 30, 40)", "GObject.setLocation(\"0x1\", 10, 20)", "GObject.rotate(\"0x1\", 90)");
+        Check.equal("GRectangle(10, -10, 40, 30)", result("GObject.getBounds(\"0x1\")"), "rotated a quarter turn");
+        Check.equal("true", result("GObject.contains(\"0x1\", 45, 0)"), "inside the turned rectangle");
+        Check.equal("false", result("GObject.contains(\"0x1\", 15, 30)"), "where it was before turning");
+        send("GOval.create(\"0x2\", 10, 10)", "GObject.scale(\"0x2\", 3, 2)");
+        Check.equal("GRectangle(0, 0, 30, 20)", result("GObject.getBounds(\"0x2\")"), "scaled oval");
+        send("GLine.create(\"0x3\", 0, 0, 100, 0)");
+        Check.equal("true", result("GObject.contains(\"0x3\", 50, 1)"), "near the line");
+        Check.equal("false", result("GObject.contains(\"0x3\", 50, 2)"), "off the line");
+        send("GArc.create(\"0x4\", 100, 100, 0, 90)", "GObject.setFilled(\"0x4\", true)");
+        Check.equal("true", result("GObject.contains(\"0x4\", 70, 30)"), "inside the filled quarter");
+        Check.equal("false", result("GObject.contains(\"0x4\", 30, 30)"), "outside the quarter's angle");
+        send("GPolygon.create(\"0x5\")", "GPolygon.addVertex(\"0x5\", 0, 0)", "GPolygon.addVertex(\"0x5\", 10, 0)",
+                "GPolygon.addVertex(\"0x5\", 10, 10)", "GObject.setLocation(\"0x5\", 100, 100)");
+        Check.equal("GRectangle(100, 100, 10, 10)", result("GObject.getBounds(\"0x5\")"), "moved polygon");
+    }
+
+    @Test
+    public void compoundsMoveAndMeasureWhatTheyHold() {
+        send("GCompound.create(\"0xc\")", "GRect.create(\"0x1\", 10, 10)", "GObject.setLocation(\"0x1\", 5, 5)",
+                "GCompound.add(\"0xc\", \"0x1\")", "GOval.create(\"0x2\", 10, 10)",
+                "GObject.setLocation(\"0x2\", 20, 0)", "GCompound.add(\"0xc\", \"0x2\")",
+                "GObject.setLocation(\"0xc\", 100, 50)");
+        Check.equal("GRectangle(105, 50, 25, 15)", result("GObject.getBounds(\"0xc\")"), "compound bounds");
+        Check.equal("true", result("GObject.contains(\"0xc\", 110, 60)"), "a point on an element");
+        Check.equal("false", result("GObject.contains(\"0xc\", 10, 10)"), "a point where the element was");
+        send("GCompound.add(\"0xc\", \"0xc\")");
+        Check.isTrue(errors().contains("cannot hold itself"), "a compound refused inside itself");
+    }
+
+    @Test
+    public void labelsAreMeasuredInTheirFontAndGrowWithIt() {
+        send("GLabel.create(\"0x1\", \"Hello, world\")", "GLabel.setFont(\"0x1\", \"Dialog-13\")");
+        String small = result("GLabel.getGLabelSize(\"0x1\")");
+        double ascent = Double.parseDouble(result("GLabel.getFontAscent(\"0x1\")"));
+        send("GLabel.setFont(\"0x1\", \"Serif-bold-36\")");
+        String big = result("GLabel.getGLabelSize(\"0x1\")");
+        double bigAscent = Double.parseDouble(result("GLabel.getFontAscent(\"0x1\")"));
+        Check.isTrue(width(big) > 2 * width(small), "bigger font is wider: " + small + " " + big);
+        Check.isTrue(bigAscent > 2 * ascent, "bigger ascent");
+        send("GObject.setLocation(\"0x1\", 10, 50)");
+        double[] bounds = numbers(result("GObject.getBounds(\"0x1\")"));
+        Check.near(10, bounds[0], 0, "left end of the baseline");
+        Check.near(50 - bigAscent, bounds[1], 0, "top is the baseline less the ascent");
+        Check.near(width(big), bounds[2], 0, "width as measured");
+        send("GLabel.create(\"0x2\", \"a\tb\")", "GLabel.setLabel(\"0x1\", \"a\\tb\")", "GLabel.setFont(\"0x1\", \"Dialog-13\")");
+        Check.equal(result("GLabel.getGLabelSize(\"0x2\")"), result("GLabel.getGLabelSize(\"0x1\")"),
+                "a raw tab and an escaped one make the same text");
+    }
+
+    private static double[] numbers(String reply) {
+        String[] parts = reply.substring(reply.indexOf('(') + 1, reply.indexOf(')')).split(", ");
+        double[] values = new double[parts.length];
+        for (int i = 0; i < parts.length; i++) {
+            values[i] = Double.parseDouble(parts[i]);
+        }
+        return values;
+    }
+
+    private static double width(String dimension) {
+        return Double.parseDouble(dimension.substring("GDimension(".length(), dimension.indexOf(',')));
+    }
+
+    @Test
+    public void imagesAnswerWithTheirSizeOrAnErrorText() throws IOException {
+        File dir = Files.createTempDirectory("kiv-images").toFile();
+        BufferedImage picture = new BufferedImage(17, 9, BufferedImage.TYPE_INT_RGB);
+        ImageIO.write(picture, "png", new File(dir, "pic.png"));
+        Files.writeString(new File(dir, "broken.png").toPath(), "not a picture");
+        try (Harness h = new Harness(dir)) {
+            Check.equal("GDimension(17, 9)", h.result("GImage.create(\"0x1\", \"pic.png\")"), "relative name");
+            Check.equal("GDimension(17, 9)",
+                    h.result("GImage.create(\"0x2\", \"" + new File(dir, "pic.png").getAbsolutePath() + "\")"),
+                    "absolute name");
+            Check.equal("createGImage: Cannot open image file missing.png",
+                    h.result("GImage.create(\"0x3\", \"missing.png\")"), "missing file");
+            Check.equal("createGImage: Cannot open image file broken.png",
+                    h.result("GImage.create(\"0x4\", \"broken.png\")"), "not an image");
+            Check.equal("GRectangle(0, 0, 17, 9)", h.result("GObject.getBounds(\"0x1\")"), "image bounds");
+        }
+    }
+
+    @Test
+    public void soundsLoadFromWavFilesAndReportFilesThatAreNot() throws IOException {
+        File dir = Files.createTempDirectory("kiv-sounds").toFile();
+        Files.write(new File(dir, "beep.wav").toPath(), Wav.tone(8000, 800, 440));
+        Files.writeString(new File(dir, "noise.wav").toPath(), "RIFF but not really");
+        try (Harness h = new Harness(dir)) {
+            Check.equal("ok", h.result("Sound.create(\"0x1\", \"beep.wav\")"), "a WAV file");
+            Check.isTrue(h.result("Sound.create(\"0x2\", \"noise.wav\")").startsWith("createSound: "), "not a sound");
+            Check.equal("createSound: Cannot open sound file gone.wav", h.result("Sound.create(\"0x3\", \"gone.wav\")"),
+                    "missing file");
+            h.send("Sound.play(\"0x1\")", "Sound.delete(\"0x1\")");
+            Check.equal(List.of(), h.replies(), "play and delete get no reply");
+            String complaints = h.errors();
+            Check.isTrue(complaints.isEmpty() || complaints.startsWith("kiv.jar: cannot play sounds here"),
+                    "playing a loaded sound fails only for want of a device: " + complaints);
+        }
+    }
+
+    @Test
+    public void interactorChangesMadeByTheProgramFireNoEventsButAPersonsDo() throws Exception {
+        window();
+        send("GButton.create(\"0xb\", \"Go\")", "GWindow.addToRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")",
+                "GSlider.create(\"0xs\", 0, 10, 5)", "GSlider.getValue(\"0xs\", 7)", "GChooser.create(\"0xch\")",
+                "GChooser.addItem(\"0xch\", \"one\")", "GCheckBox.create(\"0xk\", \"Fast\")",
+                "GCheckBox.setSelected(\"0xk\", true)");
+        Check.equal(List.of("result:"), List.of(reply("GEvent.getNextEvent(16)")), "no action events yet");
+        kiv.Backend.onSwing(() -> {
+            javax.swing.JButton button = (javax.swing.JButton) find(javax.swing.JButton.class);
+            button.doClick(0);
+        });
+        send("GEvent.getNextEvent(16)");
+        List<String> got = replies();
+        Check.equal(2, got.size(), "an event and a result " + got);
+        Check.isTrue(got.get(0).matches("event:actionPerformed\\(\"0xb\", \"Go\", \\d+\\)"), got.get(0));
+        Check.equal("result:", got.get(1), "result after the event");
+    }
+
+    private Object find(Class<?> kind) {
+        try {
+            GraphicsWindow w = backend.scene().window(WINDOW.replace("\"", ""));
+            return findIn(w.content(), kind);
+        } catch (Exception e) {
+            throw new AssertionError(e);
+        }
+    }
+
+    private static Object findIn(java.awt.Container c, Class<?> kind) {
+        for (java.awt.Component child : c.getComponents()) {
+            if (kind.isInstance(child)) {
+                return child;
+            }
+            if (child instanceof java.awt.Container) {
+                Object found = findIn((java.awt.Container) child, kind);
+                if (found != null) {
+                    return found;
+                }
+            }
+        }
+        return null;
+    }
+
+    @Test
+    public void timerTicksComeOutBeforeTheResultOfTheWaitThatAskedForThem() {
+        send("GTimer.create(\"0xt\", 20)", "GTimer.startTimer(\"0xt\")");
+        send("GEvent.waitForEvent(64)");
+        List<String> got = replies();
+        Check.equal(2, got.size(), "one tick and the result " + got);
+        Check.isTrue(got.get(0).matches("event:timerTicked\\(\"0xt\", \\d+\\)"), got.get(0));
+        Check.equal("result:", got.get(1), "then the result");
+        send("GTimer.deleteTimer(\"0xt\")", "GEvent.getNextEvent(64)");
+        Check.equal(List.of("result:"), replies(), "no ticks after the timer was deleted");
+    }
+
+    @Test
+    public void closingTheWindowsEndsWaitsAndExitGraphicsEndsTheBackEnd() {
+        window();
+        send("GWindow.exitGraphics()");
+        Check.equal(List.of(), replies(), "no reply");
+        Check.equal(1, exits.get(), "exit");
+        Check.isTrue(backend.scene().windows().isEmpty(), "windows closed");
+    }
+
+    @Test
+    public void slidersTakeTheirValueFromTheTwoArgumentForm() {
+        send("GSlider.create(\"0xs\", 0, 100, 50)");
+        Check.equal("50", result("GSlider.getValue(\"0xs\")"), "initial");
+        send("GSlider.getValue(\"0xs\", 150)");
+        Check.equal("100", result("GSlider.getValue(\"0xs\")"), "clamped to the maximum");
+        send("GSlider.getValue(\"0xs\", -3)");
+        Check.equal("0", result("GSlider.getValue(\"0xs\")"), "clamped to the minimum");
+    }
+
+    @Test
+    public void reusedIdsReplaceTheObjectThatHadThem() {
+        window();
+        send("GRect.create(\"0x1\", 10, 10)", "GCompound.add(" + TOP + ", \"0x1\")", "GObject.delete(\"0x1\")",
+                "GOval.create(\"0x1\", 50, 50)");
+        Check.equal("GRectangle(0, 0, 50, 50)", result("GObject.getBounds(\"0x1\")"), "the new object");
+        Color c = new Color(snapshot("0xw1").getRGB(5, 5));
+        Check.equal(Color.WHITE, c, "the deleted rectangle is no longer painted");
+    }
+}

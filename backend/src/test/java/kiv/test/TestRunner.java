@@ -1,0 +1,59 @@
+package kiv.test;
+
+import java.lang.reflect.InvocationTargetException;
+import java.lang.reflect.Method;
+import java.util.Arrays;
+import java.util.Comparator;
+
+/**
+ * Runs the @Test methods of the classes named on the command line, each on a fresh instance (only those whose
+ * name holds the text of -Dkiv.test.only, when that is given), and ends with
+ * the line "N passed, N failed, N skipped". Exits with 1 when a test failed, with 77 (the skip code CTest is
+ * told about) when every test was skipped, and with 0 otherwise.
+ */
+public final class TestRunner {
+    private TestRunner() {}
+
+    public static void main(String[] args) throws Exception {
+        int passed = 0;
+        int failed = 0;
+        int skipped = 0;
+        for (String className : args) {
+            Class<?> suite = Class.forName(className);
+            Method[] methods = suite.getDeclaredMethods();
+            Arrays.sort(methods, Comparator.comparing(Method::getName));
+            for (Method m : methods) {
+                String only = System.getProperty("kiv.test.only");
+                if (!m.isAnnotationPresent(Test.class) || (only != null && !m.getName().contains(only))) {
+                    continue;
+                }
+                String name = suite.getSimpleName() + "." + m.getName();
+                try {
+                    Object instance = suite.getDeclaredConstructor().newInstance();
+                    try {
+                        m.invoke(instance);
+                    } finally {
+                        if (instance instanceof AutoCloseable) {
+                            ((AutoCloseable) instance).close();
+                        }
+                    }
+                    passed++;
+                    System.out.println("PASS " + name);
+                } catch (InvocationTargetException e) {
+                    Throwable cause = e.getCause();
+                    if (cause instanceof Skipped) {
+                        skipped++;
+                        System.out.println("SKIP " + name + ": " + cause.getMessage());
+                    } else {
+                        failed++;
+                        System.out.println("FAIL " + name + ": " + cause);
+                        cause.printStackTrace(System.out);
+                    }
+                }
+            }
+        }
+        System.out.println(passed + " passed, " + failed + " failed, " + skipped + " skipped");
+        System.out.flush();
+        Runtime.getRuntime().halt(failed > 0 ? 1 : passed == 0 && skipped > 0 ? 77 : 0);
+    }
+}
