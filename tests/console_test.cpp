@@ -141,7 +141,9 @@ TEST_F(ConsoleBuffer, DestroyingTheBufferSendsNothing) {
     EXPECT_EQ(recorded(), Lines{});
 }
 
-TEST_F(FakeBackEndTest, ConsoleOperationsSendTheirCommands) {
+using ConsoleOperations = FakeBackEndTest;
+
+TEST_F(ConsoleOperations, EachSendsItsCommandLine) {
     launch({"expect File.openFileDialog(", "reply /tmp/chosen.txt", "expect PEXConsole.getLine()", "reply typed"});
     clearConsole();
     setConsoleFont("Monospaced-bold-14");
@@ -156,7 +158,7 @@ TEST_F(FakeBackEndTest, ConsoleOperationsSendTheirCommands) {
                                  getLine}));
 }
 
-TEST_F(FakeBackEndTest, RawConsoleAndDialogArgumentsThatWouldChangeTheLineAreRefused) {
+TEST_F(ConsoleOperations, RawArgumentsThatWouldChangeTheLineAreRefusedAndNothingIsSent) {
     launch({});
     EXPECT_THROW(setConsoleFont("Serif\"-12"), ErrorException);
     EXPECT_THROW(getPlatform()->openFileDialog("t", "load", "C:\\files"), ErrorException);
