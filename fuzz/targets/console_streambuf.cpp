@@ -1,0 +1,231 @@
+// The console stream buffer, driven the way a program drives standard input and output, against a
+// stand-in back end. The input is lines: the first is a script, one operation per byte, and the rest are
+// the lines the user types, which the stand-in hands out one per getLine command. Written output is the
+// typed lines again, so every byte a user can type also goes out through the print commands.
+//
+// The stand-in is a two-line bash script started by the real launchBackEnd under the name java: one cat
+// copies the replies that this process writes into a pipe onto the back end's output, another copies the
+// commands the console sends into a pipe that a thread here reads. After each input the commands must say
+// exactly what was written, and the console must have asked for one line per read that reached it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <istream>
+#include <iterator>
+#include <mutex>
+#include <ostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "core/strings.h"
+#include "fuzz_support.h"
+#include "platform/channel.h"
+#include "platform/console.h"
+
+namespace {
+
+// Longer inputs would only fill the pipes; the interesting lengths are around the 1024-byte areas.
+constexpr std::size_t largestInput = 8192;
+
+constexpr int standInReplyFd = 100;
+constexpr int standInCommandFd = 101;
+const std::string endMarker = "Fuzz.end()";
+
+int replyWriteFd = -1;
+std::mutex commandsMutex;
+std::condition_variable commandsArrived;
+std::string commandBytes;
+
+void readCommands(int fd) {
+    char chunk[4096];
+    for (;;) {
+        ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got <= 0) return;
+        std::lock_guard<std::mutex> lock(commandsMutex);
+        commandBytes.append(chunk, static_cast<std::size_t>(got));
+        commandsArrived.notify_all();
+    }
+}
+
+void makePipe(int fds[2]) {
+    fuzz::check(pipe(fds) == 0, "a pipe can be made");
+}
+
+// Starts the stand-in once per process.
+void startStandIn() {
+    std::string script = fuzz::writeScratchFile("java", "#!/bin/bash\ncat <&100 &\nexec cat >&101\n");
+    fuzz::check(chmod(script.c_str(), 0755) == 0, "the stand-in can be made executable");
+    std::string path = fuzz::scratchDirectory() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    setenv("PATH", path.c_str(), 1);
+
+    int replies[2];
+    int commands[2];
+    makePipe(replies);
+    makePipe(commands);
+    fuzz::check(fcntl(standInReplyFd, F_GETFD) == -1 && fcntl(standInCommandFd, F_GETFD) == -1,
+                "the stand-in's descriptors are free");
+    fuzz::check(dup2(replies[0], standInReplyFd) == standInReplyFd, "the reply pipe goes to the stand-in");
+    fuzz::check(dup2(commands[1], standInCommandFd) == standInCommandFd, "the command pipe goes to the stand-in");
+    close(replies[0]);
+    close(commands[1]);
+    fcntl(replies[1], F_SETFD, FD_CLOEXEC);
+    fcntl(commands[0], F_SETFD, FD_CLOEXEC);
+    replyWriteFd = replies[1];
+
+    launchBackEnd();
+    close(standInReplyFd);
+    close(standInCommandFd);
+    std::thread(readCommands, commands[0]).detach();
+}
+
+void writeReplies(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t wrote = write(replyWriteFd, bytes.data() + done, bytes.size() - done);
+        fuzz::check(wrote > 0, "the stand-in takes the replies");
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+// The commands sent since the last call, up to the end marker, which is sent here.
+std::vector<std::string> takeCommands() {
+    sendCommand(endMarker);
+    std::unique_lock<std::mutex> lock(commandsMutex);
+    std::string::size_type end;
+    bool arrived = commandsArrived.wait_for(lock, std::chrono::seconds(20), [&] {
+        return (end = commandBytes.find(endMarker + "\n")) != std::string::npos;
+    });
+    fuzz::check(arrived, "the commands reach the stand-in");
+    std::istringstream lines(commandBytes.substr(0, end));
+    commandBytes.erase(0, end + endMarker.size() + 1);
+    std::vector<std::string> commands;
+    std::string line;
+    while (std::getline(lines, line)) commands.push_back(line);
+    return commands;
+}
+
+// A console that hands out at most the lines the stand-in was given and then reports the end of input,
+// so that no read can wait for a reply that never comes.
+class ScriptedConsole : public ConsoleStreambuf {
+public:
+    explicit ScriptedConsole(int lines) : linesLeft(lines) {}
+    int linesLeft;
+    int linesAsked = 0;
+
+protected:
+    int_type underflow() override {
+        if (linesLeft == 0) return traits_type::eof();
+        linesLeft--;
+        linesAsked++;
+        return ConsoleStreambuf::underflow();
+    }
+};
+
+// What the print commands say, put together: the decoded text of each print and a newline for each
+// println. Counts the getLine commands.
+std::string printedText(const std::vector<std::string>& commands, int& getLines) {
+    const std::string printPrefix = "PEXConsole.print(";
+    std::string text;
+    getLines = 0;
+    for (const std::string& command : commands) {
+        if (command == "PEXConsole.println()") {
+            text += '\n';
+        } else if (command == "PEXConsole.getLine()") {
+            getLines++;
+        } else {
+            fuzz::check(command.compare(0, printPrefix.size(), printPrefix) == 0, "only console commands go out",
+                        command);
+            std::istringstream argument(command.substr(printPrefix.size()));
+            std::string decoded;
+            fuzz::check(fuzz::accepted([&] { readQuoted(argument, decoded); }), "a print's text is quoted", command);
+            std::string rest((std::istreambuf_iterator<char>(argument)), std::istreambuf_iterator<char>());
+            fuzz::check(rest == ")", "a print ends after its text", command);
+            text += decoded;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool started = (startStandIn(), true);
+    (void)started;
+    std::string input = fuzz::bytes(data, std::min(size, largestInput));
+
+    std::vector<std::string> lines;
+    std::istringstream split(input);
+    std::string line;
+    while (std::getline(split, line)) lines.push_back(line);
+    std::string script = lines.empty() ? std::string() : lines.front();
+    std::vector<std::string> typed(lines.begin() + (lines.empty() ? 0 : 1), lines.end());
+
+    std::string replies;
+    for (const std::string& text : typed) replies += "result:" + text + "\n";
+    writeReplies(replies);
+
+    ScriptedConsole console(static_cast<int>(typed.size()));
+    std::ostream out(&console);
+    std::istream in(&console);
+    in.tie(&out);
+
+    std::string written;
+    std::size_t nextEcho = 0;
+    bool onlyWholeLines = true;
+    std::size_t wholeLinesRead = 0;
+    for (unsigned char op : script) {
+        std::string word;
+        int number = 0;
+        switch (op % 7) {
+        case 0:
+            if (std::getline(in, word) && onlyWholeLines) {
+                while (wholeLinesRead < typed.size() && typed[wholeLinesRead].size() >= 1023) wholeLinesRead++;
+                fuzz::check(wholeLinesRead < typed.size() && word == typed[wholeLinesRead],
+                            "a line read is the line typed", word);
+                wholeLinesRead++;
+            }
+            break;
+        case 1:
+            in >> word;
+            onlyWholeLines = false;
+            break;
+        case 2:
+            in >> number;
+            onlyWholeLines = false;
+            break;
+        case 3:
+            in.get();
+            onlyWholeLines = false;
+            break;
+        case 4:
+            if (nextEcho < typed.size()) {
+                out << typed[nextEcho];
+                written += typed[nextEcho++];
+            }
+            break;
+        case 5:
+            out << '\n';
+            written += '\n';
+            break;
+        default:
+            out.flush();
+            break;
+        }
+        in.clear();
+    }
+    out.flush();
+
+    // Lines the console did not take are read here, so they cannot leak into the next input.
+    for (int left = console.linesLeft; left > 0; left--) readResult();
+
+    int getLines = 0;
+    std::string printed = printedText(takeCommands(), getLines);
+    fuzz::check(printed == written, "the print commands carry exactly what was written");
+    fuzz::check(getLines == console.linesAsked, "the console asks for one line per read that reaches it");
+    return 0;
+}
