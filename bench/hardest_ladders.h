@@ -1,0 +1,25 @@
+#ifndef KIV_BENCH_HARDEST_LADDERS_H
+#define KIV_BENCH_HARDEST_LADDERS_H
+
+// The hardest word-ladder queries of a dictionary: for every word length, the pair of words whose
+// shortest ladder is the longest of all (the diameter of the word graph of that length). Found with
+// the standard containers by a breadth-first search from every word.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct LadderQuery {
+    std::string start;
+    std::string end;
+    int rungs = 0;     // words in the shortest ladder
+    int explored = 0;  // words the search reaches no farther than the end word
+};
+
+// One query per word length that has a ladder of at least two words, longest ladders first.
+std::vector<LadderQuery> hardestLadders(const std::vector<std::string>& dictionary);
+
+}  // namespace bench
+
+#endif
