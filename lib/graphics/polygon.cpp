@@ -5,12 +5,6 @@
 
 #include "platform/platform.h"
 
-namespace {
-
-const double PI = 3.141592653589793;
-
-} // namespace
-
 GPolygon::GPolygon() : currentX(0), currentY(0) {
     getPlatform()->createGPolygon(this);
 }
@@ -83,7 +77,7 @@ void GPolygon::addEdge(double dx, double dy) {
 }
 
 void GPolygon::addEdgeAtAngle(double length, double angle) {
-    double t = PI * angle / 180;
+    double t = degreesToRadians(angle);
     addEdge(std::cos(t) * length, -length * std::sin(t));
 }
 

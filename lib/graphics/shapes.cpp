@@ -8,8 +8,6 @@
 
 namespace {
 
-const double PI = 3.141592653589793;
-
 // Angles as the arc tests compare them: in [0, 360), except that a negative multiple of 360 becomes 360.
 double normalizeAngle(double angle) {
     if (angle < 0) {
@@ -395,7 +393,7 @@ std::string GArc::getFillColor() const {
 }
 
 GPoint GArc::pointAt(double angle) const {
-    double t = PI * angle / 180;
+    double t = degreesToRadians(angle);
     return GPoint(x + frameWidth / 2 + std::cos(t) * frameWidth / 2,
                   y + frameHeight / 2 - std::sin(t) * frameHeight / 2);
 }

@@ -10,11 +10,15 @@
 namespace {
 
 const char handshake[] = "Transcript.finish()";
+const std::string sinkDir = std::string(KIV_TEST_SUPPORT_DIR) + "/sink-backend";
 
-// The stand-in now connected and its directory, kept until the next launch has cut it off.
-std::shared_ptr<FakeBackEnd>& connectedBackEnd() {
-    static std::shared_ptr<FakeBackEnd> backEnd;
-    return backEnd;
+// Hands the channel to a back end that swallows everything, so that the stand-in sees the end of its input
+// and stops, and the commands sent after the transcript (by destructors, say) record nothing anywhere.
+void connectSink() {
+    const char* path = std::getenv("PATH");
+    std::string withSink = sinkDir + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+    setenv("PATH", withSink.c_str(), 1);
+    launchBackEnd();
 }
 
 std::vector<std::string> withHandshake(std::vector<std::string> steps) {
@@ -26,16 +30,16 @@ std::vector<std::string> withHandshake(std::vector<std::string> steps) {
 }  // namespace
 
 Transcript::Transcript(const std::vector<std::string>& steps)
-    : backEnd(std::make_shared<FakeBackEnd>(withHandshake(steps))) {
+    : backEnd(withHandshake(steps)) {
     eventQueue().clear();
     unsetenv("PEXTRACE");
-    backEnd->useInThisProcess();
+    backEnd.useInThisProcess();
     alarm(30);
     launchBackEnd();
-    connectedBackEnd() = backEnd;
 }
 
 Transcript::~Transcript() {
+    lines();
     alarm(0);
 }
 
@@ -44,10 +48,11 @@ std::vector<std::string> Transcript::lines() {
         sendCommand(handshake);
         readResult();
         finished = true;
-        recorded = backEnd->commands();
+        recorded = backEnd.commands();
         if (!recorded.empty() && recorded.back() == handshake) {
             recorded.pop_back();
         }
+        connectSink();
     }
     return recorded;
 }

@@ -1,7 +1,6 @@
 #ifndef KIV_TESTS_SUPPORT_TRANSCRIPT_H
 #define KIV_TESTS_SUPPORT_TRANSCRIPT_H
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,7 @@
 // library operations directly and then compare the exact lines they sent. The script is the test's steps
 // followed by a closing handshake: lines() sends one last command, waits for its answer and so knows that
 // the stand-in has recorded everything before it. The event queue starts empty. An alarm ends the test
-// process if a script and the operations disagree so badly that the channel waits for ever. The stand-in
-// stays connected after the transcript is gone (later commands are recorded but nobody reads them), until
-// the next transcript replaces it.
+// process if a script and the operations disagree so badly that the channel waits for ever.
 class Transcript {
 public:
     explicit Transcript(const std::vector<std::string>& steps = {});
@@ -22,14 +19,15 @@ public:
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
 
-    // The command lines sent since the launch, in order (the handshake left out).
+    // The command lines sent since the launch, in order (the handshake left out). From the first call on,
+    // commands go to a back end that drops them.
     std::vector<std::string> lines();
 
     // What went wrong in the script, one line each; empty when everything went to plan.
-    std::string errors() const { return backEnd->errors(); }
+    std::string errors() const { return backEnd.errors(); }
 
 private:
-    std::shared_ptr<FakeBackEnd> backEnd;
+    FakeBackEnd backEnd;
     bool finished = false;
     std::vector<std::string> recorded;
 };
