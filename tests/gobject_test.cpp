@@ -178,6 +178,48 @@ TEST(Shapes, TransformedObjectsAskTheBackEndAndRefuseNewSizes) {
     EXPECT_EQ(lines[9], "GObject.setLocation(" + q(&rect) + ", 1, 2)");
 }
 
+TEST(Shapes, EveryKindOfObjectAsksTheBackEndOnceTransformed) {
+    GRoundRect round(10, 10);
+    G3DRect raised(10, 10, true);
+    GArc arc(10, 10, 0, 90);
+    GLine line(0, 0, 10, 10);
+    GPolygon polygon;
+    polygon.addVertex(0, 0);
+    GCompound compound;
+    std::vector<GObject*> objects = {&round, &raised, &arc, &line, &polygon, &compound};
+    Lines steps;
+    for (std::size_t i = 0; i < objects.size(); i++) {
+        steps = steps + Lines{"expect GObject.getBounds(", "reply GRectangle(" + std::to_string(i) + ", 0, 1, 1)",
+                              "expect GObject.contains(", "reply true"};
+    }
+    Transcript transcript(steps);
+    for (std::size_t i = 0; i < objects.size(); i++) {
+        GObject* gobj = objects[i];
+        gobj->scale(1.5, 0.5);
+        EXPECT_EQ(gobj->getBounds(), GRectangle(static_cast<double>(i), 0, 1, 1)) << gobj->getType();
+        EXPECT_TRUE(gobj->contains(-100, -100)) << gobj->getType();
+    }
+    Lines lines = transcript.lines();
+    ASSERT_EQ(lines.size(), 3 * objects.size());
+    for (std::size_t i = 0; i < objects.size(); i++) {
+        EXPECT_EQ(lines[3 * i + 1], "GObject.getBounds(" + q(objects[i]) + ")");
+        EXPECT_EQ(lines[3 * i + 2], "GObject.contains(" + q(objects[i]) + ", -100, -100)");
+    }
+}
+
+TEST(Shapes, RoundAndRaisedRectanglesHaveTheBoundsOfTheirFrame) {
+    GRoundRect round(5, 6, 50, 20, 4);
+    G3DRect raised(1, 2, 3, 4, true);
+    EXPECT_EQ(round.getBounds(), GRectangle(5, 6, 50, 20));
+    EXPECT_TRUE(round.contains(5, 6));
+    EXPECT_FALSE(round.contains(55, 6));
+    EXPECT_EQ(raised.getBounds(), GRectangle(1, 2, 3, 4));
+    raised.setRaised(false);
+    EXPECT_FALSE(raised.isRaised());
+    round.setSize(1, 1);
+    EXPECT_EQ(round.toString(), "GRoundRect(5, 6, 1, 1, 4)");
+}
+
 TEST(GOval, ContainsItsInsideAndRimButNotTheCorners) {
     GOval oval(0, 0, 100, 50);
     EXPECT_TRUE(oval.contains(50, 25));
