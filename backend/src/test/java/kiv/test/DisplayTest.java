@@ -105,6 +105,67 @@ public final class DisplayTest {
         }
     }
 
+    /** The word-ladder program beside the jar, started as a person starts it, or a skip when it is not built. */
+    private static Process startWordLadder() throws java.io.IOException {
+        File bin = new File(System.getProperty("kiv.test.jar")).getAbsoluteFile().getParentFile();
+        File program = new File(bin, "word-ladder");
+        if (!program.canExecute() || !new File(bin, "EnglishWords.dat").isFile()) {
+            throw new Skipped("word-ladder is not built beside kiv.jar");
+        }
+        ProcessBuilder pb = new ProcessBuilder(program.getPath()).directory(bin);
+        pb.environment().remove("NOCONSOLE");
+        pb.redirectOutput(ProcessBuilder.Redirect.DISCARD).redirectError(ProcessBuilder.Redirect.INHERIT);
+        return pb.start();
+    }
+
+    @Test
+    public void wordLadderFindsALadderInTheConsoleWindowAndTheWindowOutlivesIt() throws Exception {
+        Process program = startWordLadder();
+        try {
+            Point area = person.find(0xFFFFFF, 20000);
+            Check.isTrue(area != null, "the console window appears");
+            person.click(new Point(area.x + 100, area.y + 100));
+            person.type("cat\ndog\n");
+            Person.pause(1500);
+            File saved = new File(java.nio.file.Files.createTempDirectory("kivshown").toFile(), "shown.txt");
+            person.shortcut(KeyEvent.VK_S);
+            Person.pause(1500);
+            person.shortcut(KeyEvent.VK_A);
+            person.type(saved.getPath() + "\n");
+            for (int i = 0; i < 50 && !saved.isFile(); i++) {
+                Person.pause(100);
+            }
+            String shown = java.nio.file.Files.readString(saved.toPath());
+            Check.isTrue(shown.startsWith("Enter the starting word (or nothing to quit): cat\n"
+                    + "Enter the ending word: dog\nSearching...\nLadder found: cat -> cot -> dot -> dog"),
+                    "what the console showed: " + shown);
+            person.click(new Point(area.x + 100, area.y + 100));
+            person.type("\n");
+            Check.isTrue(program.waitFor(15, TimeUnit.SECONDS), "the program ends after an empty word");
+            Check.equal(0, program.exitValue(), "its exit status");
+            Person.pause(500);
+            Check.isTrue(person.find(0xFFFFFF, 1000) != null, "the console stays after the program ended");
+            person.shortcut(KeyEvent.VK_W);
+        } finally {
+            program.destroyForcibly();
+        }
+    }
+
+    @Test
+    public void closingTheConsoleEndsWordLadderWithStatusZero() throws Exception {
+        Process program = startWordLadder();
+        try {
+            Point area = person.find(0xFFFFFF, 20000);
+            Check.isTrue(area != null, "the console window appears");
+            person.click(new Point(area.x + 100, area.y + 100));
+            person.shortcut(KeyEvent.VK_W);
+            Check.isTrue(program.waitFor(15, TimeUnit.SECONDS), "the program ends when its console closes");
+            Check.equal(0, program.exitValue(), "its exit status");
+        } finally {
+            program.destroyForcibly();
+        }
+    }
+
     private static Point firstPixel(BufferedImage image, int rgb) {
         for (int y = 0; y < image.getHeight(); y++) {
             for (int x = 0; x < image.getWidth(); x++) {
