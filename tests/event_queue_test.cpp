@@ -226,6 +226,19 @@ TEST(EventQueue, ActionEventsFindTheirInteractorAndDecodeTheCommand) {
     transcript.lines();
 }
 
+TEST(EventQueue, AnActionEventForADestroyedInteractorHasNoSource) {
+    std::string id;
+    {
+        GRect button(10, 10);
+        getPlatform()->createGButton(&button, "Gone");
+        id = idOf(&button);
+        EXPECT_EQ(sourceTable().get(id), &button);
+    }
+    EXPECT_EQ(sourceTable().get(id), nullptr);
+    GActionEvent late = parseEvent("actionPerformed(\"" + id + "\", \"click\", 1)");
+    EXPECT_EQ(late.getSource(), nullptr);
+}
+
 TEST(EventQueue, TimerTicksFindTheirTimerWhileItExists) {
     GTimer timer(40);
     std::string id = timerId(timer);

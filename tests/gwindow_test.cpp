@@ -10,6 +10,8 @@
 #include "graphics/compound.h"
 #include "graphics/shapes.h"
 #include "platform/platform.h"
+#include "support/fake_backend.h"
+#include "support/process.h"
 #include "support/transcript.h"
 
 namespace {
@@ -240,6 +242,23 @@ TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
     EXPECT_EQ(getScreenWidth(), 1366);
     pause(33.3);
     EXPECT_EQ(transcript.lines(), (Lines{"GWindow.getScreenHeight()", "GWindow.getScreenWidth()", "GTimer.pause(33.3)"}));
+}
+
+TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {
+    ProcessResult onTerminal = runProcess(binPath("test-static_graphics"), {}, terminalMode());
+    EXPECT_EQ(onTerminal.status, 0);
+    EXPECT_EQ(onTerminal.out, "#FF0000 1 1\n");
+    EXPECT_EQ(onTerminal.err, "");
+
+    FakeBackEnd backEnd;
+    ProcessResult withBackEnd = runProcess(binPath("test-static_graphics"), {}, backEnd.options());
+    EXPECT_EQ(withBackEnd.status, 0);
+    EXPECT_EQ(withBackEnd.err, "");
+    Lines lines = backEnd.commands();
+    ASSERT_FALSE(lines.empty());
+    // Built before the back end was started, destroyed after the program: the deletions still arrive.
+    EXPECT_EQ(lines.front().rfind("GCompound.add(", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("GObject.delete(", 0), 0u);
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 
 namespace {
 
-// Filled on the first name lookup rather than at start-up, so that programs that never name a colour
-// never build it.
-Map<std::string, int> colorNames;
+// Made on first use, so that a window or object built during static initialisation, before this file's
+// own objects exist, still finds it; filled on the first name lookup.
+Map<std::string, int>& colorNames() {
+    static Map<std::string, int> names;
+    return names;
+}
 
-void fillColorNames() {
+void fillColorNames(Map<std::string, int>& colorNames) {
     colorNames.put("black", 0x000000);
     colorNames.put("darkgray", 0x595959);
     colorNames.put("gray", 0x999999);
@@ -51,13 +54,14 @@ int parseColor(const std::string& text) {
         return rgb;
     }
     std::string name = normalizeColorName(text);
-    if (colorNames.size() == 0) {
-        fillColorNames();
+    Map<std::string, int>& names = colorNames();
+    if (names.size() == 0) {
+        fillColorNames(names);
     }
-    if (!colorNames.containsKey(name)) {
+    if (!names.containsKey(name)) {
         error("setColor: Undefined color - " + text);
     }
-    return colorNames[name];
+    return names[name];
 }
 
 std::string formatColor(int rgb) {

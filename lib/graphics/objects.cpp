@@ -13,6 +13,8 @@ GObject::~GObject() {
     if (parent != nullptr) {
         parent->detach(this);
     }
+    // An interactor's id would otherwise lead a later action event to an object that is gone.
+    sourceTable().remove(idOf(this));
     getPlatform()->deleteObject(this);
 }
 

@@ -52,19 +52,22 @@ std::string taggedResult(const std::string& tag) {
 
 } // namespace
 
+// The tables are made on first use and never destroyed: windows, timers and objects that live in static
+// storage are created and destroyed in an order this file does not control, and each of them may still
+// enter or leave a table on its way.
 HashMap<std::string, GWindowData*>& windowTable() {
-    static HashMap<std::string, GWindowData*> table;
-    return table;
+    static HashMap<std::string, GWindowData*>* table = new HashMap<std::string, GWindowData*>();
+    return *table;
 }
 
 HashMap<std::string, GTimerData*>& timerTable() {
-    static HashMap<std::string, GTimerData*> table;
-    return table;
+    static HashMap<std::string, GTimerData*>* table = new HashMap<std::string, GTimerData*>();
+    return *table;
 }
 
 HashMap<std::string, GObject*>& sourceTable() {
-    static HashMap<std::string, GObject*> table;
-    return table;
+    static HashMap<std::string, GObject*>* table = new HashMap<std::string, GObject*>();
+    return *table;
 }
 
 std::string idOf(const void* object) {
