@@ -2,9 +2,8 @@
 // channel's encodings, sends it and handles the reply its command awaits; none keeps any state beyond the
 // three id tables, which map the ids the back end echoes in its events back to the client's objects.
 //
-// Table entries are made before the create command is sent, so an event that the back end reports while
-// the program waits for the create's reply, or for any later one, already finds its window, timer or
-// interactor.
+// Table entries are made before the create command is sent: from the moment the back end knows an id it
+// may report events that name it, and those are decoded during whatever read comes next.
 #include <unistd.h>
 
 #include <cstdio>
