@@ -22,8 +22,22 @@ final class JarProcess implements AutoCloseable {
     private final StringBuilder errors = new StringBuilder();
 
     JarProcess(String programName) throws IOException {
-        String java = System.getProperty("java.home") + "/bin/java";
-        ProcessBuilder pb = new ProcessBuilder(java, "-jar", System.getProperty("kiv.test.jar"), programName);
+        this(new ProcessBuilder(System.getProperty("java.home") + "/bin/java", "-jar", System.getProperty("kiv.test.jar"),
+                programName));
+    }
+
+    /**
+     * The jar without a display and without a terminal: in a session of its own (setsid), so that it cannot
+     * reach the terminal of whoever runs the tests.
+     */
+    static JarProcess withoutDisplay(String programName) throws IOException {
+        ProcessBuilder pb = new ProcessBuilder("setsid", System.getProperty("java.home") + "/bin/java", "-jar",
+                System.getProperty("kiv.test.jar"), programName);
+        pb.environment().remove("DISPLAY");
+        return new JarProcess(pb);
+    }
+
+    private JarProcess(ProcessBuilder pb) throws IOException {
         process = pb.start();
         commands = process.getOutputStream();
         Thread out = new Thread(() -> pump(new BufferedReader(

@@ -1,0 +1,85 @@
+package kiv.test;
+
+import java.util.List;
+
+/**
+ * The real kiv.jar over its pipes, without a display: the families of commands answered as the program
+ * expects, commands without replies getting none, bad lines reported while the jar goes on, the console on
+ * the terminal, and the end of input ending the jar.
+ */
+public final class JarTest {
+    /** Sends the lines and then a query, and returns every reply line up to the query's result. */
+    private static List<String> exchange(JarProcess jar, String... lines) throws Exception {
+        jar.send(lines);
+        jar.send("GWindow.getScreenWidth()");
+        List<String> got = jar.untilResult(30);
+        String last = got.remove(got.size() - 1);
+        Check.isTrue(last.matches("result:\\d+"), "the barrier query's result: " + last);
+        return got;
+    }
+
+    @Test
+    public void eachFamilyOfCommandsIsAnsweredOverThePipesAndOnlyWhereAwaited() throws Exception {
+        try (JarProcess jar = JarProcess.withoutDisplay("families")) {
+            Check.equal(List.of(), exchange(jar, "GCompound.create(\"0xtop\")",
+                    "GWindow.create(\"0xw\", 300, 200, \"0xtop\")", "GWindow.setTitle(\"0xw\", \"Families\")",
+                    "GRect.create(\"0x1\", 30, 40)", "GObject.setLocation(\"0x1\", 10, 20)",
+                    "GCompound.add(\"0xtop\", \"0x1\")", "GObject.setColor(\"0x1\", \"#FF0000\")",
+                    "GLabel.create(\"0x2\", \"Hi\")", "GLabel.setFont(\"0x2\", \"Dialog-13\")",
+                    "GButton.create(\"0x3\", \"OK\")", "GWindow.addToRegion(\"0xw\", \"0x3\", \"SOUTH\")",
+                    "GSlider.create(\"0x4\", 0, 10, 3)", "GSlider.getValue(\"0x4\", 9)",
+                    "GTimer.create(\"0x5\", 10)", "PEXConsole.setFont(\"Monospaced-14\")"), "no-reply commands");
+            // Each query with the pattern of its result.
+            String[][] queries = {
+                {"GObject.getBounds(\"0x1\")", "\\QGRectangle(10, 20, 30, 40)\\E"},
+                {"GObject.contains(\"0x1\", 15, 25)", "true"},
+                {"GLabel.getGLabelSize(\"0x2\")", "GDimension\\(\\d+, \\d+\\)"},
+                {"GInteractor.getSize(\"0x3\")", "GDimension\\(\\d+, \\d+\\)"},
+                {"GSlider.getValue(\"0x4\")", "9"},
+                {"GImage.create(\"0x6\", \"no-such-picture.png\")", "\\QcreateGImage: Cannot open image file no-such-picture.png\\E"},
+                {"Sound.create(\"0x7\", \"no-such-sound.wav\")", "\\QcreateSound: Cannot open sound file no-such-sound.wav\\E"},
+                {"GTimer.pause(5)", "ok"},
+                {"GEvent.getNextEvent(64)", ""},
+            };
+            for (String[] q : queries) {
+                jar.send(q[0]);
+                String got = jar.next(30);
+                Check.isTrue(got.matches("result:" + q[1]), q[0] + " answered " + got);
+            }
+            jar.send("GTimer.startTimer(\"0x5\")", "GEvent.waitForEvent(64)");
+            List<String> tick = jar.untilResult(30);
+            Check.isTrue(tick.size() == 2 && tick.get(0).startsWith("event:timerTicked(\"0x5\", "), "a tick: " + tick);
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(30), "without windows the jar ends with its input");
+            Check.equal("", jar.errors(), "complaints");
+        }
+    }
+
+    @Test
+    public void badLinesAreReportedAndTheJarGoesOn() throws Exception {
+        try (JarProcess jar = JarProcess.withoutDisplay("bad-lines")) {
+            Check.equal(List.of(), exchange(jar, "garbage", "GRect.create(\"0x1\", 30", "Unknown.command()",
+                    "GObject.setColor(\"0x404\", \"#000000\")"), "no replies to bad no-reply lines");
+            jar.send("GObject.getBounds(\"0x404\")");
+            Check.equal("result:GObject.getBounds: no graphical object with id 0x404", jar.next(30), "an error text");
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(30), "exit");
+            String errors = jar.errors();
+            for (String part : new String[] {"not a command: garbage", "missing )", "unknown command Unknown.command(",
+                "no graphical object with id 0x404"}) {
+                Check.isTrue(errors.contains("kiv.jar: " + part) || errors.contains(part), "reported: " + part + " in " + errors);
+            }
+        }
+    }
+
+    @Test
+    public void withoutDisplayOrTerminalThePrintsGoToStandardErrorAndAReadEndsTheProgram() throws Exception {
+        try (JarProcess jar = JarProcess.withoutDisplay("no-terminal")) {
+            jar.send("PEXConsole.print(\"Hello from the program\")", "PEXConsole.println()", "PEXConsole.getLine()");
+            Check.equal(List.of("event:lastWindowClosed", "result:"), jar.untilResult(30), "no line can come");
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(30), "exit");
+            Check.isTrue(jar.errors().contains("Hello from the program\n"), "the print shown: " + jar.errors());
+        }
+    }
+}
