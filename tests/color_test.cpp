@@ -49,7 +49,7 @@ TEST(Color, NumberSignFormsReadHexDigitsInEitherCase) {
 }
 
 TEST(Color, MalformedNumberSignFormsAreIllegal) {
-    for (const char* text : {"#", "#xyz", "#12 34", "#ff00zz", "#100000000", "#-"}) {
+    for (const char* text : {"#", "#xyz", "#12 34", "#ff00zz", "#100000000", "#-", "#ff@", "#ff@@"}) {
         EXPECT_EQ(parseError(text), std::string("setColor: Illegal color - ") + text) << text;
     }
 }

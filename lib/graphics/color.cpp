@@ -32,12 +32,13 @@ void fillColorNames(Map<std::string, int>& colorNames) {
 }
 
 // The digits after "#" with an end marker appended: a hex number must be followed by nothing but the marker,
-// so a stray character, a second number or an overflow all leave something else to read.
+// so a stray character, a second number or an overflow all leave something else to read. The marker read
+// must also be the last byte, or a typed "@" would pass for it.
 bool readHexColor(const std::string& digits, int& rgb) {
     std::istringstream in(digits + "@");
     char marker = 0;
     in >> std::hex >> rgb >> marker;
-    return !in.fail() && marker == '@';
+    return !in.fail() && marker == '@' && in.peek() == std::char_traits<char>::eof();
 }
 
 } // namespace
