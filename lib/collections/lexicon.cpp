@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <locale>
+#include <utility>
 #include <vector>
 
 #include "collections/foreach.h"
@@ -159,6 +160,11 @@ void Lexicon::loadFromFile(const std::string& filename) {
     }
     char magic[4];
     in.read(magic, sizeof magic);
+    // A directory, and a file whose reads fail, both open on Linux; without this they would load as empty
+    // word lists.
+    if (in.bad()) {
+        error("Couldn't open lexicon file " + filename);
+    }
     if (in.gcount() == sizeof magic && std::memcmp(magic, "DAWG", sizeof magic) == 0) {
         if (!isEmpty()) {
             error("Binary files require an empty lexicon");
@@ -168,9 +174,17 @@ void Lexicon::loadFromFile(const std::string& filename) {
     }
     in.clear();
     in.seekg(0);
+    // The words are added only once the whole list has been read, so a list that fails half-way adds none.
+    std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
-        add(line);
+        lines.push_back(std::move(line));
+    }
+    if (in.bad()) {
+        error("Couldn't open lexicon file " + filename);
+    }
+    for (std::string& word : lines) {
+        add(std::move(word));
     }
 }
 
