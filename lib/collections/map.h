@@ -8,15 +8,29 @@
 // high and every lookup, insertion and iteration step is logarithmic. The order comes from a comparator
 // object that the map owns and clones when it is copied, so the ordering travels with the map rather
 // than with its type. Nodes have no parent pointers: the iterator keeps its own path on a Stack.
-// There is no removal of single keys; keys leave only all at once.
+// There is no removal of single keys; keys leave only all at once, which lets the nodes live in a pool of
+// chunks instead of one allocation each.
 
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
+#include "collections/nodepool.h"
 #include "collections/stack.h"
+
+namespace detail {
+
+// Whether ordering by std::less<K> is the same as the sign of a.compare(b), as it is for strings: one
+// pass over the bytes then decides both "before" and "after".
+template <typename K>
+constexpr bool comparesInOnePass = std::is_same_v<K, std::string>;
+
+} // namespace detail
 
 template <typename K, typename V>
 class Map {
@@ -31,6 +45,12 @@ public:
         virtual bool lessThan(const K& a, const K& b) const = 0;
         // A new comparator of the same kind, owned by the caller.
         virtual Comparator* clone() const = 0;
+        // -1 when a orders before b, +1 when after, else 0. This asks lessThan(a, b) and, only when that
+        // is false, lessThan(b, a); a comparator may answer the same more cheaply.
+        virtual int compare(const K& a, const K& b) const {
+            if (lessThan(a, b)) return -1;
+            return lessThan(b, a) ? +1 : 0;
+        }
     };
 
     // A comparator that applies its own copy of the function object F.
@@ -40,6 +60,17 @@ public:
         explicit TemplateComparator(F fn = F()) : function(std::move(fn)) {}
         bool lessThan(const K& a, const K& b) const override { return function(a, b); }
         Comparator* clone() const override { return new TemplateComparator(function); }
+        // Applies the function directly rather than through lessThan, and orders strings by less-than
+        // with a single comparison.
+        int compare(const K& a, const K& b) const override {
+            if constexpr (std::is_same_v<F, std::less<K>> && detail::comparesInOnePass<K>) {
+                int order = a.compare(b);
+                return (order > 0) - (order < 0);
+            } else {
+                if (function(a, b)) return -1;
+                return function(b, a) ? +1 : 0;
+            }
+        }
 
     private:
         F function;
@@ -122,18 +153,27 @@ private:
         int balance;
     };
 
-    int compareKeys(const K& a, const K& b) const;
-    V* insertNode(Node*& slot, const K& key, bool& grew);
+    using NaturalOrder = TemplateComparator<std::less<K>>;
+
+    // Calls step with the comparison to use: the natural order's own compare, called directly and
+    // inlined, when the map holds that comparator (as every map does unless given another), else the
+    // comparator's virtual compare. The test is made once per operation, not once per node.
+    template <typename Step>
+    decltype(auto) withComparison(Step&& step) const;
+    template <typename Compare>
+    bool findKey(const K& key, const Compare& compareKeys) const;
+    template <typename Compare>
+    V* insertNode(Node*& slot, const K& key, bool& grew, const Compare& compareKeys);
     static void rotateLeft(Node*& slot);
     static void rotateRight(Node*& slot);
     static void rebalance(Node*& slot);
-    static Node* copyTree(const Node* source);
-    static void releaseTree(Node* node);
+    Node* copyTree(const Node* source);
     void swapContents(Map& other) noexcept;
 
     Node* root;
     int count;
     Comparator* comparator; // never null
+    detail::NodePool<Node> nodes; // every node of the tree, and only those
 };
 
 template <typename K, typename V>
@@ -142,6 +182,7 @@ Map<K, V>::Map() : root(nullptr), count(0), comparator(new TemplateComparator<st
 template <typename K, typename V>
 Map<K, V>::Map(const Map& other) : root(nullptr), count(0), comparator(nullptr) {
     std::unique_ptr<Comparator> ordering(other.comparator->clone());
+    nodes.reserve(static_cast<std::size_t>(other.count));
     root = copyTree(other.root);
     count = other.count;
     comparator = ordering.release();
@@ -157,7 +198,13 @@ Map<K, V>& Map<K, V>::operator=(const Map& other) {
     if (this == &other) return *this;
     clear();
     std::unique_ptr<Comparator> ordering(other.comparator->clone());
-    root = copyTree(other.root);
+    nodes.reserve(static_cast<std::size_t>(other.count));
+    try {
+        root = copyTree(other.root);
+    } catch (...) {
+        nodes.release();
+        throw;
+    }
     count = other.count;
     delete comparator;
     comparator = ordering.release();
@@ -176,23 +223,50 @@ Map<K, V>& Map<K, V>::operator=(Map&& other) noexcept {
 template <typename K, typename V>
 Map<K, V>::~Map() {
     delete comparator;
-    releaseTree(root);
+    nodes.release();
 }
 
 template <typename K, typename V>
 void Map<K, V>::put(const K& key, const V& value) {
-    bool grew;
-    *insertNode(root, key, grew) = value;
+    withComparison([&](const auto& compareKeys) {
+        bool grew;
+        *insertNode(root, key, grew, compareKeys) = value;
+    });
 }
 
 template <typename K, typename V>
 V& Map<K, V>::operator[](const K& key) {
-    bool grew;
-    return *insertNode(root, key, grew);
+    return *withComparison([&](const auto& compareKeys) -> V* {
+        bool grew;
+        return insertNode(root, key, grew, compareKeys);
+    });
 }
 
 template <typename K, typename V>
 bool Map<K, V>::containsKey(const K& key) const {
+    return withComparison([&](const auto& compareKeys) { return findKey(key, compareKeys); });
+}
+
+template <typename K, typename V>
+void Map<K, V>::clear() {
+    nodes.release();
+    root = nullptr;
+    count = 0;
+}
+
+template <typename K, typename V>
+template <typename Step>
+decltype(auto) Map<K, V>::withComparison(Step&& step) const {
+    if (typeid(*comparator) == typeid(NaturalOrder)) {
+        const auto* natural = static_cast<const NaturalOrder*>(comparator);
+        return step([natural](const K& a, const K& b) { return natural->NaturalOrder::compare(a, b); });
+    }
+    return step([this](const K& a, const K& b) { return comparator->compare(a, b); });
+}
+
+template <typename K, typename V>
+template <typename Compare>
+bool Map<K, V>::findKey(const K& key, const Compare& compareKeys) const {
     const Node* node = root;
     while (node) {
         int order = compareKeys(key, node->key);
@@ -202,27 +276,14 @@ bool Map<K, V>::containsKey(const K& key) const {
     return false;
 }
 
-template <typename K, typename V>
-void Map<K, V>::clear() {
-    releaseTree(root);
-    root = nullptr;
-    count = 0;
-}
-
-template <typename K, typename V>
-int Map<K, V>::compareKeys(const K& a, const K& b) const {
-    if (comparator->lessThan(a, b)) return -1;
-    if (comparator->lessThan(b, a)) return +1;
-    return 0;
-}
-
 // Returns the key's value, inserting the key if needed; grew tells the caller whether the subtree in
 // the slot became one level higher.
 template <typename K, typename V>
-V* Map<K, V>::insertNode(Node*& slot, const K& key, bool& grew) {
+template <typename Compare>
+V* Map<K, V>::insertNode(Node*& slot, const K& key, bool& grew, const Compare& compareKeys) {
     grew = false;
     if (!slot) {
-        slot = new Node{key, V(), nullptr, nullptr, 0};
+        slot = nodes.make(key, V(), nullptr, nullptr, 0);
         grew = true;
         ++count;
         return &slot->value;
@@ -230,7 +291,7 @@ V* Map<K, V>::insertNode(Node*& slot, const K& key, bool& grew) {
     int order = compareKeys(key, slot->key);
     if (order == 0) return &slot->value;
 
-    V* value = insertNode(order < 0 ? slot->left : slot->right, key, grew);
+    V* value = insertNode(order < 0 ? slot->left : slot->right, key, grew, compareKeys);
     int change = grew ? order : 0;
     slot->balance += change;
     if (slot->balance < -1 || slot->balance > 1) rebalance(slot);
@@ -290,27 +351,14 @@ void Map<K, V>::rebalance(Node*& slot) {
 }
 
 // Pre-order, so each copy keeps the source's shape and balances. If a key or value copy throws, the
-// part already copied is released before the exception leaves.
+// nodes already copied stay in the pool, which the caller releases.
 template <typename K, typename V>
 typename Map<K, V>::Node* Map<K, V>::copyTree(const Node* source) {
     if (!source) return nullptr;
-    Node* node = new Node{source->key, source->value, nullptr, nullptr, source->balance};
-    try {
-        node->left = copyTree(source->left);
-        node->right = copyTree(source->right);
-    } catch (...) {
-        releaseTree(node);
-        throw;
-    }
+    Node* node = nodes.make(source->key, source->value, nullptr, nullptr, source->balance);
+    node->left = copyTree(source->left);
+    node->right = copyTree(source->right);
     return node;
-}
-
-template <typename K, typename V>
-void Map<K, V>::releaseTree(Node* node) {
-    if (!node) return;
-    releaseTree(node->left);
-    releaseTree(node->right);
-    delete node;
 }
 
 template <typename K, typename V>
@@ -318,6 +366,7 @@ void Map<K, V>::swapContents(Map& other) noexcept {
     std::swap(root, other.root);
     std::swap(count, other.count);
     std::swap(comparator, other.comparator);
+    nodes.swap(other.nodes);
 }
 
 template <typename K, typename V>
