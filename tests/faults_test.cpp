@@ -154,6 +154,24 @@ TEST(InputFaults, RandomWriterEndsWithOneErrorLineWhenStandardInputEndsBeforeItH
     }
 }
 
+TEST(InputFaults, ALineTooLongForTheConsoleFailsTheReadAsTheEndOfInputWould) {
+    TempDir dir;
+    dir.write(dictionaryName, smallDictionary);
+    const std::string tooLong(2000, 'a');
+
+    FakeBackEnd ladderConsole(typedLine(tooLong));
+    ProcessResult ladder = runProcess(binPath("word-ladder"), {}, inDirectory(dir, ladderConsole.options()));
+    expectEnd(ladder, 0, "", "word-ladder");
+    Lines commands = ladderConsole.commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back(), "PEXConsole.println()");
+    EXPECT_EQ(commands[commands.size() - 2], "PEXConsole.print(\"Goodbye!\")");
+
+    FakeBackEnd writerConsole(typedLine(tooLong));
+    ProcessResult writer = runProcess(binPath("random-writer"), {}, inDirectory(dir, writerConsole.options()));
+    expectEnd(writer, 1, "Error: promptAndOpenFile: End of input\n", "random-writer");
+}
+
 // The dictionary.
 
 namespace {
