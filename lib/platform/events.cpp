@@ -22,10 +22,6 @@
 
 namespace {
 
-std::string scanString(TokenScanner& scanner) {
-    return scanner.unquoteToken(scanner.nextToken());
-}
-
 GWindow windowNamed(const std::string& id) {
     return GWindow(windowTable().get(id));
 }
@@ -37,6 +33,37 @@ std::string scanNumberText(TokenScanner& scanner) {
         token += scanner.nextToken();
     }
     return token;
+}
+
+// The names of the events that carry an argument list, with the reader of their arguments.
+struct EventName {
+    const char* name;
+    GEvent (*parse)(TokenScanner& scanner, int type);
+    int type;
+};
+
+const EventName EVENT_NAMES[] = {
+    {"mouseClicked", parseMouseEvent, MOUSE_CLICKED},
+    {"mousePressed", parseMouseEvent, MOUSE_PRESSED},
+    {"mouseReleased", parseMouseEvent, MOUSE_RELEASED},
+    {"mouseMoved", parseMouseEvent, MOUSE_MOVED},
+    {"mouseDragged", parseMouseEvent, MOUSE_DRAGGED},
+    {"keyPressed", parseKeyEvent, KEY_PRESSED},
+    {"keyReleased", parseKeyEvent, KEY_RELEASED},
+    {"keyTyped", parseKeyEvent, KEY_TYPED},
+    {"actionPerformed", parseActionEvent, ACTION_PERFORMED},
+    {"timerTicked", parseTimerEvent, TIMER_TICKED},
+    {"windowClosed", parseWindowEvent, WINDOW_CLOSED},
+    {"windowResized", parseWindowEvent, WINDOW_RESIZED},
+};
+
+// The program's side of a window the user has closed goes as the window's own close would take it.
+void closeClientSide(const GWindowEvent& event) {
+    GWindow gw = event.getGWindow();
+    // A window the program does not know has no side here to close.
+    if (gw != GWindow(nullptr)) {
+        gw.close();
+    }
 }
 
 } // namespace
@@ -59,18 +86,48 @@ double scanReal(TokenScanner& scanner) {
     return stringToReal(scanNumberText(scanner));
 }
 
-GEvent parseMouseEvent(TokenScanner& scanner, int type) {
+namespace detail {
+
+ArgumentList::ArgumentList(TokenScanner& input) : scanner(input) {
     scanner.expectToken("(");
-    std::string id = scanString(scanner);
-    scanner.expectToken(",");
-    double time = scanReal(scanner);
-    scanner.expectToken(",");
-    int modifiers = scanInteger(scanner);
-    scanner.expectToken(",");
-    double x = scanReal(scanner);
-    scanner.expectToken(",");
-    double y = scanReal(scanner);
+}
+
+std::string ArgumentList::text() {
+    separator();
+    return scanner.unquoteToken(scanner.nextToken());
+}
+
+double ArgumentList::real() {
+    separator();
+    return scanReal(scanner);
+}
+
+int ArgumentList::integer() {
+    separator();
+    return scanInteger(scanner);
+}
+
+void ArgumentList::end() {
     scanner.expectToken(")");
+}
+
+void ArgumentList::separator() {
+    if (!first) {
+        scanner.expectToken(",");
+    }
+    first = false;
+}
+
+} // namespace detail
+
+GEvent parseMouseEvent(TokenScanner& scanner, int type) {
+    detail::ArgumentList args(scanner);
+    std::string id = args.text();
+    double time = args.real();
+    int modifiers = args.integer();
+    double x = args.real();
+    double y = args.real();
+    args.end();
     GMouseEvent event(type, windowNamed(id), x, y);
     event.setEventTime(time);
     event.setModifiers(modifiers);
@@ -78,17 +135,13 @@ GEvent parseMouseEvent(TokenScanner& scanner, int type) {
 }
 
 GEvent parseKeyEvent(TokenScanner& scanner, int type) {
-    scanner.expectToken("(");
-    std::string id = scanString(scanner);
-    scanner.expectToken(",");
-    double time = scanReal(scanner);
-    scanner.expectToken(",");
-    int modifiers = scanInteger(scanner);
-    scanner.expectToken(",");
-    int keyChar = scanInteger(scanner);
-    scanner.expectToken(",");
-    int keyCode = scanInteger(scanner);
-    scanner.expectToken(")");
+    detail::ArgumentList args(scanner);
+    std::string id = args.text();
+    double time = args.real();
+    int modifiers = args.integer();
+    int keyChar = args.integer();
+    int keyCode = args.integer();
+    args.end();
     GKeyEvent event(type, windowNamed(id), keyChar, keyCode);
     event.setEventTime(time);
     event.setModifiers(modifiers);
@@ -96,35 +149,31 @@ GEvent parseKeyEvent(TokenScanner& scanner, int type) {
 }
 
 GEvent parseActionEvent(TokenScanner& scanner, int type) {
-    scanner.expectToken("(");
-    std::string id = scanString(scanner);
-    scanner.expectToken(",");
-    std::string actionCommand = scanString(scanner);
-    scanner.expectToken(",");
-    double time = scanReal(scanner);
-    scanner.expectToken(")");
+    detail::ArgumentList args(scanner);
+    std::string id = args.text();
+    std::string actionCommand = args.text();
+    double time = args.real();
+    args.end();
     GActionEvent event(type, sourceTable().get(id), actionCommand);
     event.setEventTime(time);
     return event;
 }
 
 GEvent parseTimerEvent(TokenScanner& scanner, int type) {
-    scanner.expectToken("(");
-    std::string id = scanString(scanner);
-    scanner.expectToken(",");
-    double time = scanReal(scanner);
-    scanner.expectToken(")");
+    detail::ArgumentList args(scanner);
+    std::string id = args.text();
+    double time = args.real();
+    args.end();
     GTimerEvent event(type, GTimer(timerTable().get(id)));
     event.setEventTime(time);
     return event;
 }
 
 GEvent parseWindowEvent(TokenScanner& scanner, int type) {
-    scanner.expectToken("(");
-    std::string id = scanString(scanner);
-    scanner.expectToken(",");
-    double time = scanReal(scanner);
-    scanner.expectToken(")");
+    detail::ArgumentList args(scanner);
+    std::string id = args.text();
+    double time = args.real();
+    args.end();
     GWindowEvent event(type, windowNamed(id));
     event.setEventTime(time);
     return event;
@@ -136,31 +185,20 @@ GEvent parseEvent(const std::string& text) {
     scanner.readNumbers();
     scanner.readStrings();
     std::string name = scanner.nextToken();
-    if (name == "mouseClicked") return parseMouseEvent(scanner, MOUSE_CLICKED);
-    if (name == "mousePressed") return parseMouseEvent(scanner, MOUSE_PRESSED);
-    if (name == "mouseReleased") return parseMouseEvent(scanner, MOUSE_RELEASED);
-    if (name == "mouseMoved") return parseMouseEvent(scanner, MOUSE_MOVED);
-    if (name == "mouseDragged") return parseMouseEvent(scanner, MOUSE_DRAGGED);
-    if (name == "keyPressed") return parseKeyEvent(scanner, KEY_PRESSED);
-    if (name == "keyReleased") return parseKeyEvent(scanner, KEY_RELEASED);
-    if (name == "keyTyped") return parseKeyEvent(scanner, KEY_TYPED);
-    if (name == "actionPerformed") return parseActionEvent(scanner, ACTION_PERFORMED);
-    if (name == "timerTicked") return parseTimerEvent(scanner, TIMER_TICKED);
-    if (name == "windowResized") return parseWindowEvent(scanner, WINDOW_RESIZED);
-    if (name == "windowClosed") {
-        GWindowEvent event = parseWindowEvent(scanner, WINDOW_CLOSED);
-        GWindow gw = event.getGWindow();
-        // A window the program does not know has no side here to close.
-        if (gw != GWindow(nullptr)) {
-            gw.close();
-        }
-        return event;
-    }
     if (name == "lastWindowClosed") {
         // Nothing may be written now: the back end is going away, and a write to it would end the
         // program with a lost-connection error instead of the status 0 this event stands for.
         std::fflush(nullptr);
         _exit(0);
+    }
+    for (const EventName& known : EVENT_NAMES) {
+        if (name == known.name) {
+            GEvent event = known.parse(scanner, known.type);
+            if (known.type == WINDOW_CLOSED) {
+                closeClientSide(event);
+            }
+            return event;
+        }
     }
     return GEvent();
 }

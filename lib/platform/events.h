@@ -32,6 +32,33 @@ GEvent parseWindowEvent(TokenScanner& scanner, int type);
 int scanInteger(TokenScanner& scanner);
 double scanReal(TokenScanner& scanner);
 
+namespace detail {
+
+// Reads an argument list such as ("0x5581c0", 12.5, 0) one argument at a time, checking the "(", each ","
+// and the ")" as it goes, so that a misplaced one raises the scanner's mismatch error where it stands. Read
+// each argument in a statement of its own: the order in which a call's own arguments are evaluated is not
+// fixed.
+class ArgumentList {
+public:
+    // Reads the opening "(".
+    explicit ArgumentList(TokenScanner& scanner);
+
+    // A quoted string, without its quotes and with its escapes decoded.
+    std::string text();
+    double real();
+    int integer();
+    // Reads the closing ")"; nothing after it is read.
+    void end();
+
+private:
+    void separator();
+
+    TokenScanner& scanner;
+    bool first = true;
+};
+
+} // namespace detail
+
 // How programs receive events; the mask is a sum of event classes (see Platform::getNextEvent).
 GEvent getNextEvent(int mask);
 GEvent waitForEvent(int mask);
