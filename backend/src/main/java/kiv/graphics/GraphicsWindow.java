@@ -231,6 +231,8 @@ public final class GraphicsWindow {
         }
         JPanel p = region(r);
         if (p.getLayout() instanceof BoxLayout) {
+            // A column would otherwise stretch text fields and choosers to its full height.
+            o.component.setMaximumSize(o.component.getPreferredSize());
             o.component.setAlignmentX(columnAlignment.getOrDefault(r, Component.CENTER_ALIGNMENT));
         }
         p.add(o.component);
