@@ -166,6 +166,56 @@ public final class DisplayTest {
         }
     }
 
+    @Test
+    public void aPersonsClicksOnButtonsAndEnterInTextFieldsBecomeActionEvents() throws Exception {
+        try (JarProcess jar = new JarProcess("controls")) {
+            jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 300, 100, \"0xtop\")",
+                    "GRect.create(\"0xbg\", 300, 100)", "GObject.setColor(\"0xbg\", \"#123456\")",
+                    "GObject.setFilled(\"0xbg\", true)", "GCompound.add(\"0xtop\", \"0xbg\")",
+                    "GButton.create(\"0xb\", \"Press me\")", "GInteractor.setActionCommand(\"0xb\", \"pressed\")",
+                    "GWindow.addToRegion(\"0xw\", \"0xb\", \"SOUTH\")",
+                    "GTextField.create(\"0xt\", 12)", "GTextField.setText(\"0xt\", \"\")",
+                    "GWindow.addToRegion(\"0xw\", \"0xt\", \"NORTH\")",
+                    "GInteractor.getSize(\"0xb\")", "GInteractor.getSize(\"0xt\")");
+            String button = jar.untilResult(15).get(0);
+            String field = jar.untilResult(15).get(0);
+            int buttonHeight = Integer.parseInt(button.replaceAll(".*, (\\d+)\\)", "$1"));
+            int fieldHeight = Integer.parseInt(field.replaceAll(".*, (\\d+)\\)", "$1"));
+            Point canvas = person.find(0x123456, 15000);
+            Check.isTrue(canvas != null, "the window appears");
+            person.click(new Point(canvas.x + 150, canvas.y + 100 + 5 + buttonHeight / 2));
+            jar.send("GEvent.waitForEvent(16)");
+            List<String> pressed = jar.untilResult(15);
+            Check.isTrue(pressed.get(0).matches("event:actionPerformed\\(\"0xb\", \"pressed\", \\d+\\)"),
+                    "the button's action: " + pressed);
+            person.click(new Point(canvas.x + 150, canvas.y - 5 - fieldHeight / 2));
+            person.type("hello\n");
+            jar.send("GEvent.waitForEvent(16)");
+            List<String> entered = jar.untilResult(15);
+            Check.isTrue(entered.get(0).matches("event:actionPerformed\\(\"0xt\", \"\", \\d+\\)"),
+                    "Enter in the text field: " + entered);
+            jar.send("GTextField.getText(\"0xt\")");
+            Check.equal("result:hello", jar.next(15), "the typed text");
+        }
+    }
+
+    @Test
+    public void theFileDialogAnswersWithTheChosenFileOrNothingWhenCancelled() throws Exception {
+        File dir = java.nio.file.Files.createTempDirectory("kivdialog").toFile();
+        File chosen = new File(dir, "notes.txt");
+        java.nio.file.Files.writeString(chosen.toPath(), "some notes");
+        try (JarProcess jar = new JarProcess("dialog")) {
+            jar.send("File.openFileDialog(\"Open a file\", \"load\", \"" + dir.getPath() + "\")");
+            Person.pause(2500);
+            person.type(chosen.getPath() + "\n");
+            Check.equal(List.of("result:" + chosen.getPath()), jar.untilResult(15), "the chosen file");
+            jar.send("File.openFileDialog(\"Save it\", \"save\", \"\")");
+            Person.pause(2500);
+            person.key(KeyEvent.VK_ESCAPE);
+            Check.equal(List.of("result:"), jar.untilResult(15), "cancelled");
+        }
+    }
+
     private static Point firstPixel(BufferedImage image, int rgb) {
         for (int y = 0; y < image.getHeight(); y++) {
             for (int x = 0; x < image.getWidth(); x++) {
@@ -253,6 +303,13 @@ public final class DisplayTest {
             person.type("q\n");
             Check.equal("q", line.get(15, TimeUnit.SECONDS), "keys typed with the caret in the output go to the line");
             Check.equal("Prompt> aZbc\nq\n", shown(h), "the output was not changed");
+
+            person.type("half");
+            h.send("PEXConsole.print(\"news\")", "PEXConsole.println()");
+            Check.equal("Prompt> aZbc\nq\nnews\nhalf", shown(h), "output arriving goes in front of a half-typed line");
+            line = readLine(h);
+            person.type(" done\n");
+            Check.equal("half done", line.get(15, TimeUnit.SECONDS), "the half-typed line, finished");
         }
     }
 
