@@ -320,6 +320,42 @@ TEST(DictionaryFaults, HugeWordListsLoadAndAreSearched) {
     }
 }
 
+namespace {
+
+// The sanitizers reserve far more address space than any memory limit below allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+}  // namespace
+
+TEST(DictionaryFaults, ADictionaryTooLargeForTheMemoryThereIsCannotBeOpened) {
+    if (sanitized) GTEST_SKIP() << "a memory limit cannot be set under the sanitizers";
+    const std::string cannotOpen = "Error: Couldn't open lexicon file " + dictionaryName + "\n";
+    // Both files are sparse: they take no room on the disk, only in the memory of whoever loads them.
+    const std::pair<const char*, std::string> headers[] = {{"a graph of two gigabytes", "DAWG:0:2000000000:"},
+                                                           {"a line of two gigabytes", ""}};
+    for (const auto& [label, header] : headers) {
+        TempDir dir;
+        std::string path = dir.write(dictionaryName, header);
+        fs::resize_file(path, header.size() + 2000000000);
+        ProcessOptions options = inDirectory(dir);
+        options.input = "cat\ncat\n";
+        ProcessResult result =
+            runProcess("/bin/sh", {"-c", "ulimit -v 800000 && exec \"$0\"", binPath("word-ladder")}, options);
+        expectEnd(result, 1, cannotOpen, label);
+        EXPECT_EQ(result.out, "") << label;
+    }
+}
+
 // The source text.
 
 TEST(SourceFileFaults, NamesThatCannotBeReadAreAskedForAgainUntilOneOpens) {

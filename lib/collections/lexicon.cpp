@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <locale>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,12 @@ std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
 
 [[noreturn]] void malformed(const std::string& filename) {
     error("Improperly formed lexicon file " + filename);
+}
+
+// Also for a file too large for the memory there is: it cannot be loaded, which must not end the program
+// uncontrolled.
+[[noreturn]] void cannotOpen(const std::string& filename) {
+    error("Couldn't open lexicon file " + filename);
 }
 
 // The number of words the runs below root spell, or -1 when the graph has a cycle, a run without an end
@@ -156,14 +163,14 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
 void Lexicon::loadFromFile(const std::string& filename) {
     std::ifstream in(filename, std::ios::binary);
     if (!in) {
-        error("Couldn't open lexicon file " + filename);
+        cannotOpen(filename);
     }
     char magic[4];
     in.read(magic, sizeof magic);
     // A directory, and a file whose reads fail, both open on Linux; without this they would load as empty
     // word lists.
     if (in.bad()) {
-        error("Couldn't open lexicon file " + filename);
+        cannotOpen(filename);
     }
     if (in.gcount() == sizeof magic && std::memcmp(magic, "DAWG", sizeof magic) == 0) {
         if (!isEmpty()) {
@@ -175,16 +182,21 @@ void Lexicon::loadFromFile(const std::string& filename) {
     in.clear();
     in.seekg(0);
     // The words are added only once the whole list has been read, so a list that fails half-way adds none.
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(std::move(line));
-    }
-    if (in.bad()) {
-        error("Couldn't open lexicon file " + filename);
-    }
-    for (std::string& word : lines) {
-        add(std::move(word));
+    // A line too long for memory fails the stream; more lines than memory holds fail the list.
+    try {
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) {
+            lines.push_back(std::move(line));
+        }
+        if (in.bad()) {
+            cannotOpen(filename);
+        }
+        for (std::string& word : lines) {
+            add(std::move(word));
+        }
+    } catch (const std::bad_alloc&) {
+        cannotOpen(filename);
     }
 }
 
@@ -219,7 +231,10 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
 
     int fresh = static_cast<int>(count);
     std::size_t areaBytes = toSize(fresh) * sizeof(Edge);
-    std::unique_ptr<Edge[]> loaded = newEdges(fresh);
+    std::unique_ptr<Edge[]> loaded(new (std::nothrow) Edge[toSize(fresh)]);
+    if (!loaded) {
+        cannotOpen(filename);
+    }
     in.read(reinterpret_cast<char*>(loaded.get()), static_cast<std::streamsize>(areaBytes));
     if (static_cast<std::size_t>(in.gcount()) != areaBytes) {
         malformed(filename);
@@ -232,7 +247,12 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
             malformed(filename);
         }
     }
-    long long words = countGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex));
+    long long words = -1;
+    try {
+        words = countGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex));
+    } catch (const std::bad_alloc&) {
+        cannotOpen(filename);
+    }
     if (words < 0) {
         malformed(filename);
     }
