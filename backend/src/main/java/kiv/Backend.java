@@ -117,8 +117,8 @@ public final class Backend {
             }
             return;
         }
-        Catalogue.Spec spec = catalogue.find(command.name(), command.arity());
-        if (spec == null) {
+        Catalogue.Entry entry = catalogue.find(command.name(), command.arity());
+        if (entry == null) {
             String why = catalogue.knows(command.name())
                     ? command.name() + "( cannot take " + command.arity() + " arguments"
                     : "unknown command " + command.name() + "(";
@@ -130,38 +130,38 @@ public final class Backend {
         }
         Args args;
         try {
-            args = catalogue.bind(spec, command);
+            args = catalogue.bind(entry, command);
         } catch (ProtocolException e) {
             complain(e.getMessage());
-            if (spec.awaitsReply) {
+            if (entry.awaitsReply) {
                 replies.result(e.getMessage());
             }
             return;
         }
-        if (spec.where == Catalogue.Where.COMMAND_THREAD) {
-            String reply = run(spec, args);
-            if (spec.awaitsReply) {
+        if (entry.where == Catalogue.Where.COMMAND_THREAD) {
+            String reply = run(entry, args);
+            if (entry.awaitsReply) {
                 replies.result(reply == null ? "" : reply);
             }
-        } else if (!spec.awaitsReply) {
-            SwingUtilities.invokeLater(() -> run(spec, args));
+        } else if (!entry.awaitsReply) {
+            SwingUtilities.invokeLater(() -> run(entry, args));
         } else {
             String[] reply = new String[1];
-            onSwing(() -> reply[0] = run(spec, args));
+            onSwing(() -> reply[0] = run(entry, args));
             replies.result(reply[0] == null ? "" : reply[0]);
         }
     }
 
-    private String run(Catalogue.Spec spec, Args args) {
+    private String run(Catalogue.Entry entry, Args args) {
         try {
-            return spec.handler.run(args);
+            return entry.handler.run(args);
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
-            return spec.awaitsReply ? "interrupted" : null;
+            return entry.awaitsReply ? "interrupted" : null;
         } catch (Exception | AssertionError e) {
             String message = e.getMessage() == null ? e.toString() : e.getMessage();
-            complain(spec.name + ": " + message);
-            return spec.awaitsReply ? spec.name + ": " + message : null;
+            complain(entry.name + ": " + message);
+            return entry.awaitsReply ? entry.name + ": " + message : null;
         }
     }
 

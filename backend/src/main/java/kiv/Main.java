@@ -15,16 +15,37 @@ import kiv.console.TerminalConsole;
 /**
  * kiv.jar: the back end that shows a program's console and graphics windows.
  *
- * <p>Started as {@code java -jar kiv.jar <program name>} by the program itself, with its standard input
- * carrying the program's commands, one per line, and its standard output carrying "result:" and "event:"
- * lines back. Standard error is the program's terminal and receives the back end's complaints.
+ * <h2>How it is used</h2>
+ * The program starts it as {@code java -jar kiv.jar <program name>}, in the program's own directory. The
+ * back end's standard input carries the program's commands, one per line, such as
+ * {@code GRect.create("0x55d0c2a0", 30, 40)}; its standard output carries "result:" lines (the answer to
+ * a command the program waits for) and "event:" lines (what a person did) back. Standard error is the
+ * program's terminal and receives the back end's complaints, each line beginning with "kiv.jar: ".
  *
- * <p>Threads: one thread only reads standard input, so that the end of the program is noticed even while a
- * command waits (for a typed line, say); the main thread carries the commands out in order; Swing's event
- * thread owns every window.
+ * <h2>How it works</h2>
+ * A line is taken apart by {@link kiv.protocol.CommandParser}, without any Swing, and carried out by the
+ * {@link Backend} through the {@link kiv.protocol.Catalogue}, which knows every command's arguments and
+ * whether the program waits for its reply. Windows and graphical objects live in a
+ * {@link kiv.graphics.Scene} on the Swing event thread; the console is a {@link kiv.console.ConsoleWindow}.
+ * Three threads share the work: one only reads standard input, so that the end of the program is noticed
+ * even while a command waits (for a typed line, say); the main thread carries the commands out in order;
+ * Swing's event thread owns every window.
  *
- * <p>Display: without one (no DISPLAY on Linux, a headless JDK, or -Dkiv.display=false) the console is the
- * terminal the program was started from and graphics commands are answered without drawing.
+ * <h2>Corner cases</h2>
+ * <ul>
+ * <li>No display (no DISPLAY on Linux, a headless Java runtime, or -Dkiv.display=false): the console is the
+ * terminal the program was started from, and graphics commands are answered without drawing; sizes of
+ * labels and interactors are still measured.</li>
+ * <li>When the program ends, its windows stay until the person closes them; the console's title then says
+ * the program has ended. Without any window open, the back end ends with the program.</li>
+ * <li>Ids are the program's pointers and may be reused once an object is deleted: a create command for an id
+ * in use replaces the old object.</li>
+ * </ul>
+ *
+ * <h2>Known limits</h2>
+ * Output is shown as UTF-8 (other bytes as ISO-8859-1); the console keeps its last
+ * {@code -Dkiv.console.maxLines} lines (20000 by default); windows are placed by the window manager, so
+ * without one they all open at the top left of the screen.
  */
 public final class Main {
     private static final String END = new String("end of input");

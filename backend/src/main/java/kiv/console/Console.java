@@ -12,7 +12,7 @@ public interface Console {
 
     void clear();
 
-    void setFont(String spec);
+    void setFont(String name);
 
     void setSize(double width, double height);
 

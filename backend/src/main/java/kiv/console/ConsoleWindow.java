@@ -33,7 +33,7 @@ import javax.swing.text.DefaultEditorKit;
 import javax.swing.text.DocumentFilter;
 import javax.swing.text.Element;
 import javax.swing.text.PlainDocument;
-import kiv.graphics.FontSpec;
+import kiv.graphics.Fonts;
 import kiv.graphics.WindowLife;
 
 /**
@@ -126,11 +126,11 @@ public final class ConsoleWindow implements Console {
     }
 
     @Override
-    public void setFont(String spec) {
+    public void setFont(String name) {
         SwingUtilities.invokeLater(() -> {
-            askedFont = spec;
+            askedFont = name;
             if (area != null) {
-                area.setFont(FontSpec.parse(spec));
+                area.setFont(Fonts.parse(name));
             }
         });
     }
@@ -216,7 +216,7 @@ public final class ConsoleWindow implements Console {
         document = new PlainDocument();
         document.setDocumentFilter(new InputFilter());
         area = new JTextArea(document, "", 25, 80);
-        area.setFont(FontSpec.parse(askedFont == null ? "Monospaced-14" : askedFont));
+        area.setFont(Fonts.parse(askedFont == null ? "Monospaced-14" : askedFont));
         area.setLineWrap(false);
         frame = new JFrame(ended ? programName + " [program ended]" : programName);
         frame.setDefaultCloseOperation(WindowConstants.DISPOSE_ON_CLOSE);

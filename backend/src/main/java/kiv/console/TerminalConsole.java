@@ -52,7 +52,7 @@ public final class TerminalConsole implements Console {
     }
 
     @Override
-    public void setFont(String spec) {}
+    public void setFont(String name) {}
 
     @Override
     public void setSize(double width, double height) {}

@@ -154,7 +154,7 @@ public final class GraphicsCommands {
         });
         c.draw("GObject.setColor", "ir", a -> {
             GObj o = scene.object(a.id(0));
-            o.color = ColorSpec.parse(a.raw(1));
+            o.color = Colors.parse(a.raw(1));
             if (o instanceof InteractorObj && o.color != null) {
                 ((InteractorObj) o).component.setForeground(o.color);
             }
@@ -162,7 +162,7 @@ public final class GraphicsCommands {
             return null;
         });
         c.draw("GObject.setFillColor", "ir", a -> {
-            scene.object(a.id(0)).fillColor = ColorSpec.parse(a.raw(1));
+            scene.object(a.id(0)).fillColor = Colors.parse(a.raw(1));
             scene.changed();
             return null;
         });
@@ -311,7 +311,7 @@ public final class GraphicsCommands {
             return null;
         });
         c.draw("GLabel.setFont", "ir", a -> {
-            label(a).font = FontSpec.parse(a.raw(1));
+            label(a).font = Fonts.parse(a.raw(1));
             scene.changed();
             return null;
         });

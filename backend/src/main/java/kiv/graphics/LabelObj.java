@@ -19,7 +19,7 @@ final class LabelObj extends GObj {
     private static final Graphics2D MEASURE = measuringGraphics();
 
     String text;
-    Font font = FontSpec.parse(DEFAULT_FONT);
+    Font font = Fonts.parse(DEFAULT_FONT);
 
     LabelObj(String id, String text) {
         super(id);

@@ -23,14 +23,14 @@ public final class Catalogue {
 
     public enum Where { SWING, COMMAND_THREAD }
 
-    public static final class Spec {
+    public static final class Entry {
         public final String name;
         public final String signature;
         public final boolean awaitsReply;
         public final Where where;
         public final Handler handler;
 
-        Spec(String name, String signature, boolean awaitsReply, Where where, Handler handler) {
+        Entry(String name, String signature, boolean awaitsReply, Where where, Handler handler) {
             this.name = name;
             this.signature = signature;
             this.awaitsReply = awaitsReply;
@@ -39,7 +39,7 @@ public final class Catalogue {
         }
     }
 
-    private final Map<String, List<Spec>> byName = new HashMap<>();
+    private final Map<String, List<Entry>> byName = new HashMap<>();
 
     /** A command without a reply that runs on the Swing thread. */
     public void draw(String name, String signature, Handler handler) {
@@ -52,22 +52,22 @@ public final class Catalogue {
     }
 
     public void add(String name, String signature, boolean awaitsReply, Where where, Handler handler) {
-        List<Spec> specs = byName.computeIfAbsent(name, k -> new ArrayList<>());
-        for (Spec s : specs) {
+        List<Entry> entries = byName.computeIfAbsent(name, k -> new ArrayList<>());
+        for (Entry s : entries) {
             if (s.signature.length() == signature.length()) {
                 throw new IllegalArgumentException("two signatures of one length for " + name);
             }
         }
-        specs.add(new Spec(name, signature, awaitsReply, where, handler));
+        entries.add(new Entry(name, signature, awaitsReply, where, handler));
     }
 
     public boolean knows(String name) {
         return byName.containsKey(name);
     }
 
-    /** The spec for a line with this many arguments, or null. */
-    public Spec find(String name, int arity) {
-        for (Spec s : byName.getOrDefault(name, List.of())) {
+    /** The entry for a line with this many arguments, or null. */
+    public Entry find(String name, int arity) {
+        for (Entry s : byName.getOrDefault(name, List.of())) {
             if (s.signature.length() == arity) {
                 return s;
             }
@@ -80,11 +80,11 @@ public final class Catalogue {
      * signature of the name awaits a reply, the program is surely waiting, and silence would hang it.
      */
     public boolean surelyAwaited(String name) {
-        List<Spec> specs = byName.get(name);
-        if (specs == null) {
+        List<Entry> entries = byName.get(name);
+        if (entries == null) {
             return false;
         }
-        for (Spec s : specs) {
+        for (Entry s : entries) {
             if (!s.awaitsReply) {
                 return false;
             }
@@ -92,8 +92,8 @@ public final class Catalogue {
         return true;
     }
 
-    public Args bind(Spec spec, CommandLine line) throws ProtocolException {
-        return new Args(line, spec.signature);
+    public Args bind(Entry entry, CommandLine line) throws ProtocolException {
+        return new Args(line, entry.signature);
     }
 
     public java.util.Set<String> names() {

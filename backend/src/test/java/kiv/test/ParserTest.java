@@ -4,8 +4,8 @@ import java.awt.Color;
 import java.awt.Font;
 import java.util.ArrayList;
 import java.util.List;
-import kiv.graphics.ColorSpec;
-import kiv.graphics.FontSpec;
+import kiv.graphics.Colors;
+import kiv.graphics.Fonts;
 import kiv.protocol.Argument;
 import kiv.protocol.Bytes;
 import kiv.protocol.CommandLine;
@@ -141,12 +141,12 @@ public final class ParserTest {
             {"Monospaced-14", "Monospaced", Font.PLAIN, 14},
             {"Serif-bold-18", "Serif", Font.BOLD, 18},
             {"SansSerif-BOLDITALIC-12", "SansSerif", Font.BOLD | Font.ITALIC, 12},
-            {"Dialog-italic", "Dialog", Font.ITALIC, FontSpec.DEFAULT_SIZE},
-            {"Dialog", "Dialog", Font.PLAIN, FontSpec.DEFAULT_SIZE},
+            {"Dialog-italic", "Dialog", Font.ITALIC, Fonts.DEFAULT_SIZE},
+            {"Dialog", "Dialog", Font.PLAIN, Fonts.DEFAULT_SIZE},
             {"Courier-New-10", "Courier-New", Font.PLAIN, 10},
         };
         for (Object[] c : cases) {
-            Font f = FontSpec.parse((String) c[0]);
+            Font f = Fonts.parse((String) c[0]);
             Check.equal(c[1], f.getName(), "family of " + c[0]);
             Check.equal(c[2], f.getStyle(), "style of " + c[0]);
             Check.equal(c[3], f.getSize(), "size of " + c[0]);
@@ -155,12 +155,12 @@ public final class ParserTest {
 
     @Test
     public void coloursParseFromNumberSignFormsAndNames() throws Exception {
-        Check.equal(new Color(0xFF8000), ColorSpec.parse("#FF8000"), "#FF8000");
-        Check.equal(new Color(0x000ABC), ColorSpec.parse("#abc"), "#abc");
-        Check.equal(new Color(0x595959), ColorSpec.parse("DARK_GRAY"), "a name in the library's table");
-        Check.equal(null, ColorSpec.parse(""), "empty means no colour");
+        Check.equal(new Color(0xFF8000), Colors.parse("#FF8000"), "#FF8000");
+        Check.equal(new Color(0x000ABC), Colors.parse("#abc"), "#abc");
+        Check.equal(new Color(0x595959), Colors.parse("DARK_GRAY"), "a name in the library's table");
+        Check.equal(null, Colors.parse(""), "empty means no colour");
         for (String bad : new String[] {"#", "#xyz", "purple", "#12 34"}) {
-            Check.fails(ProtocolException.class, () -> ColorSpec.parse(bad), "colour " + bad);
+            Check.fails(ProtocolException.class, () -> Colors.parse(bad), "colour " + bad);
         }
     }
 }

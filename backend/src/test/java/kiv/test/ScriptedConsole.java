@@ -67,8 +67,8 @@ public final class ScriptedConsole implements Console {
     }
 
     @Override
-    public void setFont(String spec) {
-        font = spec;
+    public void setFont(String name) {
+        font = name;
     }
 
     @Override

@@ -10,8 +10,8 @@ import kiv.protocol.ProtocolException;
  * colour names before it sends them, but the thirteen names it knows are accepted here too (in any case, with
  * blanks and underscores ignored), so that a hand-written command line works as well.
  */
-public final class ColorSpec {
-    private ColorSpec() {}
+public final class Colors {
+    private Colors() {}
 
     private static final Map<String, Integer> NAMES = Map.ofEntries(
             Map.entry("black", 0x000000), Map.entry("darkgray", 0x595959), Map.entry("gray", 0x999999),

@@ -10,13 +10,13 @@ import java.util.Locale;
  * trailing number and a trailing style word are taken off. Java maps unknown families to its Dialog font, so
  * every name gives some font.
  */
-public final class FontSpec {
-    private FontSpec() {}
+public final class Fonts {
+    private Fonts() {}
 
     public static final int DEFAULT_SIZE = 12;
 
-    public static Font parse(String spec) {
-        String rest = spec.strip();
+    public static Font parse(String name) {
+        String rest = name.strip();
         int size = DEFAULT_SIZE;
         int style = Font.PLAIN;
         int dash = rest.lastIndexOf('-');
