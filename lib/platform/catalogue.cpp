@@ -49,6 +49,11 @@ std::string taggedResult(const std::string& tag) {
     return result;
 }
 
+// An interactor's id leads the action events it fires back to it.
+void enterSource(GObject* gobj) {
+    sourceTable().put(idOf(gobj), gobj);
+}
+
 } // namespace
 
 // The tables are made on first use and never destroyed: windows, timers and objects that live in static
@@ -84,11 +89,10 @@ GDimension parseDimension(const std::string& text) {
     scanner.skipWhitespace();
     scanner.readNumbers();
     scanner.expectToken("GDimension");
-    scanner.expectToken("(");
-    double width = scanReal(scanner);
-    scanner.expectToken(",");
-    double height = scanReal(scanner);
-    scanner.expectToken(")");
+    detail::ArgumentList args(scanner);
+    double width = args.real();
+    double height = args.real();
+    args.end();
     return GDimension(width, height);
 }
 
@@ -97,15 +101,12 @@ GRectangle parseRectangle(const std::string& text) {
     scanner.skipWhitespace();
     scanner.readNumbers();
     scanner.expectToken("GRectangle");
-    scanner.expectToken("(");
-    double x = scanReal(scanner);
-    scanner.expectToken(",");
-    double y = scanReal(scanner);
-    scanner.expectToken(",");
-    double width = scanReal(scanner);
-    scanner.expectToken(",");
-    double height = scanReal(scanner);
-    scanner.expectToken(")");
+    detail::ArgumentList args(scanner);
+    double x = args.real();
+    double y = args.real();
+    double width = args.real();
+    double height = args.real();
+    args.end();
     return GRectangle(x, y, width, height);
 }
 
@@ -389,12 +390,12 @@ GDimension Platform::getSize(const GObject* gobj) {
 }
 
 void Platform::createGButton(GObject* gobj, std::string label) {
-    sourceTable().put(idOf(gobj), gobj);
+    enterSource(gobj);
     send(withId("GButton.create(", gobj).escaped(label));
 }
 
 void Platform::createGCheckBox(GObject* gobj, std::string label) {
-    sourceTable().put(idOf(gobj), gobj);
+    enterSource(gobj);
     send(withId("GCheckBox.create(", gobj).escaped(label));
 }
 
@@ -408,7 +409,7 @@ void Platform::setSelected(const GObject* gobj, bool state) {
 }
 
 void Platform::createGSlider(GObject* gobj, int min, int max, int value) {
-    sourceTable().put(idOf(gobj), gobj);
+    enterSource(gobj);
     send(withId("GSlider.create(", gobj).integer(min).integer(max).integer(value));
 }
 
@@ -423,7 +424,7 @@ void Platform::setValue(const GObject* gobj, int value) {
 }
 
 void Platform::createGTextField(GObject* gobj, int nChars) {
-    sourceTable().put(idOf(gobj), gobj);
+    enterSource(gobj);
     send(withId("GTextField.create(", gobj).integer(nChars));
 }
 
@@ -437,7 +438,7 @@ void Platform::setText(const GObject* gobj, std::string str) {
 }
 
 void Platform::createGChooser(GObject* gobj) {
-    sourceTable().put(idOf(gobj), gobj);
+    enterSource(gobj);
     send(withId("GChooser.create(", gobj));
 }
 
