@@ -167,6 +167,27 @@ public final class DisplayTest {
     }
 
     @Test
+    public void aGraphicsWindowSavesWhatItShowsAsAPicture() throws Exception {
+        File saved = new File(java.nio.file.Files.createTempDirectory("kivpicture").toFile(), "scene.png");
+        try (JarProcess jar = new JarProcess("picture")) {
+            jar.send(Scenes.SHAPES);
+            Point red = person.find(0xFF0000, 15000);
+            Check.isTrue(red != null, "the window appears");
+            person.click(red);
+            person.shortcut(KeyEvent.VK_S);
+            Person.pause(2000);
+            person.shortcut(KeyEvent.VK_A);
+            person.type(saved.getPath() + "\n");
+            for (int i = 0; i < 50 && !saved.isFile(); i++) {
+                Person.pause(100);
+            }
+            BufferedImage picture = javax.imageio.ImageIO.read(saved);
+            Scenes.checkPixels(picture);
+            Scenes.compareWithCommitted(picture, "shapes.png");
+        }
+    }
+
+    @Test
     public void aPersonsClicksOnButtonsAndEnterInTextFieldsBecomeActionEvents() throws Exception {
         try (JarProcess jar = new JarProcess("controls")) {
             jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 300, 100, \"0xtop\")",
