@@ -25,10 +25,27 @@
 
 namespace detail {
 
-// Whether ordering by std::less<K> is the same as the sign of a.compare(b), as it is for strings: one
-// pass over the bytes then decides both "before" and "after".
+// Whether ordering by std::less<K> is the same as the sign of compareInOnePass(a, b), as it is for
+// strings: one pass over the bytes then decides both "before" and "after".
 template <typename K>
 constexpr bool comparesInOnePass = std::is_same_v<K, std::string>;
+
+// The order of std::less<std::string> as -1, 0 or +1: bytes compared as unsigned values, a proper prefix
+// first. Keys are mostly short and differ early, so a loop in place beats a call to memcmp; long ones
+// still get memcmp.
+inline int compareInOnePass(const std::string& a, const std::string& b) {
+    std::size_t shorter = a.size() < b.size() ? a.size() : b.size();
+    if (shorter > 16) {
+        int order = a.compare(b);
+        return (order > 0) - (order < 0);
+    }
+    const char* p = a.data();
+    const char* q = b.data();
+    for (std::size_t i = 0; i < shorter; ++i) {
+        if (p[i] != q[i]) return static_cast<unsigned char>(p[i]) < static_cast<unsigned char>(q[i]) ? -1 : +1;
+    }
+    return (a.size() > b.size()) - (a.size() < b.size());
+}
 
 } // namespace detail
 
@@ -64,8 +81,7 @@ public:
         // with a single comparison.
         int compare(const K& a, const K& b) const override {
             if constexpr (std::is_same_v<F, std::less<K>> && detail::comparesInOnePass<K>) {
-                int order = a.compare(b);
-                return (order > 0) - (order < 0);
+                return detail::compareInOnePass(a, b);
             } else {
                 if (function(a, b)) return -1;
                 return function(b, a) ? +1 : 0;
@@ -163,7 +179,7 @@ private:
     template <typename Compare>
     bool findKey(const K& key, const Compare& compareKeys) const;
     template <typename Compare>
-    V* insertNode(Node*& slot, const K& key, bool& grew, const Compare& compareKeys);
+    V* insertNode(const K& key, const Compare& compareKeys);
     static void rotateLeft(Node*& slot);
     static void rotateRight(Node*& slot);
     static void rebalance(Node*& slot);
@@ -228,18 +244,12 @@ Map<K, V>::~Map() {
 
 template <typename K, typename V>
 void Map<K, V>::put(const K& key, const V& value) {
-    withComparison([&](const auto& compareKeys) {
-        bool grew;
-        *insertNode(root, key, grew, compareKeys) = value;
-    });
+    withComparison([&](const auto& compareKeys) { *insertNode(key, compareKeys) = value; });
 }
 
 template <typename K, typename V>
 V& Map<K, V>::operator[](const K& key) {
-    return *withComparison([&](const auto& compareKeys) -> V* {
-        bool grew;
-        return insertNode(root, key, grew, compareKeys);
-    });
+    return *withComparison([&](const auto& compareKeys) { return insertNode(key, compareKeys); });
 }
 
 template <typename K, typename V>
@@ -276,27 +286,40 @@ bool Map<K, V>::findKey(const K& key, const Compare& compareKeys) const {
     return false;
 }
 
-// Returns the key's value, inserting the key if needed; grew tells the caller whether the subtree in
-// the slot became one level higher.
+// Returns the key's value, inserting the key if needed. The walk down records the slots it passes and
+// the side it took at each; a new node then makes its subtree one level higher, and that growth travels
+// back up the path, changing each balance by -1 (left) or +1 (right), until a node comes to balance 0
+// (its height did not change) or leans by two and is rotated (which restores the height it had before).
+// The path holds at most one slot per level, and an AVL tree of INT_MAX nodes is under 46 levels high.
 template <typename K, typename V>
 template <typename Compare>
-V* Map<K, V>::insertNode(Node*& slot, const K& key, bool& grew, const Compare& compareKeys) {
-    grew = false;
-    if (!slot) {
-        slot = nodes.make(key, V(), nullptr, nullptr, 0);
-        grew = true;
-        ++count;
-        return &slot->value;
+V* Map<K, V>::insertNode(const K& key, const Compare& compareKeys) {
+    constexpr int deepest = 64;
+    Node** path[deepest];
+    int sides[deepest];
+    int depth = 0;
+    Node** slot = &root;
+    while (*slot) {
+        int order = compareKeys(key, (*slot)->key);
+        if (order == 0) return &(*slot)->value;
+        path[depth] = slot;
+        sides[depth] = order;
+        ++depth;
+        slot = order < 0 ? &(*slot)->left : &(*slot)->right;
     }
-    int order = compareKeys(key, slot->key);
-    if (order == 0) return &slot->value;
-
-    V* value = insertNode(order < 0 ? slot->left : slot->right, key, grew, compareKeys);
-    int change = grew ? order : 0;
-    slot->balance += change;
-    if (slot->balance < -1 || slot->balance > 1) rebalance(slot);
-    // A rotation leaves the subtree as high as before the insertion, with balance 0 at its top.
-    grew = change != 0 && slot->balance != 0;
+    *slot = nodes.make(key, V(), nullptr, nullptr, 0);
+    ++count;
+    V* value = &(*slot)->value;
+    while (depth > 0) {
+        --depth;
+        Node*& above = *path[depth];
+        above->balance += sides[depth];
+        if (above->balance < -1 || above->balance > 1) {
+            rebalance(above);
+            break;
+        }
+        if (above->balance == 0) break;
+    }
     return value;
 }
 

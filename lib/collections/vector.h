@@ -242,7 +242,11 @@ const T& Vector<T>::operator[](int index) const {
 // copy is taken before growth or shifting moves the original.
 template <typename T>
 void Vector<T>::add(T value) {
-    insert(count, std::move(value));
+    if (count == capacity) {
+        grow();
+    }
+    elements[count] = std::move(value);
+    ++count;
 }
 
 template <typename T>
