@@ -154,22 +154,29 @@ TEST(InputFaults, RandomWriterEndsWithOneErrorLineWhenStandardInputEndsBeforeItH
     }
 }
 
-TEST(InputFaults, ALineTooLongForTheConsoleFailsTheReadAsTheEndOfInputWould) {
+// A console read that fails (the typed line is too long for the console, or the back end sends an event line
+// that does not decode) leaves standard input failed, as the stream rules have it, and each program then
+// goes on as at the end of input.
+TEST(InputFaults, AFailedConsoleReadEndsTheDialogueAsTheEndOfInputWould) {
     TempDir dir;
     dir.write(dictionaryName, smallDictionary);
-    const std::string tooLong(2000, 'a');
+    const std::pair<const char*, Lines> failures[] = {
+        {"a line too long", typedLine(std::string(2000, 'a'))},
+        {"an event line that does not decode", {"expect PEXConsole.getLine()", "send event:mousePressed("}},
+    };
+    for (const auto& [label, steps] : failures) {
+        FakeBackEnd ladderConsole(steps);
+        ProcessResult ladder = runProcess(binPath("word-ladder"), {}, inDirectory(dir, ladderConsole.options()));
+        expectEnd(ladder, 0, "", std::string("word-ladder, ") + label);
+        Lines commands = ladderConsole.commands();
+        ASSERT_GE(commands.size(), 2U) << label;
+        EXPECT_EQ(commands[commands.size() - 2], "PEXConsole.print(\"Goodbye!\")") << label;
+        EXPECT_EQ(commands.back(), "PEXConsole.println()") << label;
 
-    FakeBackEnd ladderConsole(typedLine(tooLong));
-    ProcessResult ladder = runProcess(binPath("word-ladder"), {}, inDirectory(dir, ladderConsole.options()));
-    expectEnd(ladder, 0, "", "word-ladder");
-    Lines commands = ladderConsole.commands();
-    ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(commands.back(), "PEXConsole.println()");
-    EXPECT_EQ(commands[commands.size() - 2], "PEXConsole.print(\"Goodbye!\")");
-
-    FakeBackEnd writerConsole(typedLine(tooLong));
-    ProcessResult writer = runProcess(binPath("random-writer"), {}, inDirectory(dir, writerConsole.options()));
-    expectEnd(writer, 1, "Error: promptAndOpenFile: End of input\n", "random-writer");
+        FakeBackEnd writerConsole(steps);
+        ProcessResult writer = runProcess(binPath("random-writer"), {}, inDirectory(dir, writerConsole.options()));
+        expectEnd(writer, 1, "Error: promptAndOpenFile: End of input\n", std::string("random-writer, ") + label);
+    }
 }
 
 // The dictionary.
