@@ -8,22 +8,36 @@
 
 namespace {
 
-std::string typeName(int type) {
-    switch (type) {
-    case WINDOW_CLOSED: return "WINDOW_CLOSED";
-    case WINDOW_RESIZED: return "WINDOW_RESIZED";
-    case ACTION_PERFORMED: return "ACTION_PERFORMED";
-    case MOUSE_CLICKED: return "MOUSE_CLICKED";
-    case MOUSE_PRESSED: return "MOUSE_PRESSED";
-    case MOUSE_RELEASED: return "MOUSE_RELEASED";
-    case MOUSE_MOVED: return "MOUSE_MOVED";
-    case MOUSE_DRAGGED: return "MOUSE_DRAGGED";
-    case KEY_PRESSED: return "KEY_PRESSED";
-    case KEY_RELEASED: return "KEY_RELEASED";
-    case KEY_TYPED: return "KEY_TYPED";
-    case TIMER_TICKED: return "TIMER_TICKED";
-    default: return "";
+// Every type's name with the class it belongs to: an event prints the name only of a type of its own class.
+struct TypeName {
+    int type;
+    int eventClass;
+    const char* name;
+};
+
+const TypeName TYPE_NAMES[] = {
+    {WINDOW_CLOSED, WINDOW_EVENT, "WINDOW_CLOSED"},
+    {WINDOW_RESIZED, WINDOW_EVENT, "WINDOW_RESIZED"},
+    {ACTION_PERFORMED, ACTION_EVENT, "ACTION_PERFORMED"},
+    {MOUSE_CLICKED, MOUSE_EVENT, "MOUSE_CLICKED"},
+    {MOUSE_PRESSED, MOUSE_EVENT, "MOUSE_PRESSED"},
+    {MOUSE_RELEASED, MOUSE_EVENT, "MOUSE_RELEASED"},
+    {MOUSE_MOVED, MOUSE_EVENT, "MOUSE_MOVED"},
+    {MOUSE_DRAGGED, MOUSE_EVENT, "MOUSE_DRAGGED"},
+    {KEY_PRESSED, KEY_EVENT, "KEY_PRESSED"},
+    {KEY_RELEASED, KEY_EVENT, "KEY_RELEASED"},
+    {KEY_TYPED, KEY_EVENT, "KEY_TYPED"},
+    {TIMER_TICKED, TIMER_EVENT, "TIMER_TICKED"},
+};
+
+// The type's name, or the empty text for a type that is not one of the class's own.
+std::string typeName(int eventClass, int type) {
+    for (const TypeName& entry : TYPE_NAMES) {
+        if (entry.type == type && entry.eventClass == eventClass) {
+            return entry.name;
+        }
     }
+    return "";
 }
 
 // A key as ('a'), or with a backslash and octal digits when it is not printable ASCII: ('\12').
@@ -44,6 +58,12 @@ std::string keyText(int value) {
 GEvent::GEvent()
     : eventClass(0), eventType(0), modifiers(0), eventTime(0), valid(false), gwd(nullptr), source(nullptr),
       x(0), y(0), keyChar(0), keyCode(0), gtd(nullptr) {}
+
+GEvent::GEvent(int kind, int type) : GEvent() {
+    eventClass = kind;
+    eventType = type;
+    valid = true;
+}
 
 int GEvent::getEventClass() const {
     return eventClass;
@@ -126,11 +146,8 @@ GWindowEvent::GWindowEvent(const GEvent& e) {
     convertFrom(e, WINDOW_EVENT);
 }
 
-GWindowEvent::GWindowEvent(int type, const GWindow& gw) {
-    eventClass = WINDOW_EVENT;
-    eventType = type;
+GWindowEvent::GWindowEvent(int type, const GWindow& gw) : GEvent(WINDOW_EVENT, type) {
     gwd = gw.gwd;
-    valid = true;
 }
 
 GWindow GWindowEvent::getGWindow() const {
@@ -141,8 +158,7 @@ std::string GWindowEvent::toString() const {
     if (!valid) {
         return "GWindowEvent(?)";
     }
-    std::string name = eventType == WINDOW_CLOSED || eventType == WINDOW_RESIZED ? typeName(eventType) : "";
-    return "GWindowEvent:" + name + "()";
+    return "GWindowEvent:" + typeName(WINDOW_EVENT, eventType) + "()";
 }
 
 GActionEvent::GActionEvent() = default;
@@ -151,12 +167,9 @@ GActionEvent::GActionEvent(const GEvent& e) {
     convertFrom(e, ACTION_EVENT);
 }
 
-GActionEvent::GActionEvent(int type, GObject* gobj, std::string command) {
-    eventClass = ACTION_EVENT;
-    eventType = type;
+GActionEvent::GActionEvent(int type, GObject* gobj, std::string command) : GEvent(ACTION_EVENT, type) {
     source = gobj;
     actionCommand = std::move(command);
-    valid = true;
 }
 
 GObject* GActionEvent::getSource() const {
@@ -183,13 +196,11 @@ GMouseEvent::GMouseEvent(const GEvent& e) {
     convertFrom(e, MOUSE_EVENT);
 }
 
-GMouseEvent::GMouseEvent(int type, const GWindow& gw, double mouseX, double mouseY) {
-    eventClass = MOUSE_EVENT;
-    eventType = type;
+GMouseEvent::GMouseEvent(int type, const GWindow& gw, double mouseX, double mouseY)
+    : GEvent(MOUSE_EVENT, type) {
     gwd = gw.gwd;
     x = mouseX;
     y = mouseY;
-    valid = true;
 }
 
 GWindow GMouseEvent::getGWindow() const {
@@ -215,11 +226,7 @@ std::string GMouseEvent::toString() const {
         return "GMouseEvent(?)";
     }
     std::ostringstream out;
-    out << "GMouseEvent:";
-    if (eventType >= MOUSE_CLICKED && eventType <= MOUSE_DRAGGED) {
-        out << typeName(eventType);
-    }
-    out << "(" << x << ", " << y << ")";
+    out << "GMouseEvent:" << typeName(MOUSE_EVENT, eventType) << "(" << x << ", " << y << ")";
     return out.str();
 }
 
@@ -232,13 +239,10 @@ GKeyEvent::GKeyEvent(const GEvent& e) {
     convertFrom(e, KEY_EVENT);
 }
 
-GKeyEvent::GKeyEvent(int type, const GWindow& gw, int character, int code) {
-    eventClass = KEY_EVENT;
-    eventType = type;
+GKeyEvent::GKeyEvent(int type, const GWindow& gw, int character, int code) : GEvent(KEY_EVENT, type) {
     gwd = gw.gwd;
     keyChar = character & 0xFF;
     keyCode = code;
-    valid = true;
 }
 
 GWindow GKeyEvent::getGWindow() const {
@@ -269,8 +273,7 @@ std::string GKeyEvent::toString() const {
     } else if (eventType == KEY_TYPED) {
         value = keyChar;
     }
-    std::string name = eventType >= KEY_PRESSED && eventType <= KEY_TYPED ? typeName(eventType) : "";
-    return "GKeyEvent:" + name + keyText(value);
+    return "GKeyEvent:" + typeName(KEY_EVENT, eventType) + keyText(value);
 }
 
 GTimerEvent::GTimerEvent() = default;
@@ -279,11 +282,8 @@ GTimerEvent::GTimerEvent(const GEvent& e) {
     convertFrom(e, TIMER_EVENT);
 }
 
-GTimerEvent::GTimerEvent(int type, const GTimer& timer) {
-    eventClass = TIMER_EVENT;
-    eventType = type;
+GTimerEvent::GTimerEvent(int type, const GTimer& timer) : GEvent(TIMER_EVENT, type) {
     gtd = timer.gtd;
-    valid = true;
 }
 
 GTimer GTimerEvent::getGTimer() const {

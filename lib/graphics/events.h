@@ -58,6 +58,9 @@ public:
     virtual std::string toString() const;
 
 protected:
+    // A valid event of that class and type, every other field zero, null or empty; for the full constructors.
+    GEvent(int eventClass, int eventType);
+
     int eventClass;
     int eventType;
     int modifiers;
