@@ -167,6 +167,21 @@ public final class DisplayTest {
     }
 
     @Test
+    public void keysReachANewGraphicsWindowWithoutAClickFirst() throws Exception {
+        try (JarProcess jar = new JarProcess("keys")) {
+            jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 200, 100, \"0xtop\")",
+                    "GRect.create(\"0xbg\", 200, 100)", "GObject.setColor(\"0xbg\", \"#123456\")",
+                    "GObject.setFilled(\"0xbg\", true)", "GCompound.add(\"0xtop\", \"0xbg\")");
+            Check.isTrue(person.find(0x123456, 15000) != null, "the window appears");
+            Person.pause(500);
+            person.type("x");
+            jar.send("GEvent.waitForEvent(32)");
+            List<String> keys = jar.untilResult(15);
+            Check.isTrue(keys.get(0).matches("event:keyPressed\\(\"0xw\", \\d+, 0, 120, 88\\)"), "key pressed: " + keys);
+        }
+    }
+
+    @Test
     public void aGraphicsWindowSavesWhatItShowsAsAPicture() throws Exception {
         File saved = new File(java.nio.file.Files.createTempDirectory("kivpicture").toFile(), "scene.png");
         try (JarProcess jar = new JarProcess("picture")) {
@@ -357,23 +372,36 @@ public final class DisplayTest {
     public void aHundredThousandLinesDoNotFreezeTheConsole() throws Exception {
         int kept = 20_000;
         try (Harness h = new Harness(new File("."), kept)) {
-            for (int i = 1; i <= 100_000; i++) {
-                h.send("PEXConsole.print(\"line " + i + "\")", "PEXConsole.println()");
-            }
+            h.send("PEXConsole.print(\"Flood:\")", "PEXConsole.println()");
             JTextArea area = showConsole(h);
+            java.util.concurrent.atomic.AtomicInteger printed = new java.util.concurrent.atomic.AtomicInteger();
+            CompletableFuture<String> flood = CompletableFuture.supplyAsync(() -> {
+                for (int i = 1; i <= 100_000; i++) {
+                    h.send("PEXConsole.print(\"line " + i + "\")", "PEXConsole.println()");
+                    printed.set(i);
+                }
+                return h.result("PEXConsole.getLine()");
+            });
+            while (printed.get() < 10_000) {
+                Person.pause(10);
+            }
+            // The person types while the program is still printing; the line waits for the program's read.
+            person.click(centre(area));
+            person.type("still here\n");
+            Check.equal("still here", flood.get(120, TimeUnit.SECONDS), "the line typed during the flood");
             CountDownLatch idle = new CountDownLatch(1);
             SwingUtilities.invokeLater(idle::countDown);
             Check.isTrue(idle.await(120, TimeUnit.SECONDS), "the window takes the output in and answers again");
-            CompletableFuture<String> line = readLine(h);
-            person.click(centre(area));
-            person.type("still here\n");
-            Check.equal("still here", line.get(30, TimeUnit.SECONDS), "a line typed after the flood");
             String text = shown(h);
             long lines = text.chars().filter(c -> c == '\n').count();
             Check.isTrue(lines <= kept + kept / 10 + 2, "the scroll-back is capped: " + lines + " lines");
             Check.isTrue(text.matches("(?s)\\[\\d+ earlier lines were dropped from the console\\]\n.*"),
                     "a note says older lines were dropped: " + text.substring(0, 80));
-            Check.isTrue(text.endsWith("line 100000\nstill here\n"), "the last lines are there");
+            // The typed line is shown where Enter was pressed: in the flood, or after it when the printing was
+            // done first (a half-typed line always stays below the output).
+            Check.isTrue(text.endsWith("line 100000\n") || text.endsWith("line 100000\nstill here\n"),
+                    "the last line is there: " + text.substring(text.length() - 40));
+            Check.equal(1, text.split("still here\n", -1).length - 1, "the typed line is shown once");
         }
     }
 

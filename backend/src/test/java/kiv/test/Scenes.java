@@ -1,6 +1,5 @@
 package kiv.test;
 
-import java.awt.Color;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
