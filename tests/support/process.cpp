@@ -52,7 +52,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         }
         dup2(out[1], 1);
         dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        // Only the three standard streams go to the child: descriptors that the test runner or the test
+        // left open would change what a child under a descriptor limit can do.
+        closefrom(3);
         execChild(program, args, options);
     }
     close(in[0]);
