@@ -11,9 +11,9 @@
 
 namespace {
 
-// Window records and their compounds live until the program ends, whatever becomes of the handles. The
-// list that keeps them is itself never destroyed, so no exit-time destructor can free a record that a
-// handle or an event still points to.
+// Window records and their compounds live until the program ends, whatever becomes of the handles: an
+// event may name a window after its last handle has gone. This list keeps them reachable to the very end,
+// for leak checkers that look at exit, so it is never destroyed itself.
 std::vector<GWindowData*>& windowRecords() {
     static std::vector<GWindowData*>* records = new std::vector<GWindowData*>();
     return *records;
@@ -103,6 +103,7 @@ double GWindow::getHeight() const {
 }
 
 void GWindow::setColor(const std::string& color) {
+    // The window is checked first, so a handle without one says so whatever the colour.
     GWindowData& data = record("setColor");
     data.color = formatColor(parseColor(color));
 }
@@ -116,7 +117,9 @@ std::string GWindow::getColor() const {
 }
 
 template <typename Shape>
-void GWindow::paint(Shape& shape, bool filled) {
+void GWindow::paintFrame(const char* operation, double x, double y, double width, double height, bool filled) {
+    record(operation);
+    Shape shape(x, y, width, height);
     shape.setColor(gwd->color);
     if (filled) {
         shape.setFilled(true);
@@ -147,9 +150,7 @@ GPoint GWindow::drawRay(const GPoint& p0, double r, double angle) {
 }
 
 void GWindow::drawRect(double x, double y, double width, double height) {
-    record("drawRect");
-    GRect rect(x, y, width, height);
-    paint(rect, false);
+    paintFrame<GRect>("drawRect", x, y, width, height, false);
 }
 
 void GWindow::drawRect(const GRectangle& bounds) {
@@ -157,9 +158,7 @@ void GWindow::drawRect(const GRectangle& bounds) {
 }
 
 void GWindow::fillRect(double x, double y, double width, double height) {
-    record("fillRect");
-    GRect rect(x, y, width, height);
-    paint(rect, true);
+    paintFrame<GRect>("fillRect", x, y, width, height, true);
 }
 
 void GWindow::fillRect(const GRectangle& bounds) {
@@ -167,9 +166,7 @@ void GWindow::fillRect(const GRectangle& bounds) {
 }
 
 void GWindow::drawOval(double x, double y, double width, double height) {
-    record("drawOval");
-    GOval oval(x, y, width, height);
-    paint(oval, false);
+    paintFrame<GOval>("drawOval", x, y, width, height, false);
 }
 
 void GWindow::drawOval(const GRectangle& bounds) {
@@ -177,9 +174,7 @@ void GWindow::drawOval(const GRectangle& bounds) {
 }
 
 void GWindow::fillOval(double x, double y, double width, double height) {
-    record("fillOval");
-    GOval oval(x, y, width, height);
-    paint(oval, true);
+    paintFrame<GOval>("fillOval", x, y, width, height, true);
 }
 
 void GWindow::fillOval(const GRectangle& bounds) {

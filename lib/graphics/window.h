@@ -98,8 +98,9 @@ public:
 private:
     void create(double width, double height, bool visible);
     GWindowData& record(const char* operation) const;
+    // Paints a temporary rectangle or oval with that frame in the window's colour, filled or not.
     template <typename Shape>
-    void paint(Shape& shape, bool filled);
+    void paintFrame(const char* operation, double x, double y, double width, double height, bool filled);
 
     GWindowData* gwd;
 
