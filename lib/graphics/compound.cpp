@@ -64,42 +64,38 @@ int GCompound::indexOf(const GObject* gobj) const {
 
 void GCompound::sendForward(GObject* gobj) {
     int index = indexOf(gobj);
-    if (index == -1 || index == elements.size() - 1) {
-        return;
+    if (moveElement(index, index + 1)) {
+        getPlatform()->sendForward(gobj);
     }
-    elements.remove(index);
-    elements.insert(index + 1, gobj);
-    getPlatform()->sendForward(gobj);
 }
 
 void GCompound::sendToFront(GObject* gobj) {
-    int index = indexOf(gobj);
-    if (index == -1 || index == elements.size() - 1) {
-        return;
+    if (moveElement(indexOf(gobj), elements.size() - 1)) {
+        getPlatform()->sendToFront(gobj);
     }
-    elements.remove(index);
-    elements.add(gobj);
-    getPlatform()->sendToFront(gobj);
 }
 
 void GCompound::sendBackward(GObject* gobj) {
     int index = indexOf(gobj);
-    if (index == -1 || index == 0) {
-        return;
+    if (moveElement(index, index - 1)) {
+        getPlatform()->sendBackward(gobj);
     }
-    elements.remove(index);
-    elements.insert(index - 1, gobj);
-    getPlatform()->sendBackward(gobj);
 }
 
 void GCompound::sendToBack(GObject* gobj) {
-    int index = indexOf(gobj);
-    if (index == -1 || index == 0) {
-        return;
+    if (moveElement(indexOf(gobj), 0)) {
+        getPlatform()->sendToBack(gobj);
     }
-    elements.remove(index);
-    elements.insert(0, gobj);
-    getPlatform()->sendToBack(gobj);
+}
+
+bool GCompound::moveElement(int from, int to) {
+    if (from == -1 || to < 0 || to >= elements.size() || from == to) {
+        return false;
+    }
+    GObject* gobj = elements[from];
+    elements.remove(from);
+    elements.insert(to, gobj);
+    return true;
 }
 
 GRectangle GCompound::getBounds() const {

@@ -50,6 +50,9 @@ public:
     std::string toString() const override;
 
 private:
+    // Moves the element at from to the index to, on the client side only. False, and nothing moved, when
+    // from is -1 (no element), to lies outside the elements, or the element is already there.
+    bool moveElement(int from, int to);
     // Drops the element on the client side without a command; for an element that is being destroyed.
     void detach(GObject* gobj);
 
