@@ -61,6 +61,7 @@ public final class Backend {
     private final AtomicInteger openWindows = new AtomicInteger();
     private final AtomicBoolean told = new AtomicBoolean();
     private final Object sleeper = new Object();
+    private final SwingLane swing = new SwingLane();
     private volatile boolean programEnded;
 
     /** What a back end is made of; tests give their own streams, console and exit. */
@@ -144,10 +145,10 @@ public final class Backend {
                 replies.result(reply == null ? "" : reply);
             }
         } else if (!entry.awaitsReply) {
-            SwingUtilities.invokeLater(() -> run(entry, args));
+            swing.post(() -> run(entry, args));
         } else {
             String[] reply = new String[1];
-            onSwing(() -> reply[0] = run(entry, args));
+            swing.await(() -> reply[0] = run(entry, args));
             replies.result(reply[0] == null ? "" : reply[0]);
         }
     }
@@ -185,8 +186,12 @@ public final class Backend {
         }
     }
 
-    /** Waits until every command handed to the Swing thread so far has been carried out. */
-    public static void settle() {
+    /**
+     * Waits until every command handed to the Swing thread so far has been carried out, and the screen
+     * updates they asked for too.
+     */
+    public void settle() {
+        swing.await(() -> {});
         onSwing(() -> {});
     }
 
@@ -355,7 +360,7 @@ public final class Backend {
         catalogue.add("File.openFileDialog", "err", true, here,
                 a -> Bytes.fromText(openFileDialog(a.text(0), a.raw(1), a.raw(2), directory)));
         catalogue.add("GWindow.exitGraphics", "", false, here, a -> {
-            onSwing(scene::closeAll);
+            swing.await(scene::closeAll);
             exit.run();
             return null;
         });
@@ -398,7 +403,7 @@ public final class Backend {
             return "";
         }
         String[] chosen = {""};
-        onSwing(() -> {
+        swing.await(() -> {
             File start = path.isEmpty() ? directory : new File(path);
             if (!start.isAbsolute()) {
                 start = new File(directory, path);

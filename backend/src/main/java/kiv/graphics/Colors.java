@@ -13,6 +13,8 @@ import kiv.protocol.ProtocolException;
 public final class Colors {
     private Colors() {}
 
+    private static final java.util.regex.Pattern HEX = java.util.regex.Pattern.compile("[0-9A-Fa-f]{1,8}");
+
     private static final Map<String, Integer> NAMES = Map.ofEntries(
             Map.entry("black", 0x000000), Map.entry("darkgray", 0x595959), Map.entry("gray", 0x999999),
             Map.entry("lightgray", 0xBFBFBF), Map.entry("white", 0xFFFFFF), Map.entry("red", 0xFF0000),
@@ -28,7 +30,7 @@ public final class Colors {
         }
         if (t.startsWith("#")) {
             String hex = t.substring(1);
-            if (!hex.matches("[0-9A-Fa-f]{1,8}")) {
+            if (!HEX.matcher(hex).matches()) {
                 throw new ProtocolException("not a colour: " + text);
             }
             return new Color((int) (Long.parseLong(hex, 16) & 0xFFFFFF));

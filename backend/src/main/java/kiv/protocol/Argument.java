@@ -6,6 +6,10 @@ package kiv.protocol;
  * command's signature decides, and asks for {@link #raw()} or {@link #escaped()} accordingly.
  */
 public final class Argument {
+    private static final java.util.regex.Pattern REAL =
+            java.util.regex.Pattern.compile("([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?");
+    private static final java.util.regex.Pattern INTEGER = java.util.regex.Pattern.compile("[-+]?[0-9]+");
+
     private final boolean quoted;
     private final String text;
 
@@ -47,6 +51,9 @@ public final class Argument {
         }
         String t = text;
         String unsigned = t.startsWith("-") || t.startsWith("+") ? t.substring(1) : t;
+        if (REAL.matcher(unsigned).matches()) {
+            return Double.parseDouble(t);
+        }
         switch (unsigned.toLowerCase(java.util.Locale.ROOT)) {
             case "inf":
             case "infinity":
@@ -56,15 +63,12 @@ public final class Argument {
             default:
                 break;
         }
-        if (!unsigned.matches("([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?")) {
-            throw new ProtocolException("expected a number, found " + t);
-        }
-        return Double.parseDouble(t);
+        throw new ProtocolException("expected a number, found " + t);
     }
 
     /** A decimal integer within the range of an int. */
     public int integer() throws ProtocolException {
-        if (quoted || !text.matches("[-+]?[0-9]+")) {
+        if (quoted || !INTEGER.matcher(text).matches()) {
             throw new ProtocolException("expected an integer, found " + describe());
         }
         try {

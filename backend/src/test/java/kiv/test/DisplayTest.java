@@ -305,7 +305,7 @@ public final class DisplayTest {
     }
 
     private static String shown(Harness h) {
-        Backend.settle();
+        h.backend.settle();
         String[] text = new String[1];
         Backend.onSwing(() -> text[0] = h.window.shownText());
         return text[0];
@@ -410,7 +410,7 @@ public final class DisplayTest {
         try (Harness h = new Harness(new File("."), 1000)) {
             h.send("PEXConsole.setFont(\"Serif-bold-18\")", "PEXConsole.setSize(500, 300)", "PEXConsole.print(\"x\")");
             JTextArea area = showConsole(h);
-            Backend.settle();
+            h.backend.settle();
             Backend.onSwing(() -> {
                 Check.equal("Serif", area.getFont().getName(), "font family");
                 Check.isTrue(area.getFont().isBold(), "bold");
@@ -418,7 +418,7 @@ public final class DisplayTest {
                 Check.equal(new java.awt.Dimension(500, 300), h.window.frame().getSize(), "window size");
             });
             h.backend.inputClosed();
-            Backend.settle();
+            h.backend.settle();
             Backend.onSwing(() -> {
                 Check.equal("console-test [program ended]", h.window.frame().getTitle(), "title");
                 Check.isTrue(h.window.frame().isShowing(), "still on the screen");

@@ -62,7 +62,7 @@ public class Harness implements AutoCloseable {
 
     /** The reply lines written since the last call. */
     public List<String> replies() {
-        Backend.settle();
+        backend.settle();
         String all;
         synchronized (out) {
             all = out.toString(StandardCharsets.ISO_8859_1);
@@ -94,7 +94,7 @@ public class Harness implements AutoCloseable {
     /** What a window's canvas shows now. */
     public java.awt.image.BufferedImage snapshot(String windowId) {
         java.awt.image.BufferedImage[] image = new java.awt.image.BufferedImage[1];
-        Backend.settle();
+        backend.settle();
         Backend.onSwing(() -> {
             try {
                 image[0] = backend.scene().window(windowId).snapshot();
@@ -106,7 +106,7 @@ public class Harness implements AutoCloseable {
     }
 
     public String errors() {
-        Backend.settle();
+        backend.settle();
         return err.toString(StandardCharsets.UTF_8);
     }
 
