@@ -44,13 +44,10 @@ std::string GLabel::toString() const {
 
 void GLabel::setFont(const std::string& newFont) {
     font = newFont;
-    Platform* pp = getPlatform();
-    pp->setFont(this, font);
-    GDimension size = pp->getGLabelSize(this);
-    width = size.getWidth();
-    height = size.getHeight();
-    ascent = pp->getFontAscent(this);
-    descent = pp->getFontDescent(this);
+    getPlatform()->setFont(this, font);
+    measureText();
+    ascent = getPlatform()->getFontAscent(this);
+    descent = getPlatform()->getFontDescent(this);
 }
 
 std::string GLabel::getFont() const {
@@ -59,11 +56,8 @@ std::string GLabel::getFont() const {
 
 void GLabel::setLabel(const std::string& text) {
     label = text;
-    Platform* pp = getPlatform();
-    pp->setLabel(this, label);
-    GDimension size = pp->getGLabelSize(this);
-    width = size.getWidth();
-    height = size.getHeight();
+    getPlatform()->setLabel(this, label);
+    measureText();
 }
 
 std::string GLabel::getLabel() const {
@@ -76,4 +70,10 @@ double GLabel::getFontAscent() const {
 
 double GLabel::getFontDescent() const {
     return descent;
+}
+
+void GLabel::measureText() {
+    GDimension size = getPlatform()->getGLabelSize(this);
+    width = size.getWidth();
+    height = size.getHeight();
 }

@@ -30,6 +30,8 @@ public:
 
 private:
     void create(const std::string& text);
+    // Asks the back end for the size of the text in the current font.
+    void measureText();
 
     std::string label;
     std::string font;
