@@ -8,27 +8,37 @@
 
 namespace {
 
-// Made on first use, so that a window or object built during static initialisation, before this file's
-// own objects exist, still finds it; filled on the first name lookup.
+struct NamedColor {
+    const char* name;
+    int rgb;
+};
+
+const NamedColor STANDARD_COLORS[] = {
+    {"black", 0x000000},
+    {"darkgray", 0x595959},
+    {"gray", 0x999999},
+    {"lightgray", 0xBFBFBF},
+    {"white", 0xFFFFFF},
+    {"red", 0xFF0000},
+    {"yellow", 0xFFFF00},
+    {"green", 0x00FF00},
+    {"cyan", 0x00FFFF},
+    {"blue", 0x0000FF},
+    {"magenta", 0xFF00FF},
+    {"orange", 0xFFC800},
+    {"pink", 0xFFAFAF},
+};
+
+// The standard colours by normalized name, filled on the first lookup. Made on first use, so that a window
+// or object built during static initialisation, before this file's own objects exist, still finds it.
 Map<std::string, int>& colorNames() {
     static Map<std::string, int> names;
+    if (names.size() == 0) {
+        for (const NamedColor& color : STANDARD_COLORS) {
+            names.put(color.name, color.rgb);
+        }
+    }
     return names;
-}
-
-void fillColorNames(Map<std::string, int>& colorNames) {
-    colorNames.put("black", 0x000000);
-    colorNames.put("darkgray", 0x595959);
-    colorNames.put("gray", 0x999999);
-    colorNames.put("lightgray", 0xBFBFBF);
-    colorNames.put("white", 0xFFFFFF);
-    colorNames.put("red", 0xFF0000);
-    colorNames.put("yellow", 0xFFFF00);
-    colorNames.put("green", 0x00FF00);
-    colorNames.put("cyan", 0x00FFFF);
-    colorNames.put("blue", 0x0000FF);
-    colorNames.put("magenta", 0xFF00FF);
-    colorNames.put("orange", 0xFFC800);
-    colorNames.put("pink", 0xFFAFAF);
 }
 
 // The digits after "#" with an end marker appended: a hex number must be followed by nothing but the marker,
@@ -56,9 +66,6 @@ int parseColor(const std::string& text) {
     }
     std::string name = normalizeColorName(text);
     Map<std::string, int>& names = colorNames();
-    if (names.size() == 0) {
-        fillColorNames(names);
-    }
     if (!names.containsKey(name)) {
         error("setColor: Undefined color - " + text);
     }
