@@ -1,7 +1,9 @@
 // The console stream buffer, driven the way a program drives standard input and output, against a
 // stand-in back end. The input is lines: the first is a script, one operation per byte, and the rest are
-// the lines the user types, which the stand-in hands out one per getLine command. Written output is the
-// typed lines again, so every byte a user can type also goes out through the print commands.
+// the lines the user types, which the stand-in hands out one per getLine command. A line that begins with
+// "!" is instead sent as it stands (without the "!"), as an event line or noise arriving while the console
+// waits for its result. Written output is the typed lines again, so every byte a user can type also goes
+// out through the print commands.
 //
 // The stand-in is a two-line bash script started by the real launchBackEnd under the name java: one cat
 // copies the replies that this process writes into a pipe onto the back end's output, another copies the
@@ -26,6 +28,7 @@
 #include "fuzz_support.h"
 #include "platform/channel.h"
 #include "platform/console.h"
+#include "platform/events.h"
 
 namespace {
 
@@ -109,8 +112,9 @@ std::vector<std::string> takeCommands() {
     return commands;
 }
 
-// A console that hands out at most the lines the stand-in was given and then reports the end of input,
-// so that no read can wait for a reply that never comes.
+// A console that takes at most the typed lines the stand-in was given and then reports the end of
+// input, so that no read can wait for a reply that never comes. A read that fails on an event line before
+// the result leaves the result unread; one that fails on a line too long has taken it.
 class ScriptedConsole : public ConsoleStreambuf {
 public:
     explicit ScriptedConsole(int lines) : linesLeft(lines) {}
@@ -120,11 +124,26 @@ public:
 protected:
     int_type underflow() override {
         if (linesLeft == 0) return traits_type::eof();
-        linesLeft--;
         linesAsked++;
-        return ConsoleStreambuf::underflow();
+        try {
+            int_type first = ConsoleStreambuf::underflow();
+            linesLeft--;
+            return first;
+        } catch (const ErrorException& e) {
+            if (e.getMessage() == "String too long") linesLeft--;
+            throw;
+        }
     }
 };
+
+// Reads results until the one that marks the end of this input's replies, past every event line that
+// fails to decode.
+void readThrough(const std::string& endResult) {
+    for (;;) {
+        std::string result;
+        if (fuzz::accepted([&] { result = readResult(); }) && result == endResult) return;
+    }
+}
 
 // What the print commands say, put together: the decoded text of each print and a newline for each
 // println. Counts the getLine commands.
@@ -163,10 +182,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     while (std::getline(split, line)) lines.push_back(line);
     std::string script = lines.empty() ? std::string() : lines.front();
-    std::vector<std::string> typed(lines.begin() + (lines.empty() ? 0 : 1), lines.end());
+    static long long inputs = 0;
+    std::string endResult = "end of input " + std::to_string(++inputs);
 
+    std::vector<std::string> typed;
     std::string replies;
-    for (const std::string& text : typed) replies += "result:" + text + "\n";
+    for (std::size_t i = 1; i < lines.size(); i++) {
+        const std::string& text = lines[i];
+        if (text.compare(0, 1, "!") == 0 && text.compare(1, 7, "result:") != 0) {
+            // The last window closing ends the process, by design.
+            if (text.find("lastWindowClosed") == std::string::npos) replies += text.substr(1) + "\n";
+        } else if (text != endResult) {
+            typed.push_back(text);
+            replies += "result:" + text + "\n";
+        }
+    }
+    replies += "result:" + endResult + "\n";
     writeReplies(replies);
 
     ScriptedConsole console(static_cast<int>(typed.size()));
@@ -220,8 +251,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     out.flush();
 
-    // Lines the console did not take are read here, so they cannot leak into the next input.
-    for (int left = console.linesLeft; left > 0; left--) readResult();
+    // Replies the console did not take are read here, so they cannot leak into the next input.
+    readThrough(endResult);
+    while (!eventQueue().isEmpty()) eventQueue().dequeue();
 
     int getLines = 0;
     std::string printed = printedText(takeCommands(), getLines);
