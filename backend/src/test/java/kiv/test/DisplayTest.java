@@ -148,6 +148,8 @@ public final class DisplayTest {
             person.shortcut(KeyEvent.VK_W);
         } finally {
             program.destroyForcibly();
+            program.waitFor(15, TimeUnit.SECONDS);
+            Person.pause(300);
         }
     }
 
@@ -163,6 +165,8 @@ public final class DisplayTest {
             Check.equal(0, program.exitValue(), "its exit status");
         } finally {
             program.destroyForcibly();
+            program.waitFor(15, TimeUnit.SECONDS);
+            Person.pause(300);
         }
     }
 

@@ -116,8 +116,15 @@ final class JarProcess implements AutoCloseable {
         }
     }
 
+    /** Ends the process and waits for it, so that its windows are gone before the next test looks. */
     @Override
     public void close() {
         process.destroyForcibly();
+        try {
+            process.waitFor(15, TimeUnit.SECONDS);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        Person.pause(300);
     }
 }
