@@ -82,4 +82,29 @@ public final class JarTest {
             Check.isTrue(jar.errors().contains("Hello from the program\n"), "the print shown: " + jar.errors());
         }
     }
+
+    @Test
+    public void withoutADisplayWordLadderTalksThroughTheTerminal() throws Exception {
+        java.io.File bin = new java.io.File(System.getProperty("kiv.test.jar")).getAbsoluteFile().getParentFile();
+        if (!new java.io.File(bin, "word-ladder").canExecute() || !new java.io.File("/usr/bin/script").canExecute()) {
+            throw new Skipped("needs word-ladder beside kiv.jar and script(1) for a terminal");
+        }
+        ProcessBuilder pb = new ProcessBuilder("/usr/bin/script", "-qfec", "./word-ladder", "/dev/null").directory(bin)
+                .redirectErrorStream(true);
+        pb.environment().remove("DISPLAY");
+        pb.environment().remove("NOCONSOLE");
+        Process terminal = pb.start();
+        try {
+            terminal.getOutputStream().write("cat\rdog\r\r".getBytes(java.nio.charset.StandardCharsets.US_ASCII));
+            terminal.getOutputStream().flush();
+            Check.isTrue(terminal.waitFor(60, java.util.concurrent.TimeUnit.SECONDS), "word-ladder ends after an empty word");
+            String shown = new String(terminal.getInputStream().readAllBytes(), java.nio.charset.StandardCharsets.UTF_8)
+                    .replace("\r", "");
+            Check.isTrue(shown.contains("Ladder found: cat -> cot -> dot -> dog\n"), "the ladder on the terminal: " + shown);
+            Check.isTrue(shown.contains("Goodbye!"), "and the goodbye: " + shown);
+            Check.equal(0, terminal.exitValue(), "exit status");
+        } finally {
+            terminal.destroyForcibly();
+        }
+    }
 }
