@@ -24,8 +24,7 @@ GRect::GRect(double w, double h) : GRect() {
     create(w, h);
 }
 
-GRect::GRect(double atX, double atY, double w, double h) : GRect() {
-    create(w, h);
+GRect::GRect(double atX, double atY, double w, double h) : GRect(w, h) {
     setLocation(atX, atY);
 }
 
@@ -99,19 +98,14 @@ void GRect::setBounds(const GRectangle& bounds) {
     setBounds(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
 }
 
-GRoundRect::GRoundRect(double w, double h, double cornerSize) : corner(0) {
-    createRoundRect(w, h, cornerSize);
-}
-
-GRoundRect::GRoundRect(double atX, double atY, double w, double h, double cornerSize) : corner(0) {
-    createRoundRect(w, h, cornerSize);
-    setLocation(atX, atY);
-}
-
-void GRoundRect::createRoundRect(double newWidth, double newHeight, double newCorner) {
-    resetShape(newWidth, newHeight);
-    corner = newCorner;
+GRoundRect::GRoundRect(double w, double h, double cornerSize) : corner(cornerSize) {
+    resetShape(w, h);
     getPlatform()->createGRoundRect(this, width, height, corner);
+}
+
+GRoundRect::GRoundRect(double atX, double atY, double w, double h, double cornerSize)
+    : GRoundRect(w, h, cornerSize) {
+    setLocation(atX, atY);
 }
 
 std::string GRoundRect::getType() const {
@@ -122,19 +116,13 @@ std::string GRoundRect::toString() const {
     return "GRoundRect(" + detail::joinNumbers({x, y, width, height, corner}) + ")";
 }
 
-G3DRect::G3DRect(double w, double h, bool raisedFlag) : raised(false) {
-    create3DRect(w, h, raisedFlag);
-}
-
-G3DRect::G3DRect(double atX, double atY, double w, double h, bool raisedFlag) : raised(false) {
-    create3DRect(w, h, raisedFlag);
-    setLocation(atX, atY);
-}
-
-void G3DRect::create3DRect(double newWidth, double newHeight, bool newRaised) {
-    resetShape(newWidth, newHeight);
-    raised = newRaised;
+G3DRect::G3DRect(double w, double h, bool raisedFlag) : raised(raisedFlag) {
+    resetShape(w, h);
     getPlatform()->createG3DRect(this, width, height, raised);
+}
+
+G3DRect::G3DRect(double atX, double atY, double w, double h, bool raisedFlag) : G3DRect(w, h, raisedFlag) {
+    setLocation(atX, atY);
 }
 
 void G3DRect::setRaised(bool flag) {
@@ -154,22 +142,12 @@ std::string G3DRect::toString() const {
     return "G3DRect(" + detail::joinNumbers({x, y, width, height}) + ", " + (raised ? "true" : "false") + ")";
 }
 
-GOval::GOval(double w, double h) : width(0), height(0) {
-    create(w, h);
-}
-
-GOval::GOval(double atX, double atY, double w, double h) : width(0), height(0) {
-    create(w, h);
-    setLocation(atX, atY);
-}
-
-void GOval::create(double newWidth, double newHeight) {
-    x = 0;
-    y = 0;
-    width = newWidth;
-    height = newHeight;
-    fill = detail::Fill();
+GOval::GOval(double w, double h) : width(w), height(h) {
     getPlatform()->createGOval(this, width, height);
+}
+
+GOval::GOval(double atX, double atY, double w, double h) : GOval(w, h) {
+    setLocation(atX, atY);
 }
 
 GRectangle GOval::getBounds() const {
@@ -244,25 +222,13 @@ void GOval::setBounds(const GRectangle& bounds) {
 }
 
 GArc::GArc(double w, double h, double startAngle, double sweepAngle)
-    : start(0), sweep(0), frameWidth(0), frameHeight(0) {
-    create(w, h, startAngle, sweepAngle);
+    : start(startAngle), sweep(sweepAngle), frameWidth(w), frameHeight(h) {
+    getPlatform()->createGArc(this, frameWidth, frameHeight, start, sweep);
 }
 
 GArc::GArc(double atX, double atY, double w, double h, double startAngle, double sweepAngle)
-    : start(0), sweep(0), frameWidth(0), frameHeight(0) {
-    create(w, h, startAngle, sweepAngle);
+    : GArc(w, h, startAngle, sweepAngle) {
     setLocation(atX, atY);
-}
-
-void GArc::create(double width, double height, double newStart, double newSweep) {
-    x = 0;
-    y = 0;
-    frameWidth = width;
-    frameHeight = height;
-    start = newStart;
-    sweep = newSweep;
-    fill = detail::Fill();
-    getPlatform()->createGArc(this, frameWidth, frameHeight, start, sweep);
 }
 
 GRectangle GArc::getBounds() const {

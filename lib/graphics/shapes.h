@@ -36,6 +36,7 @@ protected:
 
     // Resets the location, stores the size, clears the fill and sends the create command.
     virtual void create(double width, double height);
+    // Makes this a new, unfilled shape of that size at (0, 0), as every create step begins; sends nothing.
     void resetShape(double width, double height);
 
     double width;
@@ -54,8 +55,6 @@ public:
     std::string toString() const override;
 
 private:
-    void createRoundRect(double width, double height, double corner);
-
     double corner;
 };
 
@@ -73,8 +72,6 @@ public:
     std::string toString() const override;
 
 private:
-    void create3DRect(double width, double height, bool raised);
-
     bool raised;
 };
 
@@ -104,8 +101,6 @@ public:
     void setBounds(const GRectangle& bounds);
 
 private:
-    void create(double width, double height);
-
     double width;
     double height;
     detail::Fill fill;
@@ -148,7 +143,6 @@ public:
     std::string getFillColor() const;
 
 private:
-    void create(double width, double height, double start, double sweep);
     GPoint pointAt(double angle) const;
     bool containsAngle(double theta) const;
 
