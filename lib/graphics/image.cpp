@@ -2,20 +2,14 @@
 
 #include "platform/platform.h"
 
-GImage::GImage(const std::string& name) : width(0), height(0) {
-    create(name);
-}
-
-GImage::GImage(const std::string& name, double atX, double atY) : width(0), height(0) {
-    create(name);
-    setLocation(atX, atY);
-}
-
-void GImage::create(const std::string& name) {
-    filename = name;
+GImage::GImage(const std::string& name) : filename(name), width(0), height(0) {
     GDimension size = getPlatform()->createGImage(this, filename);
     width = size.getWidth();
     height = size.getHeight();
+}
+
+GImage::GImage(const std::string& name, double atX, double atY) : GImage(name) {
+    setLocation(atX, atY);
 }
 
 GRectangle GImage::getBounds() const {

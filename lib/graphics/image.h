@@ -19,8 +19,6 @@ public:
     std::string toString() const override;
 
 private:
-    void create(const std::string& filename);
-
     std::string filename;
     double width;
     double height;

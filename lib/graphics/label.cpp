@@ -11,20 +11,13 @@ const std::string& defaultLabelFont() {
 
 } // namespace
 
-GLabel::GLabel(const std::string& text) : width(0), height(0), ascent(0), descent(0) {
-    create(text);
-}
-
-GLabel::GLabel(const std::string& text, double atX, double atY)
-    : width(0), height(0), ascent(0), descent(0) {
-    create(text);
-    setLocation(atX, atY);
-}
-
-void GLabel::create(const std::string& text) {
-    label = text;
+GLabel::GLabel(const std::string& text) : label(text), width(0), height(0), ascent(0), descent(0) {
     getPlatform()->createGLabel(this, label);
     setFont(defaultLabelFont());
+}
+
+GLabel::GLabel(const std::string& text, double atX, double atY) : GLabel(text) {
+    setLocation(atX, atY);
 }
 
 GRectangle GLabel::getBounds() const {

@@ -29,7 +29,6 @@ public:
     double getFontDescent() const;
 
 private:
-    void create(const std::string& text);
     // Asks the back end for the size of the text in the current font.
     void measureText();
 
