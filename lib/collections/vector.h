@@ -86,7 +86,8 @@ public:
     const T& operator[](int index) const;
 
     // Appends value; the same as insert(size(), value).
-    void add(T value);
+    void add(const T& value);
+    void add(T&& value);
     // Makes value the element at index, shifting the later elements up; 0 <= index <= size(), else
     // "insert: index out of range". A full array is doubled before the index is tested; one that already
     // holds INT_MAX elements cannot grow, and the insertion raises "insert: vector is full".
@@ -238,17 +239,34 @@ const T& Vector<T>::operator[](int index) const {
     return elements[index];
 }
 
-// The value arrives by value, so an element of this same vector can be added or inserted safely: the
-// copy is taken before growth or shifting moves the original.
+// The value may be an element of this same vector, so before growth releases the array it is copied
+// (or moved) out; without growth it goes straight into its slot.
 template <typename T>
-void Vector<T>::add(T value) {
+void Vector<T>::add(const T& value) {
     if (count == capacity) {
+        T kept(value);
         grow();
+        elements[count] = std::move(kept);
+    } else {
+        elements[count] = value;
     }
-    elements[count] = std::move(value);
     ++count;
 }
 
+template <typename T>
+void Vector<T>::add(T&& value) {
+    if (count == capacity) {
+        T kept(std::move(value));
+        grow();
+        elements[count] = std::move(kept);
+    } else {
+        elements[count] = std::move(value);
+    }
+    ++count;
+}
+
+// The value arrives by value, so an element of this same vector can be inserted safely: the copy is
+// taken before growth or shifting moves the original.
 template <typename T>
 void Vector<T>::insert(int index, T value) {
     if (count == capacity) {
