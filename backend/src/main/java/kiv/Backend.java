@@ -1,6 +1,5 @@
 package kiv;
 
-import java.awt.EventQueue;
 import java.io.File;
 import java.io.PrintStream;
 import java.lang.reflect.InvocationTargetException;
@@ -12,6 +11,7 @@ import javax.swing.SwingUtilities;
 import kiv.console.Console;
 import kiv.console.TerminalConsole;
 import kiv.events.Event;
+import kiv.events.EventQueue;
 import kiv.graphics.GraphicsCommands;
 import kiv.graphics.Scene;
 import kiv.graphics.WindowLife;
@@ -32,7 +32,7 @@ import kiv.protocol.ProtocolException;
  * (then the result is the error text, which the program raises); no other command ever gets one.</li>
  * <li>A line that cannot be read, an unknown command and a command that fails are reported on standard
  * error, which is the program's own terminal, and the back end goes on with the next line.</li>
- * <li>Events wait in an {@link kiv.events.EventQueue} and go out only in answer to GEvent.getNextEvent and
+ * <li>Events wait in an {@link EventQueue} and go out only in answer to GEvent.getNextEvent and
  * GEvent.waitForEvent, ahead of their result, filtered by the mask; the one exception is
  * "lastWindowClosed", which goes out at once, since the program must end whatever it is waiting for.</li>
  * </ul>
@@ -49,7 +49,7 @@ import kiv.protocol.ProtocolException;
 public final class Backend {
     private final Replies replies;
     private final PrintStream errors;
-    private final kiv.events.EventQueue events = new kiv.events.EventQueue();
+    private final EventQueue events = new EventQueue();
     private final Catalogue catalogue = new Catalogue();
     private final Scene scene;
     private final Console console;
@@ -97,7 +97,7 @@ public final class Backend {
         return console;
     }
 
-    public kiv.events.EventQueue events() {
+    public EventQueue events() {
         return events;
     }
 
@@ -173,7 +173,7 @@ public final class Backend {
 
     /** Runs a task on the Swing thread and waits for it; runs it here when this is the Swing thread. */
     public static void onSwing(Runnable task) {
-        if (EventQueue.isDispatchThread()) {
+        if (SwingUtilities.isEventDispatchThread()) {
             task.run();
             return;
         }
