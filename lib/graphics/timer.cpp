@@ -10,9 +10,7 @@ GTimer::GTimer(double milliseconds) : gtd(new GTimerData{1}) {
 }
 
 GTimer::GTimer(GTimerData* record) : gtd(record) {
-    if (gtd != nullptr) {
-        gtd->refCount++;
-    }
+    retain();
 }
 
 GTimer::GTimer(const GTimer& other) : GTimer(other.gtd) {}
@@ -21,15 +19,19 @@ GTimer& GTimer::operator=(const GTimer& other) {
     if (gtd != other.gtd) {
         release();
         gtd = other.gtd;
-        if (gtd != nullptr) {
-            gtd->refCount++;
-        }
+        retain();
     }
     return *this;
 }
 
 GTimer::~GTimer() {
     release();
+}
+
+void GTimer::retain() {
+    if (gtd != nullptr) {
+        gtd->refCount++;
+    }
 }
 
 void GTimer::release() {
@@ -40,20 +42,19 @@ void GTimer::release() {
     gtd = nullptr;
 }
 
-GTimerData& GTimer::record(const char* operation) const {
+void GTimer::requireTimer(const char* operation) const {
     if (gtd == nullptr) {
         error(std::string(operation) + ": Timer is not known");
     }
-    return *gtd;
 }
 
 void GTimer::start() {
-    record("start");
+    requireTimer("start");
     getPlatform()->startTimer(*this);
 }
 
 void GTimer::stop() {
-    record("stop");
+    requireTimer("stop");
     getPlatform()->stopTimer(*this);
 }
 

@@ -32,8 +32,11 @@ private:
     // start and stop raise an error.
     explicit GTimer(GTimerData* gtd);
 
+    // Takes or gives back this timer's reference; the last one given back deletes the back-end timer.
+    void retain();
     void release();
-    GTimerData& record(const char* operation) const;
+    // Raises "<operation>: Timer is not known" for a timer that denotes nothing.
+    void requireTimer(const char* operation) const;
 
     GTimerData* gtd;
 
