@@ -99,7 +99,7 @@ bool GCompound::moveElement(int from, int to) {
 }
 
 GRectangle GCompound::getBounds() const {
-    if (isTransformed()) {
+    if (transformed) {
         return getPlatform()->getBounds(this);
     }
     if (elements.isEmpty()) {
@@ -120,7 +120,7 @@ GRectangle GCompound::getBounds() const {
 }
 
 bool GCompound::contains(double px, double py) const {
-    if (isTransformed()) {
+    if (transformed) {
         return getPlatform()->contains(this, px, py);
     }
     for (const GObject* gobj : elements) {

@@ -141,10 +141,6 @@ GCompound* GObject::getParent() const {
     return parent;
 }
 
-bool GObject::isTransformed() const {
-    return transformed;
-}
-
 namespace detail {
 
 void Fill::setFilled(const GObject* gobj, bool flag) {

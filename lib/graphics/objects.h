@@ -74,13 +74,12 @@ public:
 protected:
     GObject();
 
-    bool isTransformed() const;
-
     double x;
     double y;
     double lineWidth;
     std::string color;
     bool visible;
+    // Set for good by scale and rotate: from then on bounds and point containment come from the back end.
     bool transformed;
     GCompound* parent;
 
