@@ -218,10 +218,13 @@ public final class ConsoleWindow implements Console {
         area = new JTextArea(document, "", 25, 80);
         area.setFont(Fonts.parse(askedFont == null ? "Monospaced-14" : askedFont));
         area.setLineWrap(false);
+        area.setMargin(new java.awt.Insets(4, 6, 4, 6));
         frame = new JFrame(ended ? programName + " [program ended]" : programName);
         frame.setDefaultCloseOperation(WindowConstants.DISPOSE_ON_CLOSE);
         frame.setJMenuBar(menu());
-        frame.getContentPane().add(new JScrollPane(area), BorderLayout.CENTER);
+        // The vertical bar is always there, so that 80 columns still fit once the output fills the window.
+        frame.getContentPane().add(new JScrollPane(area, JScrollPane.VERTICAL_SCROLLBAR_ALWAYS,
+                JScrollPane.HORIZONTAL_SCROLLBAR_AS_NEEDED), BorderLayout.CENTER);
         frame.pack();
         if (askedSize != null) {
             frame.setSize(askedSize);
