@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/strings.h"
 
@@ -21,6 +22,17 @@ int hashOf(std::uint32_t folded) {
     return static_cast<int>(folded & 0x7FFFFFFFu);
 }
 
+// "(a, b, ...)", each number as realToString writes it.
+std::string listOf(std::initializer_list<double> values) {
+    std::string text = "(";
+    const char* separator = "";
+    for (double value : values) {
+        text += separator + realToString(value);
+        separator = ", ";
+    }
+    return text + ")";
+}
+
 } // namespace
 
 GPoint::GPoint() : x(0), y(0) {}
@@ -36,7 +48,7 @@ double GPoint::getY() const {
 }
 
 std::string GPoint::toString() const {
-    return "(" + realToString(x) + ", " + realToString(y) + ")";
+    return listOf({x, y});
 }
 
 GDimension::GDimension() : width(0), height(0) {}
@@ -52,7 +64,7 @@ double GDimension::getHeight() const {
 }
 
 std::string GDimension::toString() const {
-    return "(" + realToString(width) + ", " + realToString(height) + ")";
+    return listOf({width, height});
 }
 
 GRectangle::GRectangle() : x(0), y(0), width(0), height(0) {}
@@ -88,8 +100,7 @@ bool GRectangle::contains(const GPoint& pt) const {
 }
 
 std::string GRectangle::toString() const {
-    return "(" + realToString(x) + ", " + realToString(y) + ", " + realToString(width) + ", "
-           + realToString(height) + ")";
+    return listOf({x, y, width, height});
 }
 
 bool operator==(const GPoint& a, const GPoint& b) {
