@@ -30,7 +30,8 @@ std::vector<std::string> withHandshake(std::vector<std::string> steps) {
 }  // namespace
 
 Transcript::Transcript(const std::vector<std::string>& steps)
-    : backEnd(withHandshake(steps)) {
+    : backEnd(withHandshake(steps)), hadPath(std::getenv("PATH") != nullptr),
+      savedPath(hadPath ? std::getenv("PATH") : "") {
     eventQueue().clear();
     unsetenv("PEXTRACE");
     backEnd.useInThisProcess();
@@ -41,6 +42,11 @@ Transcript::Transcript(const std::vector<std::string>& steps)
 Transcript::~Transcript() {
     lines();
     alarm(0);
+    if (hadPath) {
+        setenv("PATH", savedPath.c_str(), 1);
+    } else {
+        unsetenv("PATH");
+    }
 }
 
 std::vector<std::string> Transcript::lines() {

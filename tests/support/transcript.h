@@ -9,8 +9,9 @@
 // Runs this process's own command channel against the scripted stand-in back end, so a test can call
 // library operations directly and then compare the exact lines they sent. The script is the test's steps
 // followed by a closing handshake: lines() sends one last command, waits for its answer and so knows that
-// the stand-in has recorded everything before it. The event queue starts empty. An alarm ends the test
-// process if a script and the operations disagree so badly that the channel waits for ever.
+// the stand-in has recorded everything before it. The event queue starts empty, and PATH is as it was once
+// the transcript has ended. An alarm ends the test process if a script and the operations disagree so
+// badly that the channel waits for ever.
 class Transcript {
 public:
     explicit Transcript(const std::vector<std::string>& steps = {});
@@ -30,6 +31,9 @@ private:
     FakeBackEnd backEnd;
     bool finished = false;
     std::vector<std::string> recorded;
+    // PATH as the transcript found it, put back when it ends; the back ends, once started, need it no more.
+    bool hadPath;
+    std::string savedPath;
 };
 
 // The first argument of a command line, without its quotes: the id of what it names.
