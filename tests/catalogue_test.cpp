@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/error.h"
 #include "graphics/compound.h"
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
 #include "platform/platform.h"
+#include "support/error_of.h"
 #include "support/transcript.h"
 
 // The library names sounds by the address of the program's own sound object; any object will do here.
@@ -18,20 +17,6 @@ class Sound {};
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// An id as commands carry it: the address in pointer form, between double quotes.
-std::string q(const void* object) {
-    return "\"" + idOf(object) + "\"";
-}
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 Platform* pp = getPlatform();
 
@@ -54,8 +39,8 @@ TEST(Catalogue, WindowCommandsNameTheWindowAndItsTopCompound) {
     pp->closeWindow(gw);
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 14u);
-    std::string compound = "\"" + firstId(lines[0]) + "\"";
-    std::string w = "\"" + firstId(lines[1]) + "\"";
+    std::string compound = inQuotes(firstId(lines[0]));
+    std::string w = inQuotes(firstId(lines[1]));
     EXPECT_EQ(lines[0], "GCompound.create(" + compound + ")");
     EXPECT_EQ(lines[1], "GWindow.create(" + w + ", 500, 300, " + compound + ")");
     EXPECT_EQ(lines[2], "GRect.create(" + q(&rect) + ", 5, 5)");
@@ -109,7 +94,7 @@ TEST(Catalogue, TimerCommandsNameTheSharedRecord) {
     }
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 4u);
-    std::string t = "\"" + firstId(lines[0]) + "\"";
+    std::string t = inQuotes(firstId(lines[0]));
     EXPECT_EQ(lines, (Lines{"GTimer.create(" + t + ", 0.666667)", "GTimer.startTimer(" + t + ")",
                             "GTimer.stopTimer(" + t + ")", "GTimer.deleteTimer(" + t + ")"}));
 }

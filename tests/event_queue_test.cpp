@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/error.h"
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
 #include "platform/platform.h"
+#include "support/error_of.h"
 #include "support/fake_backend.h"
 #include "support/process.h"
 #include "support/transcript.h"
@@ -18,15 +17,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 // Ids of windows and timers are their private records' addresses; they show in the commands they send.
 std::string windowId(GWindow& gw) {
@@ -39,10 +29,6 @@ std::string timerId(GTimer& timer) {
     Transcript transcript;
     timer.stop();
     return firstId(transcript.lines().at(0));
-}
-
-std::string inQuotes(const std::string& id) {
-    return "\"" + id + "\"";
 }
 
 class Events : public ::testing::Test {

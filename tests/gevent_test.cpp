@@ -4,22 +4,12 @@
 
 #include <string>
 
-#include "core/error.h"
 #include "graphics/shapes.h"
 #include "platform/platform.h"
+#include "support/error_of.h"
 #include "support/transcript.h"
 
 namespace {
-
-template <typename Action>
-std::string errorOf(Action action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 TEST(GEvent, ADefaultEventIsNoEvent) {
     GEvent e;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/error.h"
 #include "graphics/compound.h"
 #include "graphics/image.h"
 #include "graphics/label.h"
@@ -13,24 +11,12 @@
 #include "graphics/polygon.h"
 #include "graphics/shapes.h"
 #include "platform/platform.h"
+#include "support/error_of.h"
 #include "support/transcript.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string q(const void* object) {
-    return "\"" + idOf(object) + "\"";
-}
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 void expectBounds(const GRectangle& actual, double x, double y, double width, double height) {
     EXPECT_NEAR(actual.getX(), x, 1e-9) << actual;

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/error.h"
 #include "graphics/compound.h"
 #include "graphics/shapes.h"
 #include "platform/platform.h"
+#include "support/error_of.h"
 #include "support/fake_backend.h"
 #include "support/process.h"
 #include "support/transcript.h"
@@ -17,19 +16,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string q(const void* object) {
-    return "\"" + idOf(object) + "\"";
-}
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 // The window's id and its top compound's id, as its creation sent them.
 struct WindowIds {
@@ -41,7 +27,7 @@ WindowIds idsOf(const Lines& lines) {
     for (const std::string& line : lines) {
         if (line.rfind("GWindow.create(", 0) == 0) {
             std::string compound = line.substr(line.rfind(", ") + 2);
-            return {"\"" + firstId(line) + "\"", compound.substr(0, compound.size() - 1)};
+            return {inQuotes(firstId(line)), compound.substr(0, compound.size() - 1)};
         }
     }
     return {};
@@ -117,9 +103,9 @@ TEST(GWindow, DrawingPaintsWithATemporaryObjectInTheWindowColour) {
     Lines lines = transcript.lines();
     WindowIds ids = idsOf(lines);
     ASSERT_EQ(lines.size(), 17u);
-    std::string rect = "\"" + firstId(lines[2]) + "\"";
-    std::string oval = "\"" + firstId(lines[7]) + "\"";
-    std::string line = "\"" + firstId(lines[13]) + "\"";
+    std::string rect = inQuotes(firstId(lines[2]));
+    std::string oval = inQuotes(firstId(lines[7]));
+    std::string line = inQuotes(firstId(lines[13]));
     EXPECT_EQ(after(lines, 2),
               (Lines{"GRect.create(" + rect + ", 3, 4)", "GObject.setLocation(" + rect + ", 1, 2)",
                      "GObject.setColor(" + rect + ", \"#0000FF\")", "GWindow.draw(" + ids.window + ", " + rect + ")",

@@ -6,6 +6,7 @@
 
 #include "platform/channel.h"
 #include "platform/events.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -70,4 +71,12 @@ std::string firstId(const std::string& line) {
         return "";
     }
     return line.substr(open + 1, close - open - 1);
+}
+
+std::string inQuotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string q(const void* object) {
+    return inQuotes(idOf(object));
 }

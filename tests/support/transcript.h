@@ -39,4 +39,10 @@ private:
 // The first argument of a command line, without its quotes: the id of what it names.
 std::string firstId(const std::string& line);
 
+// The text between double quotes, as commands carry ids and raw texts.
+std::string inQuotes(const std::string& text);
+
+// The id of the object at that address as commands carry it, between double quotes.
+std::string q(const void* object);
+
 #endif
