@@ -102,9 +102,7 @@ public final class Main {
             if (x == null || x.isEmpty()) {
                 return false;
             }
-            // A local display ":N" has a socket; without it, AWT would fail later, far from here.
-            java.util.regex.Matcher local = java.util.regex.Pattern.compile("^:(\\d+)(\\.\\d+)?$").matcher(x);
-            if (local.matches() && !new File("/tmp/.X11-unix/X" + local.group(1)).exists()) {
+            if (!xServerAnswers(x)) {
                 return false;
             }
             // A headless Java runtime has no X11 toolkit at all.
@@ -115,6 +113,37 @@ public final class Main {
         try {
             return !GraphicsEnvironment.isHeadless();
         } catch (Error noToolkit) {
+            return false;
+        }
+    }
+
+    /**
+     * Whether the X server that DISPLAY names accepts a connection. Swing would fail much later, on the event
+     * thread, if it did not, leaving a program waiting for a console that never appears; a server that is
+     * gone (a stale DISPLAY, a closed ssh tunnel) therefore means no display. Forms this cannot check are
+     * trusted.
+     */
+    static boolean xServerAnswers(String display) {
+        java.util.regex.Matcher m = java.util.regex.Pattern.compile("^([^:]*):(\\d+)(\\.\\d+)?$").matcher(display);
+        if (!m.matches()) {
+            return true;
+        }
+        String host = m.group(1);
+        int number = Integer.parseInt(m.group(2));
+        if (host.isEmpty() || host.equals("unix")) {
+            java.nio.file.Path socket = java.nio.file.Path.of("/tmp/.X11-unix/X" + number);
+            try (java.nio.channels.SocketChannel channel =
+                    java.nio.channels.SocketChannel.open(java.net.StandardProtocolFamily.UNIX)) {
+                channel.connect(java.net.UnixDomainSocketAddress.of(socket));
+                return true;
+            } catch (IOException | RuntimeException unreachable) {
+                return false;
+            }
+        }
+        try (java.net.Socket s = new java.net.Socket()) {
+            s.connect(new java.net.InetSocketAddress(host, 6000 + number), 2000);
+            return true;
+        } catch (IOException | RuntimeException unreachable) {
             return false;
         }
     }

@@ -31,9 +31,18 @@ final class JarProcess implements AutoCloseable {
      * reach the terminal of whoever runs the tests.
      */
     static JarProcess withoutDisplay(String programName) throws IOException {
+        return withDisplayVariable(programName, null);
+    }
+
+    /** The same, with DISPLAY set to the given text (null: unset). */
+    static JarProcess withDisplayVariable(String programName, String display) throws IOException {
         ProcessBuilder pb = new ProcessBuilder("setsid", System.getProperty("java.home") + "/bin/java", "-jar",
                 System.getProperty("kiv.test.jar"), programName);
-        pb.environment().remove("DISPLAY");
+        if (display == null) {
+            pb.environment().remove("DISPLAY");
+        } else {
+            pb.environment().put("DISPLAY", display);
+        }
         return new JarProcess(pb);
     }
 

@@ -74,12 +74,17 @@ public final class JarTest {
 
     @Test
     public void withoutDisplayOrTerminalThePrintsGoToStandardErrorAndAReadEndsTheProgram() throws Exception {
-        try (JarProcess jar = JarProcess.withoutDisplay("no-terminal")) {
-            jar.send("PEXConsole.print(\"Hello from the program\")", "PEXConsole.println()", "PEXConsole.getLine()");
-            Check.equal(List.of("event:lastWindowClosed", "result:"), jar.untilResult(30), "no line can come");
-            jar.endInput();
-            Check.equal(0, jar.exitStatus(30), "exit");
-            Check.isTrue(jar.errors().contains("Hello from the program\n"), "the print shown: " + jar.errors());
+        // A DISPLAY naming an X server that is not there counts as no display, instead of a console that
+        // never appears.
+        for (String display : new String[] {null, ":987", "localhost:987"}) {
+            try (JarProcess jar = JarProcess.withDisplayVariable("no-terminal", display)) {
+                jar.send("PEXConsole.print(\"Hello from the program\")", "PEXConsole.println()", "PEXConsole.getLine()");
+                Check.equal(List.of("event:lastWindowClosed", "result:"), jar.untilResult(30),
+                        "no line can come, with DISPLAY " + display);
+                jar.endInput();
+                Check.equal(0, jar.exitStatus(30), "exit");
+                Check.isTrue(jar.errors().contains("Hello from the program\n"), "the print shown: " + jar.errors());
+            }
         }
     }
 
