@@ -35,7 +35,7 @@ std::string scanNumberText(TokenScanner& scanner) {
     return token;
 }
 
-// The names of the events that carry an argument list, with the reader of their arguments.
+// Every event name that carries an argument list, with the reader of its arguments and the type it gives.
 struct EventName {
     const char* name;
     GEvent (*parse)(TokenScanner& scanner, int type);
@@ -57,10 +57,10 @@ const EventName EVENT_NAMES[] = {
     {"windowResized", parseWindowEvent, WINDOW_RESIZED},
 };
 
-// The program's side of a window the user has closed goes as the window's own close would take it.
+// A window the user has closed is closed and deleted on the program's side too, as its own close does; a
+// window the program does not know has no side here to close.
 void closeClientSide(const GWindowEvent& event) {
     GWindow gw = event.getGWindow();
-    // A window the program does not know has no side here to close.
     if (gw != GWindow(nullptr)) {
         gw.close();
     }
