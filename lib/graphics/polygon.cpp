@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 
-GPolygon::GPolygon() : currentX(0), currentY(0) {
+GPolygon::GPolygon() {
     getPlatform()->createGPolygon(this);
 }
 
@@ -66,14 +66,13 @@ std::string GPolygon::toString() const {
 }
 
 void GPolygon::addVertex(double vx, double vy) {
-    currentX = vx;
-    currentY = vy;
     vertices.add(GPoint(vx, vy));
     getPlatform()->addVertex(this, vx, vy);
 }
 
 void GPolygon::addEdge(double dx, double dy) {
-    addVertex(currentX + dx, currentY + dy);
+    GPoint from = vertices.isEmpty() ? GPoint(0, 0) : vertices.get(vertices.size() - 1);
+    addVertex(from.getX() + dx, from.getY() + dy);
 }
 
 void GPolygon::addEdgeAtAngle(double length, double angle) {

@@ -36,8 +36,6 @@ public:
 
 private:
     Vector<GPoint> vertices;
-    double currentX;
-    double currentY;
     detail::Fill fill;
 };
 
