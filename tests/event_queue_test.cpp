@@ -244,10 +244,6 @@ TEST_F(Events, WindowResizedNamesTheWindowAndSendsNothing) {
     EXPECT_EQ(transcript.lines(), Lines{});
 }
 
-}  // namespace
-
-namespace {
-
 bool mentions(const Lines& lines, const std::string& text) {
     for (const std::string& line : lines) {
         if (line.find(text) != std::string::npos) {

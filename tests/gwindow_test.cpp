@@ -33,7 +33,7 @@ WindowIds idsOf(const Lines& lines) {
     return {};
 }
 
-// Lines from the first that names the window onwards, for comparing what an operation sent.
+// The lines from that index on, leaving out the creations a test does not look at.
 Lines after(const Lines& lines, std::size_t first) {
     return Lines(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
 }
