@@ -10,10 +10,12 @@
 //
 // Whatever the options, the scanner ends: each token takes at least one byte of the text. Without the
 // skipping options the tokens are the text cut into pieces, so they join back into it, and the position
-// after each token is the length of the text read so far.
+// after each token is the length of the text read so far. Skipping only whitespace, with no strings and no
+// whitespace among the word characters and operators, they join into the text without its whitespace.
 #include <sstream>
 
 #include "core/scanner.h"
+#include "core/strings.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -96,6 +98,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(!scanner.hasMoreTokens(), "the end of input stays the end");
         fuzz::check(scanner.nextToken().empty(), "the end of input gives the empty token");
         if (!skipping) fuzz::check(joined == text, "without skipping, the tokens join back into the text");
+        bool blanksOnlyBetween = (options & (1 | 2 | 8)) == 1;
+        for (const std::string& chars : operators) {
+            for (char c : chars) blanksOnlyBetween = blanksOnlyBetween && !detail::isSpace(c);
+        }
+        for (char c : wordChars) blanksOnlyBetween = blanksOnlyBetween && !detail::isSpace(c);
+        if (blanksOnlyBetween) {
+            std::string visible;
+            for (char c : text) {
+                if (!detail::isSpace(c)) visible += c;
+            }
+            fuzz::check(joined == visible, "skipping whitespace drops exactly the whitespace");
+        }
     });
     return 0;
 }
