@@ -107,8 +107,9 @@ TEST(Catalogue, SoundCommandsSendTheFileNameRawAndCheckTheStatus) {
     pp->playSound(&sound);
     pp->deleteSound(&sound);
     EXPECT_EQ(transcript.lines(),
-              (Lines{"Sound.create(" + q(&sound) + ", \"beep.wav\")", "Sound.create(" + q(&sound) + ", \"missing.wav\")",
-                     "Sound.play(" + q(&sound) + ")", "Sound.delete(" + q(&sound) + ")"}));
+              (Lines{"Sound.create(" + q(&sound) + ", \"beep.wav\")",
+                     "Sound.create(" + q(&sound) + ", \"missing.wav\")", "Sound.play(" + q(&sound) + ")",
+                     "Sound.delete(" + q(&sound) + ")"}));
 }
 
 TEST(Catalogue, CommonObjectCommandsWriteTheirArgumentsInOrder) {
@@ -204,7 +205,7 @@ TEST(Catalogue, RawTextsThatWouldBreakTheLineAreRefusedUnsent) {
     GRect rect(1, 1);
     GWindow gw(false);
     const GObject* r = &rect;
-    for (const std::string& text : {std::string("say \"hi\""), std::string("back\\slash"), std::string("two\nlines")}) {
+    for (const char* text : {"say \"hi\"", "back\\slash", "two\nlines"}) {
         EXPECT_NE(errorOf([&] { pp->createGLabel(r, text); }).find("createGLabel: "), std::string::npos);
         EXPECT_NE(errorOf([&] { pp->setFont(r, text); }).find("setFont: "), std::string::npos);
         EXPECT_NE(errorOf([&] { pp->addToRegion(gw, r, text); }).find("addToRegion: "), std::string::npos);

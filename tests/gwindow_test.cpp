@@ -153,10 +153,15 @@ TEST(GWindow, AddAndRemoveGoThroughTheTopCompound) {
     Lines lines = transcript.lines();
     WindowIds ids = idsOf(lines);
     EXPECT_EQ(after(lines, 2),
-              (Lines{"GRect.create(" + q(&rect) + ", 10, 10)", "GCompound.add(" + ids.compound + ", " + q(&rect) + ")",
-                     "GObject.remove(" + q(&rect) + ")", "GObject.setLocation(" + q(&rect) + ", 5, 6)",
-                     "GCompound.add(" + ids.compound + ", " + q(&rect) + ")", "GObject.remove(" + q(&rect) + ")", "GOval.create(" + q(&oval) + ", 1, 1)",
-                     "GObject.setLocation(" + q(&oval) + ", 7, 8)", "GWindow.draw(" + ids.window + ", " + q(&oval) + ")",
+              (Lines{"GRect.create(" + q(&rect) + ", 10, 10)",
+                     "GCompound.add(" + ids.compound + ", " + q(&rect) + ")",
+                     "GObject.remove(" + q(&rect) + ")",
+                     "GObject.setLocation(" + q(&rect) + ", 5, 6)",
+                     "GCompound.add(" + ids.compound + ", " + q(&rect) + ")",
+                     "GObject.remove(" + q(&rect) + ")",
+                     "GOval.create(" + q(&oval) + ", 1, 1)",
+                     "GObject.setLocation(" + q(&oval) + ", 7, 8)",
+                     "GWindow.draw(" + ids.window + ", " + q(&oval) + ")",
                      "GWindow.draw(" + ids.window + ", " + q(&oval) + ")"}));
     EXPECT_EQ(rect.getParent(), nullptr);
     EXPECT_EQ(oval.getParent(), nullptr);
@@ -227,7 +232,8 @@ TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
     EXPECT_EQ(getScreenHeight(), 768);
     EXPECT_EQ(getScreenWidth(), 1366);
     pause(33.3);
-    EXPECT_EQ(transcript.lines(), (Lines{"GWindow.getScreenHeight()", "GWindow.getScreenWidth()", "GTimer.pause(33.3)"}));
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GWindow.getScreenHeight()", "GWindow.getScreenWidth()", "GTimer.pause(33.3)"}));
 }
 
 TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {

@@ -117,7 +117,8 @@ std::string GWindow::getColor() const {
 }
 
 template <typename Shape>
-void GWindow::paintFrame(const char* operation, double x, double y, double width, double height, bool filled) {
+void GWindow::paintFrame(const char* operation, double x, double y, double width, double height,
+                         bool filled) {
     record(operation);
     Shape shape(x, y, width, height);
     shape.setColor(gwd->color);
