@@ -32,7 +32,8 @@
 
 namespace {
 
-// Longer inputs would only fill the pipes; the interesting lengths are around the 1024-byte areas.
+// The replies of the longest input fit in the pipes, so writing them all before the console reads never
+// blocks; the interesting lengths are around the 1024-byte areas anyway.
 constexpr std::size_t largestInput = 8192;
 
 constexpr int standInReplyFd = 100;
@@ -61,7 +62,8 @@ void makePipe(int fds[2]) {
 
 // Starts the stand-in once per process.
 void startStandIn() {
-    std::string script = fuzz::writeScratchFile("java", "#!/bin/bash\ncat <&100 &\nexec cat >&101\n");
+    std::string script = fuzz::writeScratchFile("java", "#!/bin/bash\ncat <&" + std::to_string(standInReplyFd) +
+                                                            " &\nexec cat >&" + std::to_string(standInCommandFd) + "\n");
     fuzz::check(chmod(script.c_str(), 0755) == 0, "the stand-in can be made executable");
     std::string path = fuzz::scratchDirectory() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
     setenv("PATH", path.c_str(), 1);
