@@ -152,10 +152,11 @@ void addedLexicon(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void addedUnorderedSet(benchmark::State& state) {
+template <typename S>
+void addedStandard(benchmark::State& state) {
     std::vector<std::string> ws = bench::randomWords(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        std::unordered_set<std::string> seen;
+        S seen;
         for (const std::string& w : ws) {
             if (seen.count(w) == 0) seen.insert(w);
         }
@@ -196,6 +197,7 @@ BENCHMARK(containsStandard<std::set<std::string>>)->Name("Lexicon contains/std::
 BENCHMARK(prefixLexicon)->Name("Lexicon containsPrefix/kiv");
 BENCHMARK(prefixSet)->Name("Lexicon containsPrefix/std::set lower_bound");
 BENCHMARK(addedLexicon)->Name("Lexicon add and contains/kiv")->Arg(10000);
-BENCHMARK(addedUnorderedSet)->Name("Lexicon add and contains/std::unordered_set")->Arg(10000);
+BENCHMARK(addedStandard<std::unordered_set<std::string>>)->Name("Lexicon add and contains/std::unordered_set")->Arg(10000);
+BENCHMARK(addedStandard<std::set<std::string>>)->Name("Lexicon add and contains/std::set")->Arg(10000);
 BENCHMARK(walkLexicon)->Name("Lexicon iterate/kiv");
 BENCHMARK(walkSet)->Name("Lexicon iterate/std::set");

@@ -197,8 +197,10 @@ int main(int argc, char** argv) {
                 auto found = run.find(key);
                 return found == run.end() ? std::string() : found->second;
             };
+            // The median of the repetitions, or the single run when there was only one.
             bool failed = field("error_occurred") == "true";
-            if (!failed && field("aggregate_name") != "median") continue;
+            bool median = field("aggregate_name") == "median";
+            if (!failed && !median && field("run_type") != "iteration") continue;
             std::string implementation;
             std::string title;
             bool manual = false;
@@ -222,7 +224,15 @@ int main(int argc, char** argv) {
                 rows.push_back(Row{title, {}, {}});
             }
             Row& row = rows[rowOf[title]];
-            (implementation.rfind("kiv", 0) == 0 ? row.kiv : row.baselines).push_back(result);
+            std::vector<Result>& side = implementation.rfind("kiv", 0) == 0 ? row.kiv : row.baselines;
+            bool replaced = false;
+            for (Result& earlier : side) {
+                if (earlier.implementation == implementation) {
+                    if (median || failed) earlier = result;
+                    replaced = true;
+                }
+            }
+            if (!replaced) side.push_back(result);
         }
     }
 

@@ -1,11 +1,9 @@
 #include "run_program.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -14,14 +12,18 @@
 
 namespace bench {
 
+// The program runs under bench-measure (beside this executable), which reports what it cost.
 ProgramCost runProgram(const std::string& program, const std::vector<std::string>& args,
                        const std::string& directory, const std::string& inputFile, const std::string& outputFile) {
+    std::string measure = executableDirectory() + "/bench-measure";
+    std::string report = outputFile + ".cost";
     std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(measure.c_str()));
+    argv.push_back(const_cast<char*>(report.c_str()));
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
-    auto started = std::chrono::steady_clock::now();
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -33,20 +35,19 @@ ProgramCost runProgram(const std::string& program, const std::vector<std::string
         close(in);
         close(out);
         setenv("NOCONSOLE", "t", 1);
-        execv(program.c_str(), argv.data());
+        execv(measure.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("wait4 failed");
-    auto finished = std::chrono::steady_clock::now();
-
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("bench-measure failed for " + program);
+    }
     ProgramCost cost;
-    cost.wallSeconds = std::chrono::duration<double>(finished - started).count();
-    cost.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    cost.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
-    cost.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    long peakKilobytes = 0;
+    std::ifstream in(report);
+    in >> cost.wallSeconds >> cost.cpuSeconds >> peakKilobytes >> cost.exitStatus;
+    if (!in) throw std::runtime_error("no cost report for " + program);
+    cost.peakMegabytes = static_cast<double>(peakKilobytes) / 1024.0;
     return cost;
 }
 

@@ -2,7 +2,8 @@
 #define KIV_BENCH_RUN_PROGRAM_H
 
 // Runs a program as a child process with its standard input and output on files, the way a user's shell
-// would, and reports what it cost: wall time, processor time and peak resident memory (from wait4).
+// would, and reports what it cost: wall time, processor time and peak resident memory (from wait4, taken
+// by bench-measure).
 
 #include <string>
 #include <vector>
