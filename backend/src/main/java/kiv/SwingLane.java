@@ -49,15 +49,20 @@ final class SwingLane {
 
     private void drain() {
         scheduled.set(false);
-        for (int n = 0; n < BATCH; n++) {
-            Runnable task = tasks.poll();
-            if (task == null) {
-                return;
+        try {
+            for (int n = 0; n < BATCH; n++) {
+                Runnable task = tasks.poll();
+                if (task == null) {
+                    return;
+                }
+                task.run();
             }
-            task.run();
-        }
-        if (!tasks.isEmpty() && scheduled.compareAndSet(false, true)) {
-            SwingUtilities.invokeLater(this::drain);
+        } finally {
+            // Also when a task failed: the tasks behind it were posted without scheduling a drain of their
+            // own, and one of them may be a command the program is waiting for.
+            if (!tasks.isEmpty() && scheduled.compareAndSet(false, true)) {
+                SwingUtilities.invokeLater(this::drain);
+            }
         }
     }
 

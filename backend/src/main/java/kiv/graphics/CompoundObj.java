@@ -11,6 +11,12 @@ import java.util.List;
  * compound, its top level; {@link #window} is set on that one only.
  */
 final class CompoundObj extends GObj {
+    /**
+     * Levels of compounds one chain may hold. Measuring, hit-testing and painting recurse through the levels,
+     * and a chain some thousands deep would overflow the event thread's stack.
+     */
+    static final int MAX_DEPTH = 1000;
+
     final List<GObj> elements = new ArrayList<>();
     GraphicsWindow window;
 
@@ -21,6 +27,9 @@ final class CompoundObj extends GObj {
     void add(GObj o) {
         if (o == this || isInside(this, o)) {
             throw new IllegalArgumentException("a compound cannot hold itself");
+        }
+        if (levelsFromTop(this) + levelsBelow(o) > MAX_DEPTH) {
+            throw new IllegalArgumentException("compounds cannot be nested more than " + MAX_DEPTH + " deep");
         }
         if (o.parent != null) {
             o.parent.elements.remove(o);
@@ -37,6 +46,25 @@ final class CompoundObj extends GObj {
             }
         }
         return false;
+    }
+
+    private static int levelsFromTop(CompoundObj c) {
+        int levels = 1;
+        for (CompoundObj p = c.parent; p != null; p = p.parent) {
+            levels++;
+        }
+        return levels;
+    }
+
+    private static int levelsBelow(GObj o) {
+        if (!(o instanceof CompoundObj)) {
+            return 0;
+        }
+        int deepest = 0;
+        for (GObj e : ((CompoundObj) o).elements) {
+            deepest = Math.max(deepest, levelsBelow(e));
+        }
+        return 1 + deepest;
     }
 
     @Override

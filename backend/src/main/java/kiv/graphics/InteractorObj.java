@@ -22,6 +22,8 @@ import kiv.protocol.Bytes;
  * for the others. A change the program makes itself posts nothing: the program knows about it already.
  */
 final class InteractorObj extends GObj {
+    static final int MAX_COLUMNS = 10_000;
+
     final JComponent component;
     String actionCommand;
     /** Set while the program changes the control, so that its listeners stay quiet. */
@@ -60,7 +62,8 @@ final class InteractorObj extends GObj {
     }
 
     static InteractorObj textField(String id, int columns, Scene scene) {
-        JTextField t = new JTextField(Math.max(1, columns));
+        // Swing multiplies the columns by a character's width in an int, so very many would overflow the size.
+        JTextField t = new JTextField(Math.max(1, Math.min(columns, MAX_COLUMNS)));
         InteractorObj o = new InteractorObj(id, t, "");
         t.addActionListener(e -> o.fire(scene));
         return o;

@@ -42,7 +42,7 @@ public final class Check {
         void run() throws Exception;
     }
 
-    private static String show(Object o) {
+    static String show(Object o) {
         if (!(o instanceof String)) {
             return String.valueOf(o);
         }

@@ -334,4 +334,66 @@ public final class ProtocolTest extends Harness {
         Color c = new Color(snapshot("0xw1").getRGB(5, 5));
         Check.equal(Color.WHITE, c, "the deleted rectangle is no longer painted");
     }
+    @Test
+    public void compoundsNestedDeeperThanTheStackAllowsAreRefusedAndTheChainThatFitsStillWorks() {
+        window();
+        int deepest = 1000;
+        for (int level = 1; level < deepest; level++) {
+            send("GCompound.create(\"0xn" + level + "\")");
+            if (level > 1) {
+                send("GCompound.add(\"0xn" + (level - 1) + "\", \"0xn" + level + "\")");
+            }
+        }
+        send("GCompound.add(" + TOP + ", \"0xn1\")", "GRect.create(\"0xleaf\", 10, 20)",
+                "GCompound.add(\"0xn" + (deepest - 1) + "\", \"0xleaf\")");
+        Check.equal("", errors(), "a chain as deep as allowed is taken");
+        Check.equal("GRectangle(0, 0, 10, 20)", result("GObject.getBounds(" + TOP + ")"), "and measured");
+        Check.equal("true", result("GObject.contains(" + TOP + ", 5, 5)"), "and hit-tested");
+        Check.equal(Color.BLACK, new Color(snapshot("0xw1").getRGB(0, 10)), "and painted");
+        send("GCompound.create(\"0xdeeper\")", "GCompound.add(\"0xn" + (deepest - 1) + "\", \"0xdeeper\")");
+        Check.isTrue(errors().contains("kiv.jar: GCompound.add: compounds cannot be nested more than 1000 deep\n"),
+                "one level more is refused: " + errors().lines().reduce((a, b) -> b).orElse(""));
+        Check.equal("GRectangle(0, 0, 10, 20)", result("GObject.getBounds(" + TOP + ")"), "the chain as it was");
+    }
+
+    @Test
+    public void aCommandThatFailsWithAnErrorLeavesTheCommandsQueuedBehindItToRun() throws Exception {
+        backend.catalogue().draw("Test.failBadly", "", a -> {
+            throw new StackOverflowError("a handler gone wrong");
+        });
+        java.util.concurrent.ConcurrentLinkedQueue<Throwable> uncaught = new java.util.concurrent.ConcurrentLinkedQueue<>();
+        Thread.UncaughtExceptionHandler before = Thread.getDefaultUncaughtExceptionHandler();
+        Thread.setDefaultUncaughtExceptionHandler((thread, e) -> uncaught.add(e));
+        java.util.concurrent.CountDownLatch release = new java.util.concurrent.CountDownLatch(1);
+        try {
+            // Holding the event thread makes the failing command and the query wait in one queue together.
+            javax.swing.SwingUtilities.invokeLater(() -> {
+                try {
+                    release.await();
+                } catch (InterruptedException e) {
+                    Thread.currentThread().interrupt();
+                }
+            });
+            send("GRect.create(\"0x1\", 30, 40)", "Test.failBadly()");
+            Thread query = new Thread(() -> send("GObject.getBounds(\"0x1\")"));
+            query.start();
+            Thread.sleep(100);
+            release.countDown();
+            query.join(10_000);
+            Check.isTrue(!query.isAlive(), "the query behind the failed command was answered");
+            Check.equal(List.of("result:GRectangle(0, 0, 30, 40)"), replies(), "its reply");
+        } finally {
+            release.countDown();
+            Thread.setDefaultUncaughtExceptionHandler(before);
+        }
+    }
+
+    @Test
+    public void aTextFieldOfVeryManyColumnsStillHasAPositiveSize() {
+        for (String columns : new String[] {"2147483647", "100000000"}) {
+            send("GTextField.create(\"0xt\", " + columns + ")");
+            String size = result("GInteractor.getSize(\"0xt\")");
+            Check.isTrue(size.matches("GDimension\\(\\d{1,6}, \\d+\\)"), columns + " columns: " + size);
+        }
+    }
 }
