@@ -80,8 +80,8 @@ public final class Backend {
         this.errors = setup.errors;
         this.display = setup.display;
         this.exit = setup.exit;
-        this.scene = new Scene(events, display, graphicsLife());
-        this.console = setup.console.apply(consoleLife());
+        this.scene = new Scene(events, display, windowLife(false));
+        this.console = setup.console.apply(windowLife(true));
         this.timers = new Timers(events);
         this.sounds = new Sounds(setup.directory, setup.errors);
         new GraphicsCommands(scene, setup.directory).register(catalogue);
@@ -244,7 +244,8 @@ public final class Backend {
         }
     }
 
-    private WindowLife graphicsLife() {
+    /** Closing the console ends the program; closing a graphics window does so only when it was the last. */
+    private WindowLife windowLife(boolean closingEndsProgram) {
         return new WindowLife() {
             @Override
             public void opened() {
@@ -253,26 +254,7 @@ public final class Backend {
 
             @Override
             public void closedByPerson() {
-                windowGone(false);
-            }
-
-            @Override
-            public void closedByProgram() {
-                openWindows.decrementAndGet();
-            }
-        };
-    }
-
-    private WindowLife consoleLife() {
-        return new WindowLife() {
-            @Override
-            public void opened() {
-                openWindows.incrementAndGet();
-            }
-
-            @Override
-            public void closedByPerson() {
-                windowGone(true);
+                windowGone(closingEndsProgram);
             }
 
             @Override

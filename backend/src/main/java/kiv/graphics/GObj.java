@@ -93,6 +93,16 @@ public abstract class GObj {
         }
     }
 
+    /** Fills the inside when the object is filled, then draws the outline over it in the object's colour. */
+    final void fillThenOutline(Graphics2D g, Shape inside, Shape outline) {
+        if (filled) {
+            g.setColor(fillPaint());
+            g.fill(inside);
+        }
+        g.setColor(strokeColor());
+        g.draw(outline);
+    }
+
     final Color strokeColor() {
         return color == null ? Color.BLACK : color;
     }

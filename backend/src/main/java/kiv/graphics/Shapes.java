@@ -38,12 +38,7 @@ final class Shapes {
         @Override
         void paintLocal(Graphics2D g) {
             Shape s = localShape();
-            if (filled) {
-                g.setColor(fillPaint());
-                g.fill(s);
-            }
-            g.setColor(strokeColor());
-            g.draw(s);
+            fillThenOutline(g, s, s);
         }
 
         @Override
@@ -133,12 +128,7 @@ final class Shapes {
 
         @Override
         void paintLocal(Graphics2D g) {
-            if (filled) {
-                g.setColor(fillPaint());
-                g.fill(arc(Arc2D.PIE));
-            }
-            g.setColor(strokeColor());
-            g.draw(arc(Arc2D.OPEN));
+            fillThenOutline(g, arc(Arc2D.PIE), arc(Arc2D.OPEN));
         }
 
         @Override
@@ -216,12 +206,7 @@ final class Shapes {
         @Override
         void paintLocal(Graphics2D g) {
             Shape s = localShape();
-            if (filled) {
-                g.setColor(fillPaint());
-                g.fill(s);
-            }
-            g.setColor(strokeColor());
-            g.draw(s);
+            fillThenOutline(g, s, s);
         }
     }
 }
