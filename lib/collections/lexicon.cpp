@@ -16,6 +16,7 @@
 
 #include "collections/lexicon.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -39,9 +40,12 @@ char letterByte(const Lexicon::Edge* edge) {
     return static_cast<char>(edge->letter() + letterBase);
 }
 
-// Words are lower-cased before any lookup, so only the offset is left to apply.
+// The letter code of the byte lower-cased as toLowerCase does it (A to Z only), so that a lookup needs
+// no lower-cased copy of its word.
 int letterCode(char byte) {
-    return static_cast<unsigned char>(byte) - letterBase;
+    int code = static_cast<unsigned char>(byte);
+    if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
+    return code - letterBase;
 }
 
 const Lexicon::Edge* findEdge(const Lexicon::Edge* run, char byte) {
@@ -78,9 +82,11 @@ std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
 // The number of words the runs below root spell, or -1 when the graph has a cycle, a run without an end
 // inside the array, or more words than an int holds. The caller has checked every child index.
 long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
-    constexpr long long unknown = -1;
-    constexpr long long onPath = -2;
     constexpr long long tooMany = static_cast<long long>(INT_MAX) + 1;
+    // A run's count is at most tooMany, so it fits in 32 bits with two markers above it: the table is then
+    // four bytes per edge, no larger than the graph itself.
+    constexpr std::uint32_t unknown = UINT32_MAX;
+    constexpr std::uint32_t onPath = UINT32_MAX - 1;
 
     // The words of one run are its word ends plus the words of its edges' child runs.
     struct Frame {
@@ -92,8 +98,8 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
     auto add = [](long long a, long long b) { return a + b > tooMany ? tooMany : a + b; };
 
     // Indexed by a run's first edge; every index met here has been checked against edgeCount.
-    std::vector<long long> wordsOfRunTable(toSize(edgeCount), unknown);
-    auto wordsOfRun = [&](int start) -> long long& { return wordsOfRunTable[toSize(start)]; };
+    std::vector<std::uint32_t> wordsOfRunTable(toSize(edgeCount), unknown);
+    auto wordsOfRun = [&](int start) -> std::uint32_t& { return wordsOfRunTable[toSize(start)]; };
     std::vector<Frame> frames;
     frames.push_back(Frame{rootIndex, rootIndex, 0, false});
     wordsOfRun(rootIndex) = onPath;
@@ -101,7 +107,7 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
         Frame& frame = frames.back();
         if (frame.done) {
             long long words = frame.words;
-            wordsOfRun(frame.start) = words;
+            wordsOfRun(frame.start) = static_cast<std::uint32_t>(words);
             frames.pop_back();
             if (frames.empty()) {
                 return words == tooMany ? -1 : words;
@@ -119,7 +125,7 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
         if (child == 0) {
             continue;
         }
-        long long& known = wordsOfRun(child);
+        std::uint32_t& known = wordsOfRun(child);
         if (known == onPath) {
             return -1;
         }
@@ -156,6 +162,7 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
         std::swap(edgeCount, copy.edgeCount);
         std::swap(graphWordCount, copy.graphWordCount);
         std::swap(addedWords, copy.addedWords);
+        forgetRecentPath();
     }
     return *this;
 }
@@ -257,43 +264,73 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
         malformed(filename);
     }
 
+    forgetRecentPath();
     edges = std::move(loaded);
     root = edges.get() + rootIndex;
     edgeCount = fresh;
     graphWordCount = static_cast<int>(words);
 }
 
+// The walk starts below the letters that this word shares with the path of the walk before it.
 const Lexicon::Edge* Lexicon::followPath(const std::string& word) const {
     if (root == nullptr || word.empty()) {
         return nullptr;
     }
-    const Edge* edge = findEdge(root, word[0]);
-    for (std::size_t i = 1; i < word.size(); ++i) {
-        if (edge == nullptr || edge->childIndex() == 0) {
+    std::size_t shared = 0;
+    std::size_t most = std::min(word.size(), recentDepth);
+    while (shared < most && recentPath[shared]->letter() == letterCode(word[shared])) {
+        ++shared;
+    }
+    recentDepth = shared;
+    const Edge* edge = shared == 0 ? nullptr : recentPath[shared - 1];
+    for (std::size_t i = shared; i < word.size(); ++i) {
+        const Edge* run = root;
+        if (i > 0) {
+            if (edge->childIndex() == 0) {
+                return nullptr;
+            }
+            run = childRun(edge);
+        }
+        edge = findEdge(run, word[i]);
+        if (edge == nullptr) {
             return nullptr;
         }
-        edge = findEdge(childRun(edge), word[i]);
+        if (i == recentPath.size()) {
+            recentPath.push_back(edge);
+        } else {
+            recentPath[i] = edge;
+        }
+        recentDepth = i + 1;
     }
     return edge;
 }
 
-void Lexicon::add(std::string word) {
-    word = toLowerCase(std::move(word));
-    if (!contains(word)) {
-        if (size() == INT_MAX) {
-            error("add: Lexicon is full");
-        }
-        addedWords.add(word);
-    }
+void Lexicon::forgetRecentPath() const {
+    recentDepth = 0;
 }
 
-bool Lexicon::contains(std::string word) const {
+// Adding a word the set already holds changes nothing, so the set is searched only once, by the add
+// itself, except when a new word could not be counted.
+void Lexicon::add(std::string word) {
     word = toLowerCase(std::move(word));
+    const Edge* edge = followPath(word);
+    if (edge != nullptr && edge->endsWord()) {
+        return;
+    }
+    if (size() == INT_MAX && !addedWords.contains(word)) {
+        error("add: Lexicon is full");
+    }
+    addedWords.add(word);
+}
+
+// The graph is searched with the word as given, its bytes lower-cased one by one; only the set needs a
+// lower-cased copy, and only when it holds any word.
+bool Lexicon::contains(const std::string& word) const {
     const Edge* edge = followPath(word);
     if (edge != nullptr && edge->endsWord()) {
         return true;
     }
-    return addedWords.contains(word);
+    return addedWords.size() != 0 && addedWords.contains(toLowerCase(word));
 }
 
 // The set is walked in place rather than through a copy: nothing changes it during the walk.
@@ -325,6 +362,7 @@ bool Lexicon::isEmpty() const {
 }
 
 void Lexicon::clear() {
+    forgetRecentPath();
     edges.reset();
     root = nullptr;
     edgeCount = 0;

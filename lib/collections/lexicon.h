@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "collections/set.h"
 #include "collections/stack.h"
@@ -92,7 +93,7 @@ public:
     // Adds the lower-cased word; a word already present changes nothing.
     void add(std::string word);
     // Whether the word, with its case ignored, is in the lexicon.
-    bool contains(std::string word) const;
+    bool contains(const std::string& word) const;
     // Whether some word begins with the prefix, its case ignored. The empty prefix always matches.
     bool containsPrefix(std::string prefix) const;
 
@@ -119,6 +120,14 @@ private:
     int edgeCount = 0;
     int graphWordCount = 0;
     Set<std::string> addedWords;
+
+    // The edges of the last graph walk, one per letter as far as it matched (recentDepth of them): a
+    // search that asks about many words sharing their first letters (a ladder search changes one letter
+    // at a time) then walks only the letters after the shared ones. It is a cache that lookups of a
+    // constant lexicon refresh, so one lexicon must not be searched from two threads at once.
+    void forgetRecentPath() const;
+    mutable std::vector<const Edge*> recentPath;
+    mutable std::size_t recentDepth = 0;
 
     template <typename>
     friend struct ContainerInspector;
