@@ -3,6 +3,7 @@ package kiv;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
 import java.io.IOException;
+import java.io.PrintStream;
 import java.util.HashMap;
 import java.util.Map;
 import javax.sound.sampled.AudioFormat;
@@ -31,11 +32,10 @@ final class Sounds {
 
     private final Map<String, Sound> sounds = new HashMap<>();
     private final File directory;
+    private final PrintStream errors;
     private boolean warnedNoDevice;
 
-    private final java.io.PrintStream errors;
-
-    Sounds(File directory, java.io.PrintStream errors) {
+    Sounds(File directory, PrintStream errors) {
         this.directory = directory;
         this.errors = errors;
     }

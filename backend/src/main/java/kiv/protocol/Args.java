@@ -57,24 +57,26 @@ public final class Args {
     }
 
     public double real(int i) {
-        try {
-            return line.get(i).real();
-        } catch (ProtocolException checkedInConstructor) {
-            throw new AssertionError(checkedInConstructor);
-        }
+        return checked(i, Argument::real);
     }
 
     public int integer(int i) {
-        try {
-            return line.get(i).integer();
-        } catch (ProtocolException checkedInConstructor) {
-            throw new AssertionError(checkedInConstructor);
-        }
+        return checked(i, Argument::integer);
     }
 
     public boolean bool(int i) {
+        return checked(i, Argument::bool);
+    }
+
+    @FunctionalInterface
+    private interface Reading<T> {
+        T from(Argument a) throws ProtocolException;
+    }
+
+    /** Reads an argument the constructor has already checked, so it cannot fail here. */
+    private <T> T checked(int i, Reading<T> reading) {
         try {
-            return line.get(i).bool();
+            return reading.from(line.get(i));
         } catch (ProtocolException checkedInConstructor) {
             throw new AssertionError(checkedInConstructor);
         }
