@@ -29,9 +29,22 @@ std::string::size_type extensionStart(const std::string& filename) {
     return dot;
 }
 
+// An empty file is readable: its first read meets the end of the file, which is no failure, and that end
+// is left for the caller's own reads to find.
+bool isReadable(std::istream& stream) {
+    stream.peek();
+    if (stream.bad()) return false;
+    stream.clear();
+    return true;
+}
+
+bool isReadable(std::ostream&) {
+    return true;
+}
+
 // Opens exactly that name. A stream that is still open would refuse any new file, so it is closed first. A
-// directory opens as an input stream on Linux, but every read of it fails, which would pass for an empty
-// file; it is refused instead.
+// directory, or a file whose reads fail, opens as an input stream on Linux, but would pass for an empty
+// file; so an input stream must also read its first byte (which is left in the stream) to count as open.
 template <typename FileStream>
 bool openNamed(FileStream& stream, const std::string& filename, bool forReading) {
     if (stream.is_open()) stream.close();
@@ -40,6 +53,10 @@ bool openNamed(FileStream& stream, const std::string& filename, bool forReading)
         return false;
     }
     stream.open(filename);
+    if (forReading && !stream.fail() && !isReadable(stream)) {
+        stream.close();
+        stream.setstate(std::ios::failbit);
+    }
     return !stream.fail();
 }
 
