@@ -1,19 +1,27 @@
 // Both programs run as child processes against the faults a user can meet: standard input that ends or
-// cannot be read at any prompt, files that cannot be read or are not what they claim to be, and a back end
-// that goes away at any point of the dialogue. Each run must end by itself within seconds, with a clear
-// message and the right status, never by a signal.
+// cannot be read at any prompt, files that cannot be read or are not what they claim to be, a back end that
+// goes away at any point of the dialogue, and a reader of standard output that goes away. Each run must end
+// by itself within seconds, with a clear message and the right status, never by a signal.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "collections/lexicon.h"
 #include "core/error.h"
+#include "core/files.h"
 #include "support/fake_backend.h"
 #include "support/process.h"
 
@@ -30,6 +38,7 @@ const std::string askOrder = "Enter the Markov order [1-10]: ";
 const std::string processing = "Processing file...\n";
 const std::string tryAgain = "Unable to open that file.  Try again.\n";
 const std::string lostBackEnd = "Error: Lost the connection to the back end (java -jar kiv.jar)\n";
+const std::string brokenOutput = "Error: Could not write to standard output: Broken pipe\n";
 
 const std::string dictionaryName = "EnglishWords.dat";
 const std::string smallDictionary = "cat\ncot\ndot\ndog\n";
@@ -370,7 +379,9 @@ TEST(SourceFileFaults, NamesThatCannotBeReadAreAskedForAgainUntilOneOpens) {
     std::string source = dir.write("abab.txt", "abab");
     fs::create_symlink(dir.path() + "/gone", dir.path() + "/dangling");
     fs::create_symlink("loop", dir.path() + "/loop");
-    Lines names = {dir.path(), dir.path() + "/dangling", dir.path() + "/loop", source + "/inside", ""};
+    fs::create_symlink("/proc/self/mem", dir.path() + "/unreadable");
+    Lines names = {dir.path(), dir.path() + "/dangling", dir.path() + "/loop", dir.path() + "/unreadable",
+                   source + "/inside", ""};
     if (geteuid() != 0) {
         std::string locked = dir.write("locked.txt", "abab");
         fs::permissions(locked, fs::perms::none);
@@ -382,6 +393,37 @@ TEST(SourceFileFaults, NamesThatCannotBeReadAreAskedForAgainUntilOneOpens) {
                                         terminalMode());
     expectEnd(result, 0, "", "bad names, then a good one");
     EXPECT_EQ(result.out, out + askSource + askOrder + processing + ababText());
+}
+
+TEST(SourceFileFaults, ASourceTooLargeForTheMemoryThereIsEndsWithOneErrorLine) {
+    if (sanitized) GTEST_SKIP() << "a memory limit cannot be set under the sanitizers";
+    TempDir dir;
+    // Every run of ten bytes of noise is new, so the model grows with every byte read.
+    std::string source = dir.write("noise.bin", noise(5000000));
+    ProcessOptions options = terminalMode(source + "\n10\n");
+    ProcessResult result =
+        runProcess("/bin/sh", {"-c", "ulimit -v 150000 && exec \"$0\"", binPath("random-writer")}, options);
+    expectEnd(result, 1, "Error: Out of memory\n", "five megabytes of noise at order 10");
+    EXPECT_EQ(result.out, askSource + askOrder + processing);
+}
+
+TEST(SourceFileFaults, OpenFileRefusesWhatOpensButCannotBeReadAndLeavesReadableFilesWhole) {
+    TempDir dir;
+    std::string empty = dir.write("empty.txt", "");
+    std::string text = dir.write("text.txt", "xyz");
+    for (const std::string& name : {dir.path(), std::string("/proc/self/mem")}) {
+        std::ifstream stream;
+        EXPECT_FALSE(openFile(stream, name)) << name;
+        EXPECT_FALSE(stream.is_open()) << name;
+    }
+    std::ifstream stream;
+    ASSERT_TRUE(openFile(stream, empty));
+    EXPECT_TRUE(stream.good()) << "the end of an empty file is left for the first read to find";
+    EXPECT_EQ(stream.get(), std::ifstream::traits_type::eof());
+    ASSERT_TRUE(openFile(stream, text));
+    std::string contents;
+    std::getline(stream, contents);
+    EXPECT_EQ(contents, "xyz");
 }
 
 // The back end going away, in console mode. The stand-in answers the program's first requests for a line
@@ -476,4 +518,103 @@ TEST(BackEndGone, ADictionaryFaultInConsoleModeIsReportedOnTheTerminalAndNothing
     expectEnd(result, 1, "Error: Improperly formed lexicon file " + dictionaryName + "\n", "console mode");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(backEnd.commands(), Lines{});
+}
+
+// The reader of standard output going away, on the plain terminal.
+
+namespace {
+
+// Runs a program on the plain terminal with its standard output on a pipe whose reader has already gone,
+// standard input from the text, and standard error kept, as runProcess does for the other streams.
+ProcessResult runIntoPipeWithoutReader(const std::string& program, const std::string& input, const TempDir& dir) {
+    std::string path = binPath(program);
+    std::string inputFile = dir.write("input.txt", input);
+    std::string errorFile = dir.path() + "/error.txt";
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
+    close(ends[0]);
+    pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        int in = open(inputFile.c_str(), O_RDONLY);
+        int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || err < 0 || chdir(dir.path().c_str()) != 0) _exit(126);
+        dup2(in, 0);
+        dup2(ends[1], 1);
+        dup2(err, 2);
+        closefrom(3);
+        signal(SIGPIPE, SIG_DFL);
+        setenv("NOCONSOLE", "t", 1);
+        execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    ProcessResult result;
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            result.timedOut = true;
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    result.err = readFile(errorFile);
+    return result;
+}
+
+}  // namespace
+
+TEST(OutputFaults, AReaderThatHasGoneEndsEitherProgramAtItsFirstOutputWithOneErrorLine) {
+    TempDir dir;
+    dir.write(dictionaryName, smallDictionary);
+    std::string source = dir.write("abab.txt", "abab");
+    const std::pair<std::string, std::string> runs[] = {{"word-ladder", "cat\ncot\n"},
+                                                        {"random-writer", source + "\n1\n"}};
+    for (const auto& [program, input] : runs) {
+        ProcessResult result = runIntoPipeWithoutReader(program, input, dir);
+        expectEnd(result, 1, brokenOutput, program);
+    }
+}
+
+TEST(OutputFaults, AReaderThatLeavesHalfWayEndsTheDialogueWithOneErrorLine) {
+    TempDir dir;
+    dir.write(dictionaryName, smallDictionary);
+    std::string input;
+    for (int i = 0; i < 5000; i++) input += "cat\ndog\n";
+    // Far more output than a pipe holds follows the moment the reader leaves, so some write must fail.
+    ProcessOptions options = inDirectory(dir);
+    options.input = input;
+    ProcessResult result = runProcess(
+        "/bin/sh", {"-c", "{ \"$0\"; echo \"status $?\" >&2; } | head -c 100 >/dev/null", binPath("word-ladder")},
+        options);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.err, brokenOutput + "status 1\n");
+}
+
+TEST(OutputFaults, AStandardOutputThatTakesNothingIsOneErrorLineWhenTheProgramEnds) {
+    TempDir dir;
+    dir.write(dictionaryName, smallDictionary);
+    std::string source = dir.write("abab.txt", "abab");
+    const std::pair<std::string, std::string> runs[] = {{"word-ladder", "cat\ncot\n"},
+                                                        {"random-writer", source + "\n1\n"}};
+    const std::pair<const char*, const char*> outputs[] = {{"a full device", ">/dev/full"}, {"closed", ">&-"}};
+    for (const auto& [program, input] : runs) {
+        for (const auto& [label, redirection] : outputs) {
+            ProcessOptions options = inDirectory(dir);
+            options.input = input;
+            options.timeoutSeconds = 20;
+            ProcessResult result =
+                runProcess("/bin/sh", {"-c", std::string("exec \"$0\" ") + redirection, binPath(program)}, options);
+            std::string what = program + ", standard output " + label;
+            EXPECT_FALSE(result.timedOut) << what;
+            EXPECT_EQ(result.status, 1) << what;
+            EXPECT_EQ(result.err.rfind("Error: Could not write to standard output", 0), 0U) << what << ": " << result.err;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << what << ": " << result.err;
+        }
+    }
 }

@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <new>
 #include <optional>
 
 #include "core/error.h"
 #include "platform/channel.h"
 #include "platform/console.h"
+#include "platform/output.h"
 #include "platform/startup.h"
 
 int runMain(int /*argc*/, char** /*argv*/) {
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
             // A bundle whose directory cannot be entered still runs, from where it was started.
         }
     }
+
+    endOnBrokenStandardOutput();
 
     // Console mode: settings first, then the back end, then the console in place, then its font, so the
     // font is set before the program prints anything.
@@ -50,8 +54,23 @@ int main(int argc, char** argv) {
         }
     }
 
-    int status = runMain(argc, argv);
+    int status = 1;
+    try {
+        status = runMain(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // A program can always ask for more memory than there is (a huge input is enough); that must end
+        // it with a word, not through std::terminate as if it had crashed.
+        std::cerr << "Error: Out of memory" << std::endl;
+    }
 
     uninstallConsole();
+    // Output that never reached standard output (a full disk, a closed descriptor) makes a run that would
+    // have succeeded a failure; a run that already failed keeps its own report.
+    std::string failure;
+    if (!standardOutputDelivered(failure) && status == 0) {
+        std::cerr << "Error: Could not write to standard output" << (failure.empty() ? "" : ": " + failure)
+                  << std::endl;
+        status = 1;
+    }
     return status;
 }
