@@ -159,7 +159,9 @@ public final class Backend {
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
             return entry.awaitsReply ? "interrupted" : null;
-        } catch (Exception | AssertionError e) {
+        } catch (Exception | AssertionError | StackOverflowError | OutOfMemoryError e) {
+            // A picture too large for the heap, or a recursion too deep for the stack, fails that one command:
+            // the failed allocation or the unwound stack leaves the back end as it was, able to go on.
             String message = e.getMessage() == null ? e.toString() : e.getMessage();
             complain(entry.name + ": " + message);
             return entry.awaitsReply ? entry.name + ": " + message : null;

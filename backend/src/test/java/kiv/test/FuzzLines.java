@@ -128,6 +128,10 @@ final class FuzzLines {
                 if (entry.name.equals("GTimer.pause")) {
                     return new String[] {"0", "-1", "1", "nan", "-inf", "2.5"}[random.nextInt(6)];
                 }
+                if (entry.name.equals("GWindow.create") && i == 2) {
+                    // Huge in one direction only: a window huge both ways costs a gigabyte for each picture of it.
+                    return new String[] {"0", "-1", "nan", "-inf", "4.9e-324", "300"}[random.nextInt(6)];
+                }
                 return random.nextInt(4) == 0 ? NUMBERS[random.nextInt(NUMBERS.length)]
                         : Integer.toString(random.nextInt(500) - 50) + (random.nextBoolean() ? "" : ".5");
             default: throw new IllegalArgumentException(entry.signature);

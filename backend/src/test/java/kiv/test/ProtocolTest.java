@@ -396,4 +396,25 @@ public final class ProtocolTest extends Harness {
             Check.isTrue(size.matches("GDimension\\(\\d{1,6}, \\d+\\)"), columns + " columns: " + size);
         }
     }
+    @Test
+    public void aCommandThatRunsOutOfHeapOrStackFailsAloneAndIsAnsweredWithTheReason() {
+        Error[] errors = {new OutOfMemoryError("Java heap space"), new StackOverflowError("too deep")};
+        for (int k = 0; k < errors.length; k++) {
+            Error error = errors[k];
+            String onSwing = "Test.onSwing" + k;
+            String here = "Test.here" + k;
+            backend.catalogue().query(onSwing, "", a -> {
+                throw error;
+            });
+            backend.catalogue().add(here, "", true, kiv.protocol.Catalogue.Where.COMMAND_THREAD, a -> {
+                throw error;
+            });
+            for (String name : new String[] {onSwing, here}) {
+                Check.equal(name + ": " + error.getMessage(), result(name + "()"), "the answer of " + name);
+                Check.isTrue(errors().endsWith("kiv.jar: " + name + ": " + error.getMessage() + "\n"), "reported: " + errors());
+            }
+            send("GRect.create(\"0x1\", 30, 40)");
+            Check.equal("GRectangle(0, 0, 30, 40)", result("GObject.getBounds(\"0x1\")"), "and the back end goes on");
+        }
+    }
 }
