@@ -47,9 +47,9 @@ public final class FuzzTest extends Harness {
         }
     }
 
-    private static AssertionError replay(long seed, int index, String line, Throwable why) {
-        return new AssertionError("seed " + seed + " (replay with KIV_JAR_FUZZ_SEED=" + seed + "), line " + index
-                + " " + Check.show(shortened(line)) + ": " + why.getMessage(), why);
+    private static AssertionError replay(long seed, String where, Throwable why) {
+        return new AssertionError("seed " + seed + " (replay with KIV_JAR_FUZZ_SEED=" + seed + "), " + where + ": "
+                + why.getMessage(), why);
     }
 
     private static String shortened(String line) {
@@ -104,7 +104,7 @@ public final class FuzzTest extends Harness {
                     }
                     Check.isTrue(escaped.isEmpty(), "nothing uncaught: " + escaped);
                 } catch (AssertionError | RuntimeException e) {
-                    throw replay(seed, i, line.text, e);
+                    throw replay(seed, "line " + i + " " + Check.show(shortened(line.text)), e);
                 }
             }
         } finally {
@@ -124,10 +124,11 @@ public final class FuzzTest extends Harness {
 
     @Test
     public void randomLinesOverThePipesLeaveTheJarServingAndAnsweringInStep() throws Exception {
-        long seed = seed() + 1;
-        System.out.println("seed over the pipes " + seed);
+        long seed = seed();
+        System.out.println("seed " + seed);
         Catalogue catalogue = backend.catalogue();
-        FuzzLines lines = new FuzzLines(seed, catalogue, true);
+        // Other lines than the test in this process draws from the same seed.
+        FuzzLines lines = new FuzzLines(seed + 1, catalogue, true);
         try (JarProcess jar = JarProcess.withoutDisplay("fuzz")) {
             int index = 0;
             for (int batch = 0; index < LINES / 2; batch++) {
@@ -163,7 +164,7 @@ public final class FuzzTest extends Harness {
                     Check.isTrue(complaints >= bad && complaints <= BATCH,
                             complaints + " complaints for " + bad + " surely bad lines of " + BATCH);
                 } catch (AssertionError | RuntimeException e) {
-                    throw replay(seed, index, String.join("\n", sent), e);
+                    throw replay(seed, "the batch of lines " + index + " to " + (index + BATCH - 1), e);
                 }
                 index += BATCH;
             }
