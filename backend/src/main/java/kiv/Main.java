@@ -6,9 +6,17 @@ import java.io.File;
 import java.io.FileOutputStream;
 import java.io.FileDescriptor;
 import java.io.IOException;
+import java.net.InetSocketAddress;
+import java.net.Socket;
+import java.net.StandardProtocolFamily;
+import java.net.UnixDomainSocketAddress;
+import java.nio.channels.SocketChannel;
+import java.nio.file.Path;
 import java.util.Locale;
 import java.util.concurrent.ArrayBlockingQueue;
 import java.util.concurrent.BlockingQueue;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 import kiv.console.ConsoleWindow;
 import kiv.console.TerminalConsole;
 
@@ -124,24 +132,28 @@ public final class Main {
      * trusted.
      */
     static boolean xServerAnswers(String display) {
-        java.util.regex.Matcher m = java.util.regex.Pattern.compile("^([^:]*):(\\d+)(\\.\\d+)?$").matcher(display);
+        Matcher m = Pattern.compile("^([^:]*):(\\d+)(\\.\\d+)?$").matcher(display);
         if (!m.matches()) {
             return true;
         }
         String host = m.group(1);
-        int number = Integer.parseInt(m.group(2));
+        int number;
+        try {
+            number = Integer.parseInt(m.group(2));
+        } catch (NumberFormatException noSuchDisplay) {
+            return false;
+        }
         if (host.isEmpty() || host.equals("unix")) {
-            java.nio.file.Path socket = java.nio.file.Path.of("/tmp/.X11-unix/X" + number);
-            try (java.nio.channels.SocketChannel channel =
-                    java.nio.channels.SocketChannel.open(java.net.StandardProtocolFamily.UNIX)) {
-                channel.connect(java.net.UnixDomainSocketAddress.of(socket));
+            Path socket = Path.of("/tmp/.X11-unix/X" + number);
+            try (SocketChannel channel = SocketChannel.open(StandardProtocolFamily.UNIX)) {
+                channel.connect(UnixDomainSocketAddress.of(socket));
                 return true;
             } catch (IOException | RuntimeException unreachable) {
                 return false;
             }
         }
-        try (java.net.Socket s = new java.net.Socket()) {
-            s.connect(new java.net.InetSocketAddress(host, 6000 + number), 2000);
+        try (Socket s = new Socket()) {
+            s.connect(new InetSocketAddress(host, 6000 + number), 2000);
             return true;
         } catch (IOException | RuntimeException unreachable) {
             return false;

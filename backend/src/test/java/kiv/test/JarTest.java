@@ -74,9 +74,9 @@ public final class JarTest {
 
     @Test
     public void withoutDisplayOrTerminalThePrintsGoToStandardErrorAndAReadEndsTheProgram() throws Exception {
-        // A DISPLAY naming an X server that is not there counts as no display, instead of a console that
-        // never appears.
-        for (String display : new String[] {null, ":987", "localhost:987"}) {
+        // A DISPLAY naming an X server that is not there, or none that can be, counts as no display, instead
+        // of a console that never appears.
+        for (String display : new String[] {null, ":987", "localhost:987", ":99999999999"}) {
             try (JarProcess jar = JarProcess.withDisplayVariable("no-terminal", display)) {
                 jar.send("PEXConsole.print(\"Hello from the program\")", "PEXConsole.println()", "PEXConsole.getLine()");
                 Check.equal(List.of("event:lastWindowClosed", "result:"), jar.untilResult(30),
