@@ -138,11 +138,16 @@ public final class ConsoleWindow implements Console {
     @Override
     public void setSize(double width, double height) {
         SwingUtilities.invokeLater(() -> {
-            askedSize = new Dimension((int) Math.max(100, Math.min(width, 16384)), (int) Math.max(60, Math.min(height, 16384)));
+            askedSize = new Dimension(pixels(width, 100), pixels(height, 60));
             if (frame != null) {
                 frame.setSize(askedSize);
             }
         });
+    }
+
+    /** A size asked for, in pixels from the smallest usable up to 16384; NaN, which compares false, the smallest. */
+    private static int pixels(double asked, int smallest) {
+        return asked >= smallest ? (int) Math.min(asked, 16384) : smallest;
     }
 
     @Override

@@ -421,6 +421,10 @@ public final class DisplayTest {
                 Check.equal(18, area.getFont().getSize(), "font size");
                 Check.equal(new java.awt.Dimension(500, 300), h.window.frame().getSize(), "window size");
             });
+            h.send("PEXConsole.setSize(nan, -inf)");
+            h.backend.settle();
+            Backend.onSwing(() -> Check.equal(new java.awt.Dimension(100, 60), h.window.frame().getSize(),
+                    "sizes that are no numbers of pixels give the smallest window"));
             h.backend.inputClosed();
             h.backend.settle();
             Backend.onSwing(() -> {
