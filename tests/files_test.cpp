@@ -17,23 +17,14 @@
 #include <vector>
 
 #include "collections/vector.h"
-#include "core/error.h"
+#include "support/error_of.h"
 #include "support/fake_backend.h"
 #include "support/process.h"
+#include "support/standard_streams.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-template <typename Action>
-std::string errorFrom(Action action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 // Sets an environment variable (or removes it, for nullopt) and puts the old value back afterwards.
 class ScopedEnv {
@@ -74,30 +65,9 @@ protected:
     std::string saved;
 };
 
-// Puts string streams behind std::cin and std::cout for the length of a test.
-class FilePrompt : public ::testing::Test {
+class FilePrompt : public StandardStreamsTest {
 protected:
-    void SetUp() override {
-        savedIn = std::cin.rdbuf(typed.rdbuf());
-        savedOut = std::cout.rdbuf(shown.rdbuf());
-    }
-    void TearDown() override {
-        std::cin.rdbuf(savedIn);
-        std::cout.rdbuf(savedOut);
-        std::cin.clear();
-    }
-    void answers(const std::string& text) {
-        std::cin.clear();
-        typed.str(text);
-        typed.clear();
-        shown.str("");
-    }
-
     TempDir dir;
-    std::istringstream typed;
-    std::ostringstream shown;
-    std::streambuf* savedIn = nullptr;
-    std::streambuf* savedOut = nullptr;
 };
 
 }  // namespace
@@ -168,7 +138,7 @@ TEST(FilenamePatterns, WildcardsAndClassesMatchTheWholeName) {
 TEST(FilenamePatterns, AnUnclosedClassIsAnErrorOnlyWhenANameByteReachesIt) {
     for (const auto& [name, pattern] : std::vector<std::pair<std::string, std::string>>{
              {"a", "[ab"}, {"a", "[a-]"}, {"a", "["}, {"xa", "*["}, {"q", "[^"}, {"b", "[ab-]"}}) {
-        EXPECT_EQ(errorFrom([&] { matchFilenamePattern(name, pattern); }), "matchFilenamePattern: missing ]")
+        EXPECT_EQ(errorOf([&] { matchFilenamePattern(name, pattern); }), "matchFilenamePattern: missing ]")
             << name << " against " << pattern;
     }
     EXPECT_FALSE(matchFilenamePattern("", "[ab"));
@@ -239,11 +209,11 @@ TEST_F(InTempDir, CreateDirectoryIsQuietOnADirectoryAndReportsEverythingElse) {
     createDirectory("e/");
     EXPECT_TRUE(isDirectory("e"));
     dir.write("plain", "x");
-    EXPECT_EQ(errorFrom([] { createDirectory("plain"); }),
+    EXPECT_EQ(errorOf([] { createDirectory("plain"); }),
               std::string("createDirectory: ") + std::strerror(EEXIST));
-    EXPECT_EQ(errorFrom([] { createDirectory("no/such/parent"); }),
+    EXPECT_EQ(errorOf([] { createDirectory("no/such/parent"); }),
               std::string("createDirectory: ") + std::strerror(ENOENT));
-    EXPECT_EQ(errorFrom([] { createDirectoryChain("plain/sub"); }),
+    EXPECT_EQ(errorOf([] { createDirectoryChain("plain/sub"); }),
               std::string("createDirectory: ") + std::strerror(EEXIST));
 }
 
@@ -270,7 +240,7 @@ TEST_F(InTempDir, ListDirectorySortsByByteAndLeavesOutDotAndDotDot) {
 
 TEST_F(InTempDir, ListDirectoryOfAMissingDirectoryNamesItAndKeepsTheList) {
     Names names = {"kept"};
-    EXPECT_EQ(errorFrom([&] { listDirectory("missing", names); }), "listDirectory: Can't open missing");
+    EXPECT_EQ(errorOf([&] { listDirectory("missing", names); }), "listDirectory: Can't open missing");
     EXPECT_EQ(names, Names{"kept"});
 }
 
@@ -281,11 +251,11 @@ TEST_F(InTempDir, TheWorkingDirectoryMovesAndAFailedMoveSaysWhy) {
     ASSERT_NE(real, nullptr);
     EXPECT_EQ(getCurrentDirectory(), real);
     std::free(real);
-    EXPECT_EQ(errorFrom([] { setCurrentDirectory("nowhere"); }),
+    EXPECT_EQ(errorOf([] { setCurrentDirectory("nowhere"); }),
               std::string("setCurrentDirectory: ") + std::strerror(ENOENT));
 
     ASSERT_EQ(rmdir((dir.path() + "/inner").c_str()), 0);  // the working directory is gone
-    EXPECT_EQ(errorFrom([] { getCurrentDirectory(); }),
+    EXPECT_EQ(errorOf([] { getCurrentDirectory(); }),
               std::string("getCurrentDirectory: ") + std::strerror(ENOENT));
 }
 
@@ -344,7 +314,7 @@ TEST(ExpandPathname, ATildeWithAUserNameUsesThatAccountsHomeDirectory) {
     EXPECT_EQ(expandPathname("~root"), rootHome);
     EXPECT_EQ(expandPathname("~root/notes.txt"), rootHome + "/notes.txt");
     EXPECT_EQ(expandPathname("~root\\notes.txt"), rootHome + "/notes.txt");
-    EXPECT_EQ(errorFrom([] { expandPathname("~no-such-user-kiv/x"); }), "expandPathname: No such user");
+    EXPECT_EQ(errorOf([] { expandPathname("~no-such-user-kiv/x"); }), "expandPathname: No such user");
 }
 
 TEST(ExpandPathname, WithoutHomeTheUserDatabaseGivesTheHomeDirectory) {
@@ -359,7 +329,7 @@ TEST(ExpandPathname, WithoutHomeTheUserDatabaseGivesTheHomeDirectory) {
 [[noreturn]] void expandAsAUserWithoutAHome(uid_t uid) {
     unsetenv("HOME");
     if (setuid(uid) != 0) _exit(2);
-    std::string message = errorFrom([] { expandPathname("~/x"); });
+    std::string message = errorOf([] { expandPathname("~/x"); });
     std::ifstream in;
     bool opened = openFile(in, "~/x");
     std::cerr << message << (opened ? " opened" : " not opened");
@@ -436,7 +406,7 @@ TEST_F(FilePrompt, AsksUntilAFileOpensAndReturnsTheNameAsTyped) {
     answers("missing\n~/source.txt\n");
     std::ifstream in;
     EXPECT_EQ(promptAndOpenFile(in, "Enter the source text: "), "~/source.txt");
-    EXPECT_EQ(shown.str(),
+    EXPECT_EQ(written(),
               "Enter the source text: Unable to open that file.  Try again.\nEnter the source text: ");
     std::string contents;
     std::getline(in, contents);
@@ -448,22 +418,22 @@ TEST_F(FilePrompt, AnEmptyPromptGetsADefaultOnlyAfterTheFirstFailure) {
     answers("nope\nnope\n" + input + "\n");
     std::ifstream in;
     EXPECT_EQ(promptAndOpenFile(in), input);
-    EXPECT_EQ(shown.str(), "Unable to open that file.  Try again.\nInput file: "
+    EXPECT_EQ(written(), "Unable to open that file.  Try again.\nInput file: "
                          "Unable to open that file.  Try again.\nInput file: ");
 
     std::string output = dir.path() + "/out";
     answers("/no/such/dir/x\n" + output + "\n");
     std::ofstream file;
     EXPECT_EQ(promptAndOpenFile(file), output);
-    EXPECT_EQ(shown.str(), "Unable to open that file.  Try again.\nOutput file: ");
+    EXPECT_EQ(written(), "Unable to open that file.  Try again.\nOutput file: ");
     EXPECT_TRUE(file.is_open());
 }
 
 TEST_F(FilePrompt, TheEndOfInputEndsTheQuestionWithAnError) {
     answers("missing\n");
     std::ifstream in;
-    EXPECT_EQ(errorFrom([&] { promptAndOpenFile(in, "File: "); }), "promptAndOpenFile: End of input");
-    EXPECT_EQ(shown.str(), "File: Unable to open that file.  Try again.\nFile: ");
+    EXPECT_EQ(errorOf([&] { promptAndOpenFile(in, "File: "); }), "promptAndOpenFile: End of input");
+    EXPECT_EQ(written(), "File: Unable to open that file.  Try again.\nFile: ");
 
     std::string last = dir.write("last", "");
     answers(last);  // a last line without a newline is still an answer

@@ -2,56 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/error.h"
+#include "support/error_of.h"
+#include "support/standard_streams.h"
 
 namespace {
 
-// Puts string streams behind std::cin and std::cout for the length of a test.
-class ConsoleInput : public ::testing::Test {
-protected:
-    void SetUp() override {
-        savedIn = std::cin.rdbuf(in.rdbuf());
-        savedOut = std::cout.rdbuf(out.rdbuf());
-    }
-    void TearDown() override {
-        std::cin.rdbuf(savedIn);
-        std::cout.rdbuf(savedOut);
-        std::cin.clear();
-        std::cout.clear();
-    }
-
-    // Starts a new dialogue: the user's answers and an empty output.
-    void answers(const std::string& text) {
-        std::cin.clear();
-        in.str(text);
-        in.clear();
-        out.str("");
-    }
-
-    std::string written() const { return out.str(); }
-
-    template <typename Action>
-    std::string errorFrom(Action action) {
-        try {
-            action();
-        } catch (const ErrorException& ex) {
-            return ex.getMessage();
-        }
-        return "(no error)";
-    }
-
-    std::istringstream in;
-    std::ostringstream out;
-
-private:
-    std::streambuf* savedIn = nullptr;
-    std::streambuf* savedOut = nullptr;
-};
+class ConsoleInput : public StandardStreamsTest {};
 
 const std::string integerComplaint = "Illegal integer format. Try again.\n";
 const std::string realComplaint = "Illegal numeric format. Try again.\n";
@@ -148,18 +107,18 @@ TEST_F(ConsoleInput, NumbersAreReadOneWholeLineAtATime) {
 
 TEST_F(ConsoleInput, TheEndOfInputWhileWaitingForANumberIsAnError) {
     answers("");
-    EXPECT_EQ(errorFrom([] { getInteger("Number: "); }), "getInteger: End of input");
+    EXPECT_EQ(errorOf([] { getInteger("Number: "); }), "getInteger: End of input");
     EXPECT_EQ(written(), "Number: ");
 
     answers("abc\n");
-    EXPECT_EQ(errorFrom([] { getInteger(""); }), "getInteger: End of input");
+    EXPECT_EQ(errorOf([] { getInteger(""); }), "getInteger: End of input");
     EXPECT_EQ(written(), integerComplaint + "Enter an integer: ");
 
     answers("");
-    EXPECT_EQ(errorFrom([] { getReal("x = "); }), "getReal: End of input");
+    EXPECT_EQ(errorOf([] { getReal("x = "); }), "getReal: End of input");
     EXPECT_EQ(written(), "x = ");
 
     answers("1.5x\n");
-    EXPECT_EQ(errorFrom([] { getReal(""); }), "getReal: End of input");
+    EXPECT_EQ(errorOf([] { getReal(""); }), "getReal: End of input");
     EXPECT_EQ(written(), realComplaint + "Enter a number: ");
 }
