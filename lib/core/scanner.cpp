@@ -15,6 +15,7 @@
 #include <climits>
 #include <istream>
 #include <sstream>
+#include <string_view>
 
 #include "core/error.h"
 #include "core/strings.h"
@@ -37,27 +38,21 @@ bool isExponentLetter(int ch) {
     return ch == 'e' || ch == 'E';
 }
 
-// The value of a digit in base 8 or 16, or -1 when the byte is not such a digit.
-int digitValue(char ch, unsigned base) {
-    if (ch >= '0' && ch <= '7') return ch - '0';
-    if (base == 8) return -1;
-    if (ch >= '8' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
+// The value of a digit in base 8 or 16, or -1 when the byte is not such a digit. Unlike readQuoted's
+// octal escapes, these take no 8 or 9.
+int digitValue(char ch, int base) {
+    int digit = detail::hexDigitValue(ch);
+    return digit < base ? digit : -1;
 }
 
-char escapedByte(char ch) {
-    switch (ch) {
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    default: return ch;
+// Decodes the digits of a numeric escape from body[i] on, as many as there are, and moves i past them.
+// Taking the value modulo 256 at each step gives the same byte as at the end, and cannot overflow.
+char decodeDigits(std::string_view body, std::string_view::size_type& i, int base) {
+    int value = 0;
+    for (int digit; i < body.size() && (digit = digitValue(body[i], base)) >= 0; ++i) {
+        value = (value * base + digit) % 256;
     }
+    return static_cast<char>(value);
 }
 
 int toIntPosition(long long position) {
@@ -228,33 +223,24 @@ bool TokenScanner::isWordChar(char ch) const {
 }
 
 std::string TokenScanner::unquoteToken(const std::string& token) const {
-    std::string body = token;
-    if (token.size() >= 2 && (token[0] == '"' || token[0] == '\'')) body = token.substr(1, token.size() - 2);
+    std::string_view body = token;
+    if (body.size() >= 2 && (body[0] == '"' || body[0] == '\'')) body = body.substr(1, body.size() - 2);
 
     std::string result;
-    std::string::size_type i = 0;
+    std::string_view::size_type i = 0;
     while (i < body.size()) {
         char ch = body[i++];
         // A backslash with nothing after it has nothing to decode and is kept.
         if (ch != '\\' || i == body.size()) {
             result += ch;
-            continue;
-        }
-        char escape = body[i++];
-        if (isDigit(escape) || escape == 'x') {
-            // Octal digits start at the escape byte itself, hexadecimal ones after the x. Taking the value
-            // modulo 256 at each step gives the same byte as at the end, and cannot overflow.
-            unsigned base = escape == 'x' ? 16 : 8;
-            if (base == 8) i--;
-            unsigned value = 0;
-            int digit;
-            while (i < body.size() && (digit = digitValue(body[i], base)) >= 0) {
-                value = (value * base + static_cast<unsigned>(digit)) % 256;
-                i++;
-            }
-            result += static_cast<char>(value);
+        } else if (isDigit(body[i])) {
+            // An octal escape's first digit is the byte right after the backslash.
+            result += decodeDigits(body, i, 8);
+        } else if (body[i] == 'x') {
+            ++i;
+            result += decodeDigits(body, i, 16);
         } else {
-            result += escapedByte(escape);
+            result += detail::escapedByte(body[i++]);
         }
     }
     return result;

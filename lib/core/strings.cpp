@@ -1,3 +1,12 @@
+// Byte-string utilities. The one place where outside bytes enter is readQuoted, which reads back what
+// writeQuoted writes, and the same form typed by hand. A string in double or single quotes runs to the
+// next unescaped quote of its own kind, and every escape decodes to exactly one byte: octal escapes take
+// at most three digits (8 and 9 included, at their decimal values), hexadecimal ones at most two, and the
+// value is kept modulo 256, so no input can overflow or produce more than one byte per escape. The
+// invariant is that readQuoted consumes nothing beyond its string: a closing quote is consumed, but the
+// delimiter that ends an unquoted string and the byte that ends a numeric escape are only peeked at, so
+// the caller's grammar (a comma between fields, a closing bracket) finds them still in the stream. Input
+// that ends inside quotes is an error, never a silently shortened string.
 #include "core/strings.h"
 
 #include <istream>
@@ -29,6 +38,12 @@ char toLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+std::string::size_type lengthWithoutTrailingSpace(const std::string& str) {
+    std::string::size_type end = str.size();
+    while (end > 0 && detail::isSpace(str[end - 1])) --end;
+    return end;
+}
+
 bool isDelimiter(char c) {
     return quoteDelimiters.find(c) != std::string_view::npos;
 }
@@ -50,11 +65,10 @@ int nextOrUnterminated(std::istream& is) {
     return ch;
 }
 
+// Octal escapes take the decimal digits 8 and 9 at their decimal values: "\19" is 17.
 int digitValue(int ch, int base) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (base == 16 && ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (base == 16 && ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
+    int digit = detail::hexDigitValue(ch);
+    return base == 8 && digit > 9 ? -1 : digit;
 }
 
 // Reads the rest of a numeric escape whose value so far is given. The byte that ends the escape is only
@@ -71,22 +85,13 @@ char readNumericEscape(std::istream& is, int base, int value, int digitsLeft) {
     return static_cast<char>(static_cast<unsigned char>(value & 0xFF));
 }
 
+// Decodes the escape after a backslash. A hexadecimal escape takes at most two digits after the x, an
+// octal one at most three counting the digit right after the backslash.
 char readEscape(std::istream& is) {
     int ch = nextOrUnterminated(is);
-    switch (ch) {
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    case 'x': return readNumericEscape(is, 16, 0, 2);
-    default:
-        // Octal escapes take the decimal digits 8 and 9 at their decimal values: "\19" is 17.
-        if (ch >= '0' && ch <= '9') return readNumericEscape(is, 8, ch - '0', 2);
-        return static_cast<char>(ch);
-    }
+    if (ch == 'x') return readNumericEscape(is, 16, 0, 2);
+    if (ch >= '0' && ch <= '9') return readNumericEscape(is, 8, ch - '0', 2);
+    return detail::escapedByte(static_cast<char>(ch));
 }
 
 void readQuotedBody(std::istream& is, std::string& str, int delimiter) {
@@ -104,9 +109,7 @@ void readUnquoted(std::istream& is, std::string& str, int first) {
         if (ch == std::char_traits<char>::eof() || isDelimiter(static_cast<char>(ch))) break;
         str += static_cast<char>(is.get());
     }
-    std::string::size_type end = str.size();
-    while (end > 0 && detail::isSpace(str[end - 1])) --end;
-    str.erase(end);
+    str.erase(lengthWithoutTrailingSpace(str));
 }
 
 }  // namespace
@@ -119,6 +122,26 @@ bool parseInteger(const std::string& text, int& value) {
 
 bool parseReal(const std::string& text, double& value) {
     return parseWhole(text, value);
+}
+
+char escapedByte(char ch) {
+    switch (ch) {
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    default: return ch;
+    }
+}
+
+int hexDigitValue(int ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
 }
 
 }  // namespace detail
@@ -181,8 +204,7 @@ bool endsWith(const std::string& str, char suffix) {
 }
 
 std::string trim(const std::string& str) {
-    std::string::size_type end = str.size();
-    while (end > 0 && detail::isSpace(str[end - 1])) --end;
+    std::string::size_type end = lengthWithoutTrailingSpace(str);
     std::string::size_type start = 0;
     while (start < end && detail::isSpace(str[start])) ++start;
     return str.substr(start, end - start);

@@ -68,6 +68,14 @@ namespace detail {
 bool parseInteger(const std::string& text, int& value);
 bool parseReal(const std::string& text, double& value);
 
+// The byte that a backslash and this byte stand for in both quoted forms, readQuoted's and the token
+// scanner's: \a \b \f \n \r \t \v give the control bytes, any other byte stands for itself. Numeric
+// escapes are not decoded here, because the two forms read their digits differently.
+char escapedByte(char ch);
+
+// The value of a hexadecimal digit in either case (0 to 15), or -1 for any other byte.
+int hexDigitValue(int ch);
+
 // The classic locale's character classes, independent of any locale the program sets.
 inline bool isSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
