@@ -113,32 +113,7 @@ std::string TokenScanner::nextToken() {
         return token;
     }
 
-    int ch;
-    while (true) {
-        if (ignoreWhitespaceFlag) {
-            int space;
-            while (isSpace(space = get())) {
-            }
-            if (space != -1) putBack();
-        }
-        ch = get();
-        if (ch != '/' || !ignoreCommentsFlag) break;
-        int next = get();
-        if (next == '/') {
-            int skipped;
-            while ((skipped = get()) != -1 && skipped != '\n' && skipped != '\r') {
-            }
-        } else if (next == '*') {
-            // The star of the opening pair must not close the comment too, so "/*/" stays open.
-            int previous = -1;
-            int skipped;
-            while ((skipped = get()) != -1 && !(previous == '*' && skipped == '/')) previous = skipped;
-        } else {
-            if (next != -1) putBack();
-            break;
-        }
-    }
-
+    int ch = nextSignificantByte();
     if (ch == -1) return "";
     if ((ch == '"' || ch == '\'') && scanStringsFlag) {
         putBack();
@@ -152,10 +127,40 @@ std::string TokenScanner::nextToken() {
         putBack();
         return scanWord();
     }
+    return scanOperator(ch);
+}
 
-    // Read as far as some operator could reach, then give back bytes until the text is a whole operator;
-    // a byte that begins no operator stays a token of its own.
-    std::string token(1, static_cast<char>(ch));
+int TokenScanner::nextSignificantByte() {
+    while (true) {
+        if (ignoreWhitespaceFlag) {
+            int space;
+            while (isSpace(space = get())) {
+            }
+            if (space != -1) putBack();
+        }
+        int ch = get();
+        if (ch != '/' || !ignoreCommentsFlag) return ch;
+        int next = get();
+        if (next == '/') {
+            int skipped;
+            while ((skipped = get()) != -1 && skipped != '\n' && skipped != '\r') {
+            }
+        } else if (next == '*') {
+            // The star of the opening pair must not close the comment too, so "/*/" stays open.
+            int previous = -1;
+            int skipped;
+            while ((skipped = get()) != -1 && !(previous == '*' && skipped == '/')) previous = skipped;
+        } else {
+            if (next != -1) putBack();
+            return ch;
+        }
+    }
+}
+
+// Reads as far as some operator could reach, then gives back bytes until the text is a whole operator; a
+// byte that begins no operator stays a token of its own.
+std::string TokenScanner::scanOperator(int first) {
+    std::string token(1, static_cast<char>(first));
     while (isOperatorPrefix(token)) {
         int next = get();
         if (next == -1) break;

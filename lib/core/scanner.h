@@ -61,6 +61,7 @@ public:
     // Reads the next token and raises an error naming both texts unless it is the expected one.
     void expectToken(const std::string& expected);
 
+    // The kind of a token, from its first byte; a lone single quote is an OPERATOR, not a STRING.
     TokenType classifyToken(const std::string& token) const;
     // An ASCII letter or digit, or a byte added with addWordChars.
     bool isWordChar(char ch) const;
@@ -79,7 +80,11 @@ private:
     void startInput();
     int get();
     void putBack();
+    // The first byte of the next token, after the whitespace and comments that the options skip; -1 at
+    // the end of input.
+    int nextSignificantByte();
     std::string scanWord();
+    std::string scanOperator(int first);
     std::string scanNumber();
     std::string scanString();
     bool isOperator(const std::string& text) const;
