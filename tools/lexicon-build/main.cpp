@@ -73,6 +73,22 @@ private:
     std::size_t shown = 0;
 };
 
+// Writes the graph beside its final name and renames it into place, so that a failed run leaves neither
+// half a file nor a stray part file behind.
+bool writeInPlace(const std::string& outputName, const WordGraph& graph) {
+    std::string partName = outputName + ".part";
+    std::ofstream out(partName, std::ios::binary | std::ios::trunc);
+    if (out) {
+        writeWordGraph(out, graph);
+        out.close();
+    }
+    if (out && std::rename(partName.c_str(), outputName.c_str()) == 0) {
+        return true;
+    }
+    std::remove(partName.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,21 +179,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::string partName = outputName + ".part";
-    {
-        std::ofstream out(partName, std::ios::binary | std::ios::trunc);
-        if (out) {
-            writeWordGraph(out, graph);
-            out.close();
-        }
-        if (!out) {
-            std::remove(partName.c_str());
-            std::cerr << "lexicon-build: cannot write " << outputName << "\n";
-            return 1;
-        }
-    }
-    if (std::rename(partName.c_str(), outputName.c_str()) != 0) {
-        std::remove(partName.c_str());
+    if (!writeInPlace(outputName, graph)) {
         std::cerr << "lexicon-build: cannot write " << outputName << "\n";
         return 1;
     }
