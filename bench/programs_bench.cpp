@@ -3,7 +3,8 @@
 // the counters give the wall time and the peak resident memory.
 //
 // word-ladder answers the hardest queries of the bundled dictionary: for each word length the pair whose
-// shortest ladder is the longest, the queries with at least ten rungs, asked three times over. Before
+// shortest ladder is the longest, the queries with at least ten rungs, and the pair without a ladder whose
+// search explores the most words, asked three times over. Before
 // anything is timed both programs answer them once and their outputs must be identical byte for byte.
 //
 // random-writer reads a generated text of KIV_BENCH_TEXT_BYTES bytes (default 10 MB) at orders 1, 4 and
@@ -54,13 +55,14 @@ const LadderSetup& ladderSetup() {
             for (const std::string& word : words) list << word << '\n';
         }
         std::ofstream input(made.input, std::ios::binary);
-        std::vector<bench::LadderQuery> hardest = bench::hardestLadders(words);
+        std::vector<bench::LadderQuery> asked;
+        for (const bench::LadderQuery& query : bench::hardestLadders(words)) {
+            if (query.rungs >= fewestRungs) asked.push_back(query);
+        }
+        asked.push_back(bench::exhaustingQuery(words));
+        made.queries = static_cast<int>(asked.size());
         for (int round = 0; round < ladderRounds; ++round) {
-            for (const bench::LadderQuery& query : hardest) {
-                if (query.rungs < fewestRungs) continue;
-                input << query.start << '\n' << query.end << '\n';
-                if (round == 0) ++made.queries;
-            }
+            for (const bench::LadderQuery& query : asked) input << query.start << '\n' << query.end << '\n';
         }
         input << '\n';
         input.close();
