@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ std::vector<std::string> numberTokens(const std::string& text) {
     scanner.skipWhitespace();
     scanner.readNumbers();
     return allTokens(scanner);
-}
-
-std::string errorMessageOf(TokenScanner& scanner) {
-    try {
-        allTokens(scanner);
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
 }
 
 struct TokenCase {
@@ -100,7 +92,7 @@ TEST(TokenScannerStrings, AStringLeftOpenAtTheEndOfInputIsAnError) {
     for (const std::string text : {"\"abc", "'abc", "\"abc\\\"", "x \""}) {
         TokenScanner scanner(text);
         scanner.readStrings();
-        EXPECT_EQ(errorMessageOf(scanner), "TokenScanner found unterminated string") << text;
+        EXPECT_EQ(errorOf([&] { allTokens(scanner); }), "TokenScanner found unterminated string") << text;
     }
 }
 

@@ -8,20 +8,13 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/error.h"
+#include "support/error_of.h"
 
 namespace {
-
-std::string messageOf(void (*action)(const std::string&), const std::string& arg) {
-    try {
-        action(arg);
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 std::string quoted(const std::string& text, bool force) {
     std::ostringstream out;
@@ -41,6 +34,17 @@ ReadResult readFrom(const std::string& input) {
     in.clear();
     result.rest.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return result;
+}
+
+// A case of readQuoted: the input, the string read from it, and what stays unread after that string.
+using ReadCase = std::tuple<std::string, std::string, std::string>;
+
+void expectReads(const std::vector<ReadCase>& cases) {
+    for (const auto& [input, value, rest] : cases) {
+        ReadResult result = readFrom(input);
+        EXPECT_EQ(result.value, value) << input;
+        EXPECT_EQ(result.rest, rest) << input;
+    }
 }
 
 // A locale that writes 1234.5 as "1.234,5", to show that numbers do not follow the program's locale.
@@ -89,7 +93,7 @@ TEST(StringToInteger, AcceptsOneDecimalIntegerWithBlanksAround) {
 TEST(StringToInteger, RejectsAnythingElseNamingTheArgumentUnchanged) {
     for (std::string text : {"", " ", "12x", "1.0", " 4 2 ", "0x10", "1e3", "-", "+", "2147483648",
                              "-2147483649", "abc"}) {
-        EXPECT_EQ(messageOf([](const std::string& s) { stringToInteger(s); }, text),
+        EXPECT_EQ(errorOf([&] { stringToInteger(text); }),
                   "stringToInteger: Illegal integer format (" + text + ")");
     }
 }
@@ -104,7 +108,7 @@ TEST(StringToReal, AcceptsOneNumberWithOptionalPointAndExponent) {
 
 TEST(StringToReal, RejectsAnythingElseNamingTheArgumentUnchanged) {
     for (std::string text : {".", "", "  ", "1e", "abc", "1.5x", "1 2", "1e400", "-", "inf", "nan", "0x1p3"}) {
-        EXPECT_EQ(messageOf([](const std::string& s) { stringToReal(s); }, text),
+        EXPECT_EQ(errorOf([&] { stringToReal(text); }),
                   "stringToReal: Illegal floating-point format (" + text + ")");
     }
 }
@@ -215,7 +219,7 @@ TEST(WriteQuoted, EveryByteSurvivesARoundTripThroughReadQuoted) {
 }
 
 TEST(ReadQuoted, DecodesQuotedStringsAndLeavesWhatFollowsUnread) {
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+    const std::vector<ReadCase> cases = {
         {"'say \"hi\"' more", "say \"hi\"", " more"},
         {"\"it's\",x", "it's", ",x"},
         {"  \n\"abc\"", "abc", ""},
@@ -236,15 +240,11 @@ TEST(ReadQuoted, DecodesQuotedStringsAndLeavesWhatFollowsUnread) {
         {"\"\"", "", ""},
         {"''x", "", "x"},
     };
-    for (const auto& [input, value, rest] : cases) {
-        ReadResult result = readFrom(input);
-        EXPECT_EQ(result.value, value) << input;
-        EXPECT_EQ(result.rest, rest) << input;
-    }
+    expectReads(cases);
 }
 
 TEST(ReadQuoted, ReadsUnquotedStringsUpToADelimiter) {
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+    const std::vector<ReadCase> cases = {
         {"abc  :", "abc", ":"},
         {"x,", "x", ","},
         {"a b\tc)", "a b\tc", ")"},
@@ -255,11 +255,7 @@ TEST(ReadQuoted, ReadsUnquotedStringsUpToADelimiter) {
         {",", ",", ""},
         {"line\nnext", "line", "\nnext"},
     };
-    for (const auto& [input, value, rest] : cases) {
-        ReadResult result = readFrom(input);
-        EXPECT_EQ(result.value, value) << input;
-        EXPECT_EQ(result.rest, rest) << input;
-    }
+    expectReads(cases);
 }
 
 TEST(ReadQuoted, EndOfInputInsideAQuotedStringIsAnErrorThatKeepsWhatWasRead) {
