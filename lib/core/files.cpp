@@ -1,9 +1,10 @@
 #include "core/files.h"
 
 #include <cstdio>
-#include <iostream>
+#include <utility>
 
 #include "core/error.h"
+#include "core/input.h"
 #include "core/strings.h"
 #include "platform/filesystem.h"
 #include "platform/platform.h"
@@ -82,18 +83,16 @@ std::string openChosen(FileStream& stream, const std::string& title, const char*
     return openNamed(stream, filename, forReading) ? filename : "";
 }
 
+// A name that does not open is asked for again; the stream is cleared so that the next name can open.
 template <typename FileStream>
 std::string promptUntilOpen(FileStream& stream, std::string prompt, const std::string& retryPrompt) {
-    while (true) {
-        std::cout << prompt;
-        std::string filename;
-        // Once standard input has ended no name can come, so asking again would never stop.
-        if (!std::getline(std::cin, filename)) error("promptAndOpenFile: End of input");
-        if (openFile(stream, filename)) return filename;
+    auto opens = [&stream](const std::string& filename) {
+        if (openFile(stream, filename)) return true;
         stream.clear();
-        std::cout << "Unable to open that file.  Try again." << std::endl;
-        if (prompt.empty()) prompt = retryPrompt;
-    }
+        return false;
+    };
+    return detail::askUntilAccepted("promptAndOpenFile", std::move(prompt),
+                                    "Unable to open that file.  Try again.", retryPrompt, opens);
 }
 
 std::vector<std::string> parseSearchPath(const std::string& path) {

@@ -6,25 +6,24 @@
 #include "core/error.h"
 #include "core/strings.h"
 
-namespace {
+namespace detail {
 
-// The loop behind getInteger and getReal. Once standard input has ended no answer can come, so the end
-// of input is an error rather than a reason to ask again.
-template <typename T>
-T askUntilValid(const char* operation, std::string prompt, bool (*parse)(const std::string&, T&),
-                const char* complaint, const char* defaultPrompt) {
+// Once standard input has ended no answer can come, so the end of input is an error rather than a reason
+// to ask again.
+std::string askUntilAccepted(const std::string& operation, std::string prompt, const std::string& complaint,
+                             const std::string& retryPrompt,
+                             const std::function<bool(const std::string&)>& accept) {
     for (;;) {
         std::cout << prompt;
         std::string line;
-        if (!std::getline(std::cin, line)) error(std::string(operation) + ": End of input");
-        T value{};
-        if (parse(line, value)) return value;
+        if (!std::getline(std::cin, line)) error(operation + ": End of input");
+        if (accept(line)) return line;
         std::cout << complaint << std::endl;
-        if (prompt.empty()) prompt = defaultPrompt;
+        if (prompt.empty()) prompt = retryPrompt;
     }
 }
 
-}  // namespace
+}  // namespace detail
 
 std::string getLine(std::string prompt) {
     std::cout << prompt;
@@ -34,11 +33,17 @@ std::string getLine(std::string prompt) {
 }
 
 int getInteger(std::string prompt) {
-    return askUntilValid<int>("getInteger", std::move(prompt), detail::parseInteger,
-                              "Illegal integer format. Try again.", "Enter an integer: ");
+    int value = 0;
+    auto parse = [&value](const std::string& line) { return detail::parseInteger(line, value); };
+    detail::askUntilAccepted("getInteger", std::move(prompt), "Illegal integer format. Try again.",
+                             "Enter an integer: ", parse);
+    return value;
 }
 
 double getReal(std::string prompt) {
-    return askUntilValid<double>("getReal", std::move(prompt), detail::parseReal,
-                                 "Illegal numeric format. Try again.", "Enter a number: ");
+    double value = 0;
+    auto parse = [&value](const std::string& line) { return detail::parseReal(line, value); };
+    detail::askUntilAccepted("getReal", std::move(prompt), "Illegal numeric format. Try again.",
+                             "Enter a number: ", parse);
+    return value;
 }

@@ -1,6 +1,7 @@
 #ifndef KIV_CORE_INPUT_H
 #define KIV_CORE_INPUT_H
 
+#include <functional>
 #include <string>
 
 // Questions to the user on standard output, answered by whole lines of standard input. In console mode
@@ -19,5 +20,17 @@ int getInteger(std::string prompt = "");
 // answered with "Illegal numeric format. Try again."; after that an empty prompt becomes
 // "Enter a number: ". The end of input raises "getReal: End of input".
 double getReal(std::string prompt = "");
+
+namespace detail {
+
+// The question loop behind getInteger, getReal and promptAndOpenFile: writes the prompt and reads lines
+// until accept takes one, which it returns, answering every other line with the complaint on a line of
+// its own; an empty prompt becomes retryPrompt after the first refusal. The end of input raises
+// "<operation>: End of input".
+std::string askUntilAccepted(const std::string& operation, std::string prompt, const std::string& complaint,
+                             const std::string& retryPrompt,
+                             const std::function<bool(const std::string&)>& accept);
+
+}  // namespace detail
 
 #endif
