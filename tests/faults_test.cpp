@@ -4,19 +4,13 @@
 // by itself within seconds, with a clear message and the right status, never by a signal.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "collections/lexicon.h"
@@ -522,53 +516,6 @@ TEST(BackEndGone, ADictionaryFaultInConsoleModeIsReportedOnTheTerminalAndNothing
 
 // The reader of standard output going away, on the plain terminal.
 
-namespace {
-
-// Runs a program on the plain terminal with its standard output on a pipe whose reader has already gone,
-// standard input from the text, and standard error kept, as runProcess does for the other streams.
-ProcessResult runIntoPipeWithoutReader(const std::string& program, const std::string& input, const TempDir& dir) {
-    std::string path = binPath(program);
-    std::string inputFile = dir.write("input.txt", input);
-    std::string errorFile = dir.path() + "/error.txt";
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
-    close(ends[0]);
-    pid_t child = fork();
-    if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) {
-        int in = open(inputFile.c_str(), O_RDONLY);
-        int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || err < 0 || chdir(dir.path().c_str()) != 0) _exit(126);
-        dup2(in, 0);
-        dup2(ends[1], 1);
-        dup2(err, 2);
-        closefrom(3);
-        signal(SIGPIPE, SIG_DFL);
-        setenv("NOCONSOLE", "t", 1);
-        execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(ends[1]);
-    ProcessResult result;
-    int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            result.timedOut = true;
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    result.err = readFile(errorFile);
-    return result;
-}
-
-}  // namespace
-
 TEST(OutputFaults, AReaderThatHasGoneEndsEitherProgramAtItsFirstOutputWithOneErrorLine) {
     TempDir dir;
     dir.write(dictionaryName, smallDictionary);
@@ -576,7 +523,10 @@ TEST(OutputFaults, AReaderThatHasGoneEndsEitherProgramAtItsFirstOutputWithOneErr
     const std::pair<std::string, std::string> runs[] = {{"word-ladder", "cat\ncot\n"},
                                                         {"random-writer", source + "\n1\n"}};
     for (const auto& [program, input] : runs) {
-        ProcessResult result = runIntoPipeWithoutReader(program, input, dir);
+        ProcessOptions options = inDirectory(dir, terminalMode(input));
+        options.outputReaderGone = true;
+        options.timeoutSeconds = 20;
+        ProcessResult result = runProcess(binPath(program), {}, options);
         expectEnd(result, 1, brokenOutput, program);
     }
 }

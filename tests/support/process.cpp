@@ -15,16 +15,18 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace {
 
 void setNonBlocking(int fd) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
-[[noreturn]] void execChild(const std::string& program, const std::vector<std::string>& args,
-                            const ProcessOptions& options) {
+}  // namespace
+
+void execChild(const std::string& program, const std::vector<std::string>& args, const ProcessOptions& options) {
+    // A child starts with the default SIGPIPE whatever the test runner inherited, so a test of a program's
+    // own handling of a reader that has gone does not pass by accident.
+    signal(SIGPIPE, SIG_DFL);
     for (const auto& [name, value] : options.setEnv) setenv(name.c_str(), value.c_str(), 1);
     for (const auto& name : options.unsetEnv) unsetenv(name.c_str());
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
@@ -36,12 +38,12 @@ void setNonBlocking(int fd) {
     _exit(127);
 }
 
-}  // namespace
-
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
+    // Closed before the fork, so no process ever holds the reading end: the child's first write fails.
+    if (options.outputReaderGone) close(out[0]);
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -61,7 +63,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     close(out[1]);
     close(err[1]);
     setNonBlocking(in[1]);
-    setNonBlocking(out[0]);
+    if (!options.outputReaderGone) setNonBlocking(out[0]);
     setNonBlocking(err[0]);
 
     // A child that exits without reading its input must not kill the test with SIGPIPE.
@@ -76,7 +78,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         close(inFd);
         inFd = -1;
     }
-    bool outOpen = true, errOpen = true;
+    bool outOpen = !options.outputReaderGone, errOpen = true;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
     while (outOpen || errOpen) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -116,7 +118,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         }
     }
     if (inFd >= 0) close(inFd);
-    close(out[0]);
+    if (!options.outputReaderGone) close(out[0]);
     close(err[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

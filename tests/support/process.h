@@ -23,6 +23,7 @@ struct ProcessOptions {
     std::vector<std::string> unsetEnv;          // variables removed in the child
     std::string workingDirectory;               // empty: the test's own
     int timeoutSeconds = 60;                    // a guard against hangs, not a measurement
+    bool outputReaderGone = false;              // true: standard output is a pipe nobody reads, out stays empty
 };
 
 // Options that run a program on the plain terminal (NOCONSOLE=t), with the given standard input.
@@ -30,6 +31,12 @@ ProcessOptions terminalMode(const std::string& input = "");
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options = {});
+
+// In a freshly forked child whose standard streams are set up: applies the options' environment and working
+// directory and runs the program found on PATH. Never returns; the child exits with 126 when the directory
+// cannot be entered and 127 when the program cannot be run.
+[[noreturn]] void execChild(const std::string& program, const std::vector<std::string>& args,
+                            const ProcessOptions& options);
 
 // The path of a program built into build/bin (or the sanitizer build's bin).
 std::string binPath(const std::string& name);

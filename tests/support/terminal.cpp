@@ -28,15 +28,7 @@ namespace {
     }
     for (int standard = 0; standard < 3; standard++) dup2(fd, standard);
     if (fd > 2) close(fd);
-    for (const auto& [name, value] : options.setEnv) setenv(name.c_str(), value.c_str(), 1);
-    for (const auto& name : options.unsetEnv) unsetenv(name.c_str());
-    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execvp(program.c_str(), argv.data());
-    _exit(127);
+    execChild(program, args, options);
 }
 
 }  // namespace
