@@ -273,6 +273,17 @@ std::string noise(std::size_t length) {
     return bytes;
 }
 
+// word-ladder, with this dictionary in its working directory and this input, answers with the text and
+// then says goodbye, ending well.
+void expectLadderRuns(const std::string& dictionary, const std::string& input, const std::string& out,
+                      const std::string& label) {
+    TempDir dir;
+    dir.write(dictionaryName, dictionary);
+    ProcessResult result = runWithInput("word-ladder", input, InputEnd::TextRunsOut, inDirectory(dir));
+    expectEnd(result, 0, "", label);
+    EXPECT_EQ(result.out, out + goodbye) << label;
+}
+
 }  // namespace
 
 TEST(DictionaryFaults, AnyOtherFileIsAWordListAndTheDialogueRuns) {
@@ -289,13 +300,7 @@ TEST(DictionaryFaults, AnyOtherFileIsAWordListAndTheDialogueRuns) {
         {"lines ending in carriage returns", "cat\r\ncot\r\n", "cat\ncot\n", noLadder},
         {"noise", noise(100000), "cat\ncot\n", noLadder},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        dir.write(dictionaryName, c.contents);
-        ProcessResult result = runWithInput("word-ladder", c.input, InputEnd::TextRunsOut, inDirectory(dir));
-        expectEnd(result, 0, "", c.label);
-        EXPECT_EQ(result.out, c.out + goodbye) << c.label;
-    }
+    for (const Case& c : cases) expectLadderRuns(c.contents, c.input, c.out, c.label);
 }
 
 TEST(DictionaryFaults, HugeWordListsLoadAndAreSearched) {
@@ -321,13 +326,7 @@ TEST(DictionaryFaults, HugeWordListsLoadAndAreSearched) {
         {"half a million words", everyFourLetterWord, "cold\nword\n", answer("Ladder found: cold -> wold -> word")},
         {"one line of fifty million bytes", oneLongLine, "cat\ncat\n", noLadder},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        dir.write(dictionaryName, c.contents);
-        ProcessResult result = runWithInput("word-ladder", c.input, InputEnd::TextRunsOut, inDirectory(dir));
-        expectEnd(result, 0, "", c.label);
-        EXPECT_EQ(result.out, c.out + goodbye) << c.label;
-    }
+    for (const Case& c : cases) expectLadderRuns(c.contents, c.input, c.out, c.label);
 }
 
 namespace {
