@@ -166,6 +166,7 @@ std::string readResult() {
         std::string line = readReplyLine();
         if (startsWith(line, "result:")) return line.substr(7);
         if (startsWith(line, "event:")) queueEvent(line.substr(6));
+        // Any other line answers nothing the program asked, so it cannot be taken for the result.
     }
 }
 

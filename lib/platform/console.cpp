@@ -100,17 +100,19 @@ int ConsoleStreambuf::sync() {
 }
 
 ConsoleStreambuf::int_type ConsoleStreambuf::underflow() {
+    // The typed line is outside input of any length; it is refused here, before it is copied, when it and
+    // its newline would not leave the input half with a byte to spare.
     std::string line = platform->consoleGetLine();
     if (line.size() + 1 >= static_cast<std::size_t>(inputSize)) error("String too long");
     std::memcpy(buffer, line.data(), line.size());
     char* end = buffer + line.size();
     *end++ = '\n';
-    *end = '\0';
     setg(buffer, buffer, end);
     return traits_type::to_int_type(buffer[0]);
 }
 
 ConsoleStreambuf::int_type ConsoleStreambuf::overflow(int_type c) {
+    // A newline is never sent inside a print: the console ends its lines through println.
     std::string pending;
     for (const char* byte = pbase(); byte < pptr(); byte++) {
         if (*byte == '\n') {
