@@ -68,11 +68,14 @@ bool isFile(const std::string& filename);
 bool isSymbolicLink(const std::string& filename);
 bool isDirectory(const std::string& filename);
 
+// The working directory. A failure raises an error naming the operation and the system's reason, such as
+// "setCurrentDirectory: No such file or directory".
 void setCurrentDirectory(const std::string& path);
 std::string getCurrentDirectory();
-// Creates one directory; one that already exists is not an error.
+// Creates one directory; a directory already there is not an error, but anything else that is (a plain
+// file, a missing parent) raises "createDirectory: " and the system's reason.
 void createDirectory(const std::string& path);
-// Creates the directory and every missing directory above it.
+// Creates the directory and every missing directory above it, failing as createDirectory does.
 void createDirectoryChain(const std::string& path);
 
 // Replaces a leading ~ (the HOME directory) or ~user (that user's home directory) and turns every

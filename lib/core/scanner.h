@@ -103,9 +103,9 @@ private:
 
     std::string pending;  // bytes given back, read again from the back
     std::string recent;   // bytes read most recently, newest last, so they can be given back
-    bool endJustRead = false;
-    long long startPosition = 0;
-    long long consumed = 0;
+    bool endJustRead = false;     // the last read met the end, so unreadByte has no byte to give back
+    long long startPosition = 0;  // the stream's position when the input was set
+    long long consumed = 0;       // bytes read since then, less those given back
 };
 
 #endif
