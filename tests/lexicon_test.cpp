@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/error.h"
+#include "support/error_of.h"
 #include "support/process.h"
 
 template <typename C>
@@ -46,15 +46,6 @@ std::string graphFile(const std::string& area, long long root = 0) {
 
 // The words a and at, as two runs of one edge each.
 const std::string exampleFile = header(0, 8) + std::string("\x00\x00\x01\x61\x00\x00\x00\x74", 8);
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
 
 std::vector<std::string> wordsOf(const Lexicon& lexicon) {
     std::vector<std::string> words;

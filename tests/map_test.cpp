@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collections/vector.h"
+#include "support/error_of.h"
 #include "support/lifetime_counter.h"
 
 template <typename C>
@@ -125,16 +126,6 @@ Map<std::string, int> mapOf(const std::string& keys) {
     int value = 0;
     for (const std::string& key : words(keys)) m.put(key, ++value);
     return m;
-}
-
-template <typename Action>
-std::string errorOf(Action action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
 }
 
 struct ShapeCase {

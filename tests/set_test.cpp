@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/error_of.h"
 #include "support/lifetime_counter.h"
 
 namespace {
@@ -42,16 +43,6 @@ std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     for (std::string word; in >> word;) out.push_back(word);
     return out;
-}
-
-template <typename Action>
-std::string errorOf(Action action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
 }
 
 class SetLifetime : public ::testing::Test {

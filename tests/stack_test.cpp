@@ -5,26 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/error_of.h"
 #include "support/lifetime_counter.h"
 
 namespace {
-
-std::string errorOf(void (*action)(Stack<int>&), Stack<int>& stack) {
-    try {
-        action(stack);
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
-}
-
-void popOnce(Stack<int>& s) {
-    s.pop();
-}
-
-void peekOnce(Stack<int>& s) {
-    s.peek();
-}
 
 std::vector<int> drain(Stack<LifetimeCounter>& s) {
     std::vector<int> out;
@@ -44,14 +28,14 @@ protected:
 
 TEST(Stack, PopAndPeekOnAnEmptyStackRaiseTheirMessages) {
     Stack<int> fresh;
-    EXPECT_EQ(errorOf(popOnce, fresh), "pop: Attempting to pop an empty stack");
-    EXPECT_EQ(errorOf(peekOnce, fresh), "peek: Attempting to peek at an empty stack");
+    EXPECT_EQ(errorOf([&] { fresh.pop(); }), "pop: Attempting to pop an empty stack");
+    EXPECT_EQ(errorOf([&] { fresh.peek(); }), "peek: Attempting to peek at an empty stack");
 
     Stack<int> emptied;
     emptied.push(1);
     emptied.pop();
-    EXPECT_EQ(errorOf(popOnce, emptied), "pop: Attempting to pop an empty stack");
-    EXPECT_EQ(errorOf(peekOnce, emptied), "peek: Attempting to peek at an empty stack");
+    EXPECT_EQ(errorOf([&] { emptied.pop(); }), "pop: Attempting to pop an empty stack");
+    EXPECT_EQ(errorOf([&] { emptied.peek(); }), "peek: Attempting to peek at an empty stack");
     EXPECT_TRUE(emptied.isEmpty());
     emptied.push(2);
     EXPECT_EQ(emptied.peek(), 2);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "support/error_of.h"
 #include "support/lifetime_counter.h"
 
 template <typename C>
@@ -48,15 +48,6 @@ std::vector<int> values(const Vector<LifetimeCounter>& v) {
         out.push_back(v.get(i).value());
     }
     return out;
-}
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ErrorException& ex) {
-        return ex.getMessage();
-    }
-    return "(no error)";
 }
 
 class VectorLifetime : public ::testing::Test {
