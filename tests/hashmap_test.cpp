@@ -73,19 +73,6 @@ std::vector<std::string> collidingKeys() {
     }
 }
 
-// What happened to counted values since the snapshot was taken.
-LifetimeCounter::Counts since(const LifetimeCounter::Counts& before) {
-    LifetimeCounter::Counts now = LifetimeCounter::counts();
-    now.defaultConstructions -= before.defaultConstructions;
-    now.valueConstructions -= before.valueConstructions;
-    now.copyConstructions -= before.copyConstructions;
-    now.moveConstructions -= before.moveConstructions;
-    now.copyAssignments -= before.copyAssignments;
-    now.moveAssignments -= before.moveAssignments;
-    now.destructions -= before.destructions;
-    return now;
-}
-
 class HashMapLifetime : public ::testing::Test {
 protected:
     using Counted = HashMap<LifetimeCounter, LifetimeCounter>;
@@ -276,8 +263,8 @@ TEST_F(HashMapLifetime, GrowthRelinksCellsWithoutCopyingKeysOrValues) {
     m.put(LifetimeCounter(71), LifetimeCounter(710));
     ASSERT_EQ(CountedInspect::bucketCount(m), 203);
     // Only the new cell's key and value are copies.
-    EXPECT_EQ(since(before).copyConstructions, 2);
-    EXPECT_EQ(since(before).copyAssignments, 0);
+    EXPECT_EQ(LifetimeCounter::since(before).copyConstructions, 2);
+    EXPECT_EQ(LifetimeCounter::since(before).copyAssignments, 0);
     expectValues(m, 0, 72);
     CountedInspect::expectSound(m);
 }
@@ -334,8 +321,8 @@ TEST_F(HashMapLifetime, AssignmentReplacesTheEntriesAndSelfAssignmentChangesNoth
         LifetimeCounter::Counts before = LifetimeCounter::counts();
         Counted& alias = target;
         target = alias;
-        EXPECT_EQ(since(before).constructions(), 0);
-        EXPECT_EQ(since(before).destructions, 0);
+        EXPECT_EQ(LifetimeCounter::since(before).constructions(), 0);
+        EXPECT_EQ(LifetimeCounter::since(before).destructions, 0);
         expectValues(target, 1000, 1010);
     }
 }
@@ -365,7 +352,7 @@ TEST_F(HashMapLifetime, MovingHandsOverTheCellsAndLeavesAnEmptyUsableMap) {
         std::set<const void*> cells = CountedInspect::cells(source);
         LifetimeCounter::Counts before = LifetimeCounter::counts();
         Counted moved(std::move(source));
-        EXPECT_EQ(since(before).constructions(), 0);
+        EXPECT_EQ(LifetimeCounter::since(before).constructions(), 0);
         EXPECT_EQ(CountedInspect::cells(moved), cells);
         EXPECT_EQ(CountedInspect::count(source), 0);
         EXPECT_EQ(CountedInspect::bucketCount(source), 101);

@@ -91,19 +91,6 @@ private:
 
 namespace {
 
-// What happened to counted values since the snapshot was taken.
-LifetimeCounter::Counts since(const LifetimeCounter::Counts& before) {
-    LifetimeCounter::Counts now = LifetimeCounter::counts();
-    now.defaultConstructions -= before.defaultConstructions;
-    now.valueConstructions -= before.valueConstructions;
-    now.copyConstructions -= before.copyConstructions;
-    now.moveConstructions -= before.moveConstructions;
-    now.copyAssignments -= before.copyAssignments;
-    now.moveAssignments -= before.moveAssignments;
-    now.destructions -= before.destructions;
-    return now;
-}
-
 using Inspect = ContainerInspector<Map<std::string, int>>;
 using IntInspect = ContainerInspector<Map<int, int>>;
 
@@ -388,7 +375,7 @@ TEST_F(MapLifetime, ACopyIsDeepAndIndependentOfItsSource) {
         fill(source, {5, 3, 8, 1, 4});
         LifetimeCounter::Counts before = LifetimeCounter::counts();
         Counted copy(source);
-        EXPECT_EQ(since(before).copyConstructions, 10);
+        EXPECT_EQ(LifetimeCounter::since(before).copyConstructions, 10);
         EXPECT_EQ(ContainerInspector<Counted>::shape(copy), ContainerInspector<Counted>::shape(source));
         EXPECT_NE(ContainerInspector<Counted>::root(copy), ContainerInspector<Counted>::root(source));
 
@@ -432,8 +419,8 @@ TEST_F(MapLifetime, SelfAssignmentChangesNothing) {
         LifetimeCounter::Counts before = LifetimeCounter::counts();
         Counted& alias = m;
         m = alias;
-        EXPECT_EQ(since(before).constructions(), 0);
-        EXPECT_EQ(since(before).destructions, 0);
+        EXPECT_EQ(LifetimeCounter::since(before).constructions(), 0);
+        EXPECT_EQ(LifetimeCounter::since(before).destructions, 0);
         EXPECT_EQ(ContainerInspector<Counted>::shape(m), shape);
         EXPECT_EQ(keyValues(m), (std::vector<int>{1, 2, 3}));
     }
@@ -445,7 +432,7 @@ TEST_F(MapLifetime, MovingHandsOverTheNodesWithoutCopyingAndLeavesAUsableMap) {
         fill(source, {2, 1, 3});
         LifetimeCounter::Counts before = LifetimeCounter::counts();
         Counted moved(std::move(source));
-        EXPECT_EQ(since(before).constructions(), 0);
+        EXPECT_EQ(LifetimeCounter::since(before).constructions(), 0);
         EXPECT_EQ(keyValues(moved), (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(source.size(), 0);
 
@@ -453,8 +440,8 @@ TEST_F(MapLifetime, MovingHandsOverTheNodesWithoutCopyingAndLeavesAUsableMap) {
         EXPECT_EQ(keyValues(source), (std::vector<int>{8, 9}));
         before = LifetimeCounter::counts();
         moved = std::move(source);
-        EXPECT_EQ(since(before).constructions(), 0);
-        EXPECT_EQ(since(before).destructions, 6);
+        EXPECT_EQ(LifetimeCounter::since(before).constructions(), 0);
+        EXPECT_EQ(LifetimeCounter::since(before).destructions, 6);
         EXPECT_EQ(keyValues(moved), (std::vector<int>{8, 9}));
         EXPECT_EQ(source.size(), 0);
         EXPECT_EQ(source.begin(), source.end());

@@ -11,19 +11,6 @@
 
 namespace {
 
-// What happened to counted values since the snapshot was taken.
-LifetimeCounter::Counts since(const LifetimeCounter::Counts& before) {
-    LifetimeCounter::Counts now = LifetimeCounter::counts();
-    now.defaultConstructions -= before.defaultConstructions;
-    now.valueConstructions -= before.valueConstructions;
-    now.copyConstructions -= before.copyConstructions;
-    now.moveConstructions -= before.moveConstructions;
-    now.copyAssignments -= before.copyAssignments;
-    now.moveAssignments -= before.moveAssignments;
-    now.destructions -= before.destructions;
-    return now;
-}
-
 template <typename T>
 std::vector<T> elementsOf(const Set<T>& s) {
     std::vector<T> out;
@@ -159,8 +146,8 @@ TEST_F(SetLifetime, SelfAssignmentChangesNothing) {
         LifetimeCounter::Counts before = LifetimeCounter::counts();
         Set<LifetimeCounter>& alias = s;
         s = alias;
-        EXPECT_EQ(since(before).constructions(), 0);
-        EXPECT_EQ(since(before).destructions, 0);
+        EXPECT_EQ(LifetimeCounter::since(before).constructions(), 0);
+        EXPECT_EQ(LifetimeCounter::since(before).destructions, 0);
         EXPECT_EQ(valuesOf(s), (std::vector<int>{1, 2}));
     }
 }
@@ -171,7 +158,7 @@ TEST_F(SetLifetime, MovingHandsOverTheElementsAndLeavesAUsableSet) {
         for (int n : {2, 1}) source.add(LifetimeCounter(n));
         LifetimeCounter::Counts before = LifetimeCounter::counts();
         Set<LifetimeCounter> moved(std::move(source));
-        EXPECT_EQ(since(before).constructions(), 0);
+        EXPECT_EQ(LifetimeCounter::since(before).constructions(), 0);
         EXPECT_EQ(valuesOf(moved), (std::vector<int>{1, 2}));
         EXPECT_EQ(source.size(), 0);
         source.add(LifetimeCounter(5));

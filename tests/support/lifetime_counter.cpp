@@ -83,6 +83,18 @@ LifetimeCounter::Counts LifetimeCounter::counts() {
     return tally;
 }
 
+LifetimeCounter::Counts LifetimeCounter::since(const Counts& before) {
+    Counts now = tally;
+    now.defaultConstructions -= before.defaultConstructions;
+    now.valueConstructions -= before.valueConstructions;
+    now.copyConstructions -= before.copyConstructions;
+    now.moveConstructions -= before.moveConstructions;
+    now.copyAssignments -= before.copyAssignments;
+    now.moveAssignments -= before.moveAssignments;
+    now.destructions -= before.destructions;
+    return now;
+}
+
 int LifetimeCounter::live() {
     return tally.live();
 }

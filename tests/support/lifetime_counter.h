@@ -45,6 +45,8 @@ public:
     // Zeroes the counts and lifts any copy limit.
     static void reset();
     static Counts counts();
+    // What happened to counted values since the snapshot `before` was taken.
+    static Counts since(const Counts& before);
     static int live();
     // The next n copies succeed and every copy after them throws CopyFailure, until reset().
     static void failCopiesAfter(int n);
