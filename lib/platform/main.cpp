@@ -4,6 +4,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "core/error.h"
 #include "platform/channel.h"
@@ -11,11 +12,20 @@
 #include "platform/output.h"
 #include "platform/startup.h"
 
+namespace {
+
+// The one form in which a program's failure reaches the user.
+void reportError(const std::string& message) {
+    std::cerr << "Error: " << message << std::endl;
+}
+
+}  // namespace
+
 int runMain(int /*argc*/, char** /*argv*/) {
     try {
         return programMain();
     } catch (const ErrorException& ex) {
-        std::cerr << "Error: " << ex.getMessage() << std::endl;
+        reportError(ex.getMessage());
         return 1;
     }
 }
@@ -23,11 +33,9 @@ int runMain(int /*argc*/, char** /*argv*/) {
 int main(int argc, char** argv) {
     std::string argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
     programName = programNameFor(argv0);
+    // A bundle whose directory cannot be entered still runs, from where it was started.
     std::string bundleDirectory = bundleDirectoryOf(argv0);
-    if (!bundleDirectory.empty()) {
-        if (chdir(bundleDirectory.c_str()) != 0) {
-            // A bundle whose directory cannot be entered still runs, from where it was started.
-        }
+    if (!bundleDirectory.empty() && chdir(bundleDirectory.c_str()) != 0) {
     }
 
     endOnBrokenStandardOutput();
@@ -48,7 +56,7 @@ int main(int argc, char** argv) {
                 setConsoleFont(font);
             } catch (const ErrorException& ex) {
                 uninstallConsole();
-                std::cerr << "Error: " << ex.getMessage() << std::endl;
+                reportError(ex.getMessage());
                 return 1;
             }
         }
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         // A program can always ask for more memory than there is (a huge input is enough); that must end
         // it with a word, not through std::terminate as if it had crashed.
-        std::cerr << "Error: Out of memory" << std::endl;
+        reportError("Out of memory");
     }
 
     uninstallConsole();
@@ -68,8 +76,7 @@ int main(int argc, char** argv) {
     // have succeeded a failure; a run that already failed keeps its own report.
     std::string failure;
     if (!standardOutputDelivered(failure) && status == 0) {
-        std::cerr << "Error: Could not write to standard output" << (failure.empty() ? "" : ": " + failure)
-                  << std::endl;
+        reportError("Could not write to standard output" + (failure.empty() ? "" : ": " + failure));
         status = 1;
     }
     return status;
