@@ -18,18 +18,17 @@ std::vector<T> elementsOf(const Set<T>& s) {
     return out;
 }
 
-Set<std::string> setOf(const std::string& text) {
-    Set<std::string> s;
-    std::istringstream in(text);
-    for (std::string word; in >> word;) s.add(word);
-    return s;
-}
-
 std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string word; in >> word;) out.push_back(word);
     return out;
+}
+
+Set<std::string> setOf(const std::string& text) {
+    Set<std::string> s;
+    for (const std::string& word : words(text)) s.add(word);
+    return s;
 }
 
 class SetLifetime : public ::testing::Test {
