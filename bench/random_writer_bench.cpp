@@ -1,55 +1,21 @@
 // Building the random writer's model from a large text, at orders 1, 4 and 10, with the program's own
 // buildModel on the library's Map and Vector, beside the same loop on std::map and std::vector.
 //
-// The text is generated: words drawn at random from a fixed list, so that it has the mix of repeated and
-// rare windows of prose. Its size is KIV_BENCH_TEXT_BYTES (default 10 MB).
+// The text is the benchmarks' generated prose (workload.h), of KIV_BENCH_TEXT_BYTES bytes (default 10 MB).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "markov.h"
+#include "workload.h"
 
 namespace {
 
-std::size_t textSize() {
-    const char* setting = std::getenv("KIV_BENCH_TEXT_BYTES");
-    if (setting != nullptr) {
-        char* end = nullptr;
-        unsigned long long bytes = std::strtoull(setting, &end, 10);
-        if (end != setting && *end == '\0' && bytes > 0) return static_cast<std::size_t>(bytes);
-    }
-    return 10U * 1000U * 1000U;
-}
-
 const std::string& sourceText() {
-    static const std::string text = [] {
-        const std::vector<std::string> words = {
-            "the",    "of",     "and",   "to",     "in",      "a",      "is",     "that",  "for",    "it",
-            "as",     "was",    "with",  "be",     "by",      "on",     "not",    "he",    "this",   "are",
-            "or",     "his",    "from",  "at",     "which",   "but",    "have",   "an",    "had",    "they",
-            "you",    "were",   "their", "one",    "all",     "we",     "can",    "her",   "has",    "there",
-            "been",   "if",     "more",  "when",   "will",    "would",  "who",    "so",    "no",     "river",
-            "garden", "letter", "slowly", "window", "morning", "silver", "quiet",  "north", "harbour", "lamp"};
-        const char* punctuation[] = {" ", " ", " ", " ", " ", " ", ", ", ". ", ".\n", "; "};
-        std::string generated;
-        std::size_t size = textSize();
-        generated.reserve(size + 16);
-        unsigned state = 20261221;
-        auto next = [&state](unsigned bound) {
-            state = state * 1664525U + 1013904223U;
-            return (state >> 8) % bound;
-        };
-        while (generated.size() < size) {
-            generated += words[next(static_cast<unsigned>(words.size()))];
-            generated += punctuation[next(10)];
-        }
-        generated.resize(size);
-        return generated;
-    }();
+    static const std::string text = bench::proseText(bench::textSizeFromEnvironment());
     return text;
 }
 
