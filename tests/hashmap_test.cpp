@@ -73,13 +73,10 @@ std::vector<std::string> collidingKeys() {
     }
 }
 
-class HashMapLifetime : public ::testing::Test {
+class HashMapLifetime : public LifetimeTest {
 protected:
     using Counted = HashMap<LifetimeCounter, LifetimeCounter>;
     using CountedInspect = ContainerInspector<Counted>;
-
-    void SetUp() override { LifetimeCounter::reset(); }
-    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "keys or values leaked or destroyed twice"; }
 
     static void fill(Counted& m, int from, int to) {
         for (int key = from; key < to; ++key) m.put(LifetimeCounter(key), LifetimeCounter(key * 10));

@@ -126,12 +126,9 @@ std::ostream& operator<<(std::ostream& out, const ShapeCase& c) {
 
 class MapShape : public ::testing::TestWithParam<ShapeCase> {};
 
-class MapLifetime : public ::testing::Test {
+class MapLifetime : public LifetimeTest {
 protected:
     using Counted = Map<LifetimeCounter, LifetimeCounter>;
-
-    void SetUp() override { LifetimeCounter::reset(); }
-    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "keys or values leaked or destroyed twice"; }
 
     static void fill(Counted& m, std::initializer_list<int> keys) {
         for (int key : keys) m.put(LifetimeCounter(key), LifetimeCounter(key * 10));

@@ -73,11 +73,7 @@ void expectRing(const Queue<int>& q, int capacity, int head, int tail, int count
     EXPECT_EQ(ring.count, count);
 }
 
-class QueueLifetime : public ::testing::Test {
-protected:
-    void SetUp() override { LifetimeCounter::reset(); }
-    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "values leaked or destroyed twice"; }
-};
+class QueueLifetime : public LifetimeTest {};
 
 } // namespace
 

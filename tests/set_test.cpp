@@ -31,11 +31,8 @@ Set<std::string> setOf(const std::string& text) {
     return s;
 }
 
-class SetLifetime : public ::testing::Test {
+class SetLifetime : public LifetimeTest {
 protected:
-    void SetUp() override { LifetimeCounter::reset(); }
-    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "elements leaked or destroyed twice"; }
-
     static std::vector<int> valuesOf(const Set<LifetimeCounter>& s) {
         std::vector<int> out;
         for (auto it = s.begin(); it != s.end(); ++it) out.push_back((*it).value());

@@ -18,11 +18,7 @@ std::vector<int> drain(Stack<LifetimeCounter>& s) {
     return out;
 }
 
-class StackLifetime : public ::testing::Test {
-protected:
-    void SetUp() override { LifetimeCounter::reset(); }
-    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "values leaked or destroyed twice"; }
-};
+class StackLifetime : public LifetimeTest {};
 
 } // namespace
 

@@ -50,11 +50,7 @@ std::vector<int> values(const Vector<LifetimeCounter>& v) {
     return out;
 }
 
-class VectorLifetime : public ::testing::Test {
-protected:
-    void SetUp() override { LifetimeCounter::reset(); }
-    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "values leaked or destroyed twice"; }
-};
+class VectorLifetime : public LifetimeTest {};
 
 } // namespace
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include <gtest/gtest.h>
+
 // An element type for container tests that counts how its values are made, copied, moved and destroyed.
 // A test resets the counts, works a container, lets it go and then checks that every value made was also
 // destroyed (live() == 0): that shows deep copies, harmless self-assignment and no leaks. Each value also
@@ -57,6 +59,14 @@ private:
 
     int number;
     unsigned aliveMark;
+};
+
+// A fixture for tests of containers of counted values: each test starts from zeroed counts and fails if a
+// value made during it was not destroyed exactly once.
+class LifetimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { LifetimeCounter::reset(); }
+    void TearDown() override { EXPECT_EQ(LifetimeCounter::live(), 0) << "counted values leaked or destroyed twice"; }
 };
 
 #endif
