@@ -10,7 +10,6 @@ import java.awt.event.WindowEvent;
 import java.io.File;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
-import java.nio.file.Files;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.atomic.AtomicBoolean;
 import javax.swing.AbstractAction;
@@ -33,6 +32,7 @@ import javax.swing.text.DefaultEditorKit;
 import javax.swing.text.DocumentFilter;
 import javax.swing.text.Element;
 import javax.swing.text.PlainDocument;
+import kiv.SavedFiles;
 import kiv.graphics.Fonts;
 import kiv.graphics.WindowLife;
 
@@ -310,7 +310,8 @@ public final class ConsoleWindow implements Console {
         }
         File target = chooser.getSelectedFile();
         try {
-            Files.writeString(target.toPath(), shownText(), StandardCharsets.UTF_8);
+            byte[] text = shownText().getBytes(StandardCharsets.UTF_8);
+            SavedFiles.save(target.toPath(), out -> out.write(text));
         } catch (IOException e) {
             JOptionPane.showMessageDialog(frame, "Could not save " + target + ": " + e.getMessage(), "Save Output",
                     JOptionPane.ERROR_MESSAGE);

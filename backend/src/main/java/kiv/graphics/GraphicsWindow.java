@@ -29,6 +29,7 @@ import javax.swing.JOptionPane;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
 import javax.swing.WindowConstants;
+import kiv.SavedFiles;
 import kiv.events.Event;
 
 /**
@@ -150,7 +151,8 @@ public final class GraphicsWindow {
             target = new File(target.getPath() + ".png");
         }
         try {
-            ImageIO.write(snapshot(), "png", target);
+            BufferedImage picture = snapshot();
+            SavedFiles.save(target.toPath(), out -> ImageIO.write(picture, "png", out));
         } catch (IOException e) {
             JOptionPane.showMessageDialog(frame, "Could not save " + target + ": " + e.getMessage(),
                     "Save Picture", JOptionPane.ERROR_MESSAGE);

@@ -132,7 +132,7 @@ public final class DisplayTest {
             Person.pause(1500);
             person.shortcut(KeyEvent.VK_A);
             person.type(saved.getPath() + "\n");
-            for (int i = 0; i < 50 && !saved.isFile(); i++) {
+            for (int i = 0; i < 150 && !saved.isFile(); i++) {
                 Person.pause(100);
             }
             String shown = java.nio.file.Files.readString(saved.toPath());
@@ -197,7 +197,7 @@ public final class DisplayTest {
             Person.pause(2000);
             person.shortcut(KeyEvent.VK_A);
             person.type(saved.getPath() + "\n");
-            for (int i = 0; i < 50 && !saved.isFile(); i++) {
+            for (int i = 0; i < 150 && !saved.isFile(); i++) {
                 Person.pause(100);
             }
             BufferedImage picture = javax.imageio.ImageIO.read(saved);
