@@ -59,13 +59,16 @@ std::vector<std::uint32_t> runAt(const Graph& graph, std::size_t start) {
     return run;
 }
 
-// Minimal: no two child runs (or the root run) have the same edges, so no subtree is stored twice; and each
-// run lists its letters in ascending order, which puts the words in order.
+// Minimal: no two child runs (or the root run) have the same edges, so no subtree is stored twice; each
+// run lists its letters in ascending order, which puts the words in order; and every child run comes after
+// the edge that leads to it, which lets the loader count the words in one sweep.
 void expectMinimalAndOrdered(const Graph& graph) {
     std::set<std::size_t> starts{static_cast<std::size_t>(graph.root)};
-    for (std::uint32_t edge : graph.edges) {
-        if ((edge >> 8) != 0) {
-            starts.insert(edge >> 8);
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        std::size_t child = graph.edges[i] >> 8;
+        if (child != 0) {
+            EXPECT_GT(child, i) << "the child run of edge " << i;
+            starts.insert(child);
         }
     }
     std::map<std::vector<std::uint32_t>, std::size_t> runs;

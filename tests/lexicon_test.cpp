@@ -218,6 +218,8 @@ TEST_F(LexiconFile, InconsistentFilesAreRejectedAndLeaveNoGraph) {
          graphFile(edge('a', Last, 1) + edge('b', 0) + edge('c', Last | Word, 2))},
         {"a run with no last edge", graphFile(edge('a', Word, 1) + edge('t', Word))},
         {"a child run with no last edge", graphFile(edge('a', Last | Word, 1) + edge('t', Word))},
+        {"a root run with no last edge after its child run",
+         graphFile(edge('z', Last) + edge('t', Last | Word) + edge('a', Word, 1), 2)},
     };
     for (const Case& c : cases) {
         std::string name = file(c.contents, "bad.dat");
@@ -254,6 +256,19 @@ std::string doublingLevels(int levels, int firstIndex) {
     return area;
 }
 
+// The same levels with the deepest first, after an unreachable edge (index 0 cannot be a child), then
+// the root run: every child run lies before the edge that leads to it.
+std::string backwardDoublingGraph(int levels, const std::string& restOfRootRun) {
+    std::string area = edge('z', Last);
+    for (int k = levels - 1; k >= 0; --k) {
+        int child = k + 1 < levels ? 1 + 2 * (levels - 2 - k) : 0;
+        area += edge('a', Word, child) + edge('b', Last | Word, child);
+    }
+    int root = static_cast<int>(area.size() / 4);
+    int rootFlags = restOfRootRun.empty() ? Last | Word : Word;
+    return graphFile(area + edge('a', rootFlags, 1 + 2 * (levels - 1)) + restOfRootRun, root);
+}
+
 TEST_F(LexiconFile, WordCountsUpToTheLargestIntAreAcceptedAndBeyondRejected) {
     // A root edge that ends a word, over 30 levels: 1 + 2^31 - 2 words, exactly INT_MAX.
     std::string full = graphFile(edge('a', Last | Word, 1) + doublingLevels(30, 1));
@@ -272,6 +287,11 @@ TEST_F(LexiconFile, WordCountsUpToTheLargestIntAreAcceptedAndBeyondRejected) {
 
     std::string farTooMany = graphFile(edge('a', Last | Word, 1) + doublingLevels(60, 1));
     name = file(farTooMany, "far-too-many.dat");
+    EXPECT_EQ(errorOf([&] { Lexicon tooMany(name); }), "Improperly formed lexicon file " + name);
+
+    // Child runs before their parents take the loader's other way of counting.
+    EXPECT_EQ(load(backwardDoublingGraph(30, "")).size(), INT_MAX);
+    name = file(backwardDoublingGraph(30, edge('b', Last | Word)), "too-many-backward.dat");
     EXPECT_EQ(errorOf([&] { Lexicon tooMany(name); }), "Improperly formed lexicon file " + name);
 }
 

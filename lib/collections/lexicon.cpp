@@ -79,10 +79,44 @@ std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
     error("Couldn't open lexicon file " + filename);
 }
 
+constexpr long long tooManyWords = static_cast<long long>(INT_MAX) + 1;
+
+// countGraphWords for a graph whose every child run starts after the edge that leads to it, as
+// lexicon-build writes them: such a graph has no cycle, and one sweep from the last edge to the first
+// counts the words of the run that starts at each edge (its own word end, its child's words and the words
+// of the rest of its run) before any edge that leads there needs them.
+long long countForwardGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
+    // Below it, a word count, saturated at tooManyWords; the marker is for a run that reaches past the
+    // array's end, which only matters if the root can reach it.
+    constexpr std::uint32_t runsOff = UINT32_MAX;
+    auto add = [](std::uint32_t a, std::uint32_t b) -> std::uint32_t {
+        if (a == runsOff || b == runsOff) {
+            return runsOff;
+        }
+        return static_cast<std::uint32_t>(std::min<long long>(tooManyWords, static_cast<long long>(a) + b));
+    };
+    std::vector<std::uint32_t> wordsFrom(toSize(edgeCount));
+    std::uint32_t restOfRun = runsOff;
+    for (int i = edgeCount - 1; i >= 0; --i) {
+        const Lexicon::Edge& edge = edges[i];
+        std::uint32_t words = edge.endsWord() ? 1 : 0;
+        if (edge.childIndex() != 0) {
+            words = add(words, wordsFrom[toSize(edge.childIndex())]);
+        }
+        wordsFrom[toSize(i)] = edge.lastInRun() ? words : add(words, restOfRun);
+        restOfRun = wordsFrom[toSize(i)];
+    }
+    std::uint32_t words = wordsFrom[toSize(rootIndex)];
+    if (words == runsOff || words == tooManyWords) {
+        return -1;
+    }
+    return words;
+}
+
 // The number of words the runs below root spell, or -1 when the graph has a cycle, a run without an end
 // inside the array, or more words than an int holds. The caller has checked every child index.
 long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
-    constexpr long long tooMany = static_cast<long long>(INT_MAX) + 1;
+    constexpr long long tooMany = tooManyWords;
     // A run's count is at most tooMany, so it fits in 32 bits with two markers above it: the table is then
     // four bytes per edge, no larger than the graph itself.
     constexpr std::uint32_t unknown = UINT32_MAX;
@@ -246,17 +280,21 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     if (static_cast<std::size_t>(in.gcount()) != areaBytes) {
         malformed(filename);
     }
+    bool childrenFollow = true;
     for (int i = 0; i < fresh; ++i) {
         const auto* b = reinterpret_cast<const unsigned char*>(&loaded[i]);
         std::uint32_t bits = std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
         loaded[i].bits = bits;
-        if (loaded[i].childIndex() >= fresh) {
+        int child = loaded[i].childIndex();
+        if (child >= fresh) {
             malformed(filename);
         }
+        childrenFollow = childrenFollow && (child == 0 || child > i);
     }
     long long words = -1;
     try {
-        words = countGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex));
+        words = childrenFollow ? countForwardGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex))
+                               : countGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex));
     } catch (const std::bad_alloc&) {
         cannotOpen(filename);
     }

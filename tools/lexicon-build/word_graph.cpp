@@ -78,24 +78,17 @@ WordGraph WordGraphBuilder::finish() {
     finishPathBelow(0);
     Node rootNode = std::move(path.front());
 
-    // Breadth-first layout from the root, which takes index 0; a run gets its place when first reached.
+    // A node is finished after every node below it, so laying the runs out from the last finished to the
+    // first, after the root, puts every child run after the edges that lead to it: the loader then
+    // counts the words in one sweep. Every finished node is some node's child.
     std::vector<std::size_t> start(finished.size(), 0);
-    std::vector<bool> placed(finished.size(), false);
     std::vector<int> order;
+    order.reserve(finished.size());
     std::size_t next = rootNode.arcs.size();
-    auto place = [&](const Node& node) {
-        for (const Arc& arc : node.arcs) {
-            if (arc.child >= 0 && !placed[static_cast<std::size_t>(arc.child)]) {
-                placed[static_cast<std::size_t>(arc.child)] = true;
-                start[static_cast<std::size_t>(arc.child)] = next;
-                next += finished[static_cast<std::size_t>(arc.child)].arcs.size();
-                order.push_back(arc.child);
-            }
-        }
-    };
-    place(rootNode);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        place(finished[static_cast<std::size_t>(order[i])]);
+    for (std::size_t id = finished.size(); id-- > 0;) {
+        start[id] = next;
+        next += finished[id].arcs.size();
+        order.push_back(static_cast<int>(id));
     }
     if (next > maxEdges) {
         throw std::length_error("the graph needs " + std::to_string(next) + " edges, more than " +
