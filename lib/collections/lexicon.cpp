@@ -9,10 +9,12 @@
 // are counted by a walk over the runs that is iterative (a chain of a million edges needs no deep stack),
 // remembers each run's count (a graph of a few hundred bytes can spell billions of words, so without the
 // memo the work would be unbounded), fails on a run that leads back into itself and on a run that runs off
-// the end of the array, and gives up past the largest int. Every run reachable from the root is visited
-// by that walk, so afterwards each lookup and the iterator may step through runs without bounds checks:
-// they cannot leave the array and cannot loop. A file that fails any check is rejected as a whole, and
-// what was allocated for it is released.
+// the end of the array, and gives up past the largest int. A graph whose every child run comes after the
+// edges that lead to it (lexicon-build writes them so) cannot hold a cycle and is counted instead by one
+// sweep from the last edge to the first, with the same checks. Every run reachable from the root is
+// counted either way, so afterwards each lookup and the iterator may step through runs without bounds
+// checks: they cannot leave the array and cannot loop. A file that fails any check is rejected as a
+// whole, and what was allocated for it is released.
 
 #include "collections/lexicon.h"
 
