@@ -128,8 +128,9 @@ public final class DisplayTest {
             person.type("cat\ndog\n");
             Person.pause(1500);
             File saved = new File(java.nio.file.Files.createTempDirectory("kivshown").toFile(), "shown.txt");
+            BufferedImage console = person.screen();
             person.shortcut(KeyEvent.VK_S);
-            Person.pause(1500);
+            person.waitForNewWindow(console, 20000);
             person.shortcut(KeyEvent.VK_A);
             person.type(saved.getPath() + "\n");
             for (int i = 0; i < 150 && !saved.isFile(); i++) {
@@ -193,8 +194,9 @@ public final class DisplayTest {
             Point red = person.find(0xFF0000, 15000);
             Check.isTrue(red != null, "the window appears");
             person.click(red);
+            BufferedImage window = person.screen();
             person.shortcut(KeyEvent.VK_S);
-            Person.pause(2000);
+            person.waitForNewWindow(window, 20000);
             person.shortcut(KeyEvent.VK_A);
             person.type(saved.getPath() + "\n");
             for (int i = 0; i < 150 && !saved.isFile(); i++) {
@@ -245,12 +247,14 @@ public final class DisplayTest {
         File chosen = new File(dir, "notes.txt");
         java.nio.file.Files.writeString(chosen.toPath(), "some notes");
         try (JarProcess jar = new JarProcess("dialog")) {
+            BufferedImage before = person.screen();
             jar.send("File.openFileDialog(\"Open a file\", \"load\", \"" + dir.getPath() + "\")");
-            Person.pause(2500);
+            person.waitForNewWindow(before, 20000);
             person.type(chosen.getPath() + "\n");
             Check.equal(List.of("result:" + chosen.getPath()), jar.untilResult(15), "the chosen file");
+            // Against the screen without any dialog: the first one may not quite have gone yet.
             jar.send("File.openFileDialog(\"Save it\", \"save\", \"\")");
-            Person.pause(2500);
+            person.waitForNewWindow(before, 20000);
             person.key(KeyEvent.VK_ESCAPE);
             Check.equal(List.of("result:"), jar.untilResult(15), "cancelled");
         }

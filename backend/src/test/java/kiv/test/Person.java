@@ -83,6 +83,32 @@ final class Person {
         return null;
     }
 
+    /**
+     * Waits until a new window covers a good part of what the screen showed before (a caret's blink is no
+     * such change), then a moment more for it to take the keyboard; fails when none appears in time.
+     */
+    void waitForNewWindow(BufferedImage before, long millis) {
+        long until = System.currentTimeMillis() + millis;
+        do {
+            BufferedImage now = screen();
+            int changed = 0;
+            for (int y = 0; y < now.getHeight(); y += 4) {
+                for (int x = 0; x < now.getWidth(); x += 4) {
+                    if (now.getRGB(x, y) != before.getRGB(x, y)) {
+                        changed++;
+                    }
+                }
+            }
+            if (changed > 2000) {
+                robot.waitForIdle();
+                pause(500);
+                return;
+            }
+            robot.delay(100);
+        } while (System.currentTimeMillis() < until);
+        throw new AssertionError("no new window appeared within " + millis + " ms");
+    }
+
     static void pause(long millis) {
         try {
             Thread.sleep(millis);
