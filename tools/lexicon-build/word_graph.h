@@ -9,7 +9,8 @@
 
 // A word graph laid out as Lexicon loads it: runs of 32-bit edges, each holding its letter (1 for a to
 // 26 for z) in bits 0-4, "last in its run" in bit 5, "ends a word" in bit 6 and the index of its child run
-// in bits 8-31 (0 for none). The root run starts at rootIndex.
+// in bits 8-31 (0 for none). The root run starts at rootIndex, and every child run comes after the edges
+// that lead to it.
 struct WordGraph {
     std::vector<std::uint32_t> edges;
     int rootIndex = 0;
