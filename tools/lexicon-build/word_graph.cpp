@@ -82,13 +82,10 @@ WordGraph WordGraphBuilder::finish() {
     // first, after the root, puts every child run after the edges that lead to it: the loader then
     // counts the words in one sweep. Every finished node is some node's child.
     std::vector<std::size_t> start(finished.size(), 0);
-    std::vector<int> order;
-    order.reserve(finished.size());
     std::size_t next = rootNode.arcs.size();
     for (std::size_t id = finished.size(); id-- > 0;) {
         start[id] = next;
         next += finished[id].arcs.size();
-        order.push_back(static_cast<int>(id));
     }
     if (next > maxEdges) {
         throw std::length_error("the graph needs " + std::to_string(next) + " edges, more than " +
@@ -116,8 +113,8 @@ WordGraph WordGraphBuilder::finish() {
         }
     };
     emit(rootNode);
-    for (int id : order) {
-        emit(finished[static_cast<std::size_t>(id)]);
+    for (std::size_t id = finished.size(); id-- > 0;) {
+        emit(finished[id]);
     }
 
     *this = WordGraphBuilder();
