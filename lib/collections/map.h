@@ -342,6 +342,7 @@ void Map<K, V>::rotateRight(Node*& slot) {
 // The slot node leans by two; after an insertion its heavy child leans by exactly one.
 template <typename K, typename V>
 void Map<K, V>::rebalance(Node*& slot) {
+    int grandBalance;
     if (slot->balance < 0) {
         Node* heavy = slot->left;
         if (heavy->balance < 0) {
@@ -350,12 +351,9 @@ void Map<K, V>::rebalance(Node*& slot) {
             slot->right->balance = 0;
             return;
         }
-        int grandBalance = heavy->right->balance;
+        grandBalance = heavy->right->balance;
         rotateLeft(slot->left);
         rotateRight(slot);
-        slot->left->balance = grandBalance > 0 ? -1 : 0;
-        slot->right->balance = grandBalance < 0 ? +1 : 0;
-        slot->balance = 0;
     } else {
         Node* heavy = slot->right;
         if (heavy->balance > 0) {
@@ -364,13 +362,14 @@ void Map<K, V>::rebalance(Node*& slot) {
             slot->left->balance = 0;
             return;
         }
-        int grandBalance = heavy->left->balance;
+        grandBalance = heavy->left->balance;
         rotateRight(slot->right);
         rotateLeft(slot);
-        slot->left->balance = grandBalance > 0 ? -1 : 0;
-        slot->right->balance = grandBalance < 0 ? +1 : 0;
-        slot->balance = 0;
     }
+    // After a double rotation the heavy child's child is on top, and its lean decides its new children's.
+    slot->left->balance = grandBalance > 0 ? -1 : 0;
+    slot->right->balance = grandBalance < 0 ? +1 : 0;
+    slot->balance = 0;
 }
 
 // Pre-order, so each copy keeps the source's shape and balances. If a key or value copy throws, the
