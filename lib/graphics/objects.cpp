@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/error.h"
 #include "graphics/color.h"
 #include "graphics/compound.h"
 #include "platform/platform.h"
@@ -88,6 +89,15 @@ void GObject::setColor(int rgb) {
 
 std::string GObject::getColor() const {
     return color;
+}
+
+void GObject::changeSize(double& width, double& height, double newWidth, double newHeight) {
+    if (transformed) {
+        error("setSize: Object has been transformed");
+    }
+    width = newWidth;
+    height = newHeight;
+    getPlatform()->setSize(this, width, height);
 }
 
 void GObject::scale(double factor) {

@@ -74,6 +74,10 @@ public:
 protected:
     GObject();
 
+    // For the shapes with a settable size: stores and sends the new size, or raises "setSize: Object has
+    // been transformed" for a scaled or rotated object, changing nothing.
+    void changeSize(double& width, double& height, double newWidth, double newHeight);
+
     double x;
     double y;
     double lineWidth;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/error.h"
 #include "platform/platform.h"
 
 namespace {
@@ -77,12 +76,7 @@ std::string GRect::getFillColor() const {
 }
 
 void GRect::setSize(double newWidth, double newHeight) {
-    if (transformed) {
-        error("setSize: Object has been transformed");
-    }
-    width = newWidth;
-    height = newHeight;
-    getPlatform()->setSize(this, width, height);
+    changeSize(width, height, newWidth, newHeight);
 }
 
 void GRect::setSize(const GDimension& size) {
@@ -200,12 +194,7 @@ std::string GOval::getFillColor() const {
 }
 
 void GOval::setSize(double newWidth, double newHeight) {
-    if (transformed) {
-        error("setSize: Object has been transformed");
-    }
-    width = newWidth;
-    height = newHeight;
-    getPlatform()->setSize(this, width, height);
+    changeSize(width, height, newWidth, newHeight);
 }
 
 void GOval::setSize(const GDimension& size) {
