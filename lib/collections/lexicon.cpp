@@ -118,9 +118,8 @@ long long countForwardGraphWords(const Lexicon::Edge* edges, int edgeCount, int 
 // The number of words the runs below root spell, or -1 when the graph has a cycle, a run without an end
 // inside the array, or more words than an int holds. The caller has checked every child index.
 long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
-    constexpr long long tooMany = tooManyWords;
-    // A run's count is at most tooMany, so it fits in 32 bits with two markers above it: the table is then
-    // four bytes per edge, no larger than the graph itself.
+    // A run's count is at most tooManyWords, so it fits in 32 bits with two markers above it: the table is
+    // then four bytes per edge, no larger than the graph itself.
     constexpr std::uint32_t unknown = UINT32_MAX;
     constexpr std::uint32_t onPath = UINT32_MAX - 1;
 
@@ -131,7 +130,7 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
         long long words;
         bool done;
     };
-    auto add = [](long long a, long long b) { return a + b > tooMany ? tooMany : a + b; };
+    auto add = [](long long a, long long b) { return a + b > tooManyWords ? tooManyWords : a + b; };
 
     // Indexed by a run's first edge; every index met here has been checked against edgeCount.
     std::vector<std::uint32_t> wordsOfRunTable(toSize(edgeCount), unknown);
@@ -146,7 +145,7 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
             wordsOfRun(frame.start) = static_cast<std::uint32_t>(words);
             frames.pop_back();
             if (frames.empty()) {
-                return words == tooMany ? -1 : words;
+                return words == tooManyWords ? -1 : words;
             }
             frames.back().words = add(frames.back().words, words);
             continue;
