@@ -118,6 +118,13 @@ public final class DisplayTest {
         return pb.start();
     }
 
+    /** Ends a program that a test started, if it is still running, and lets its windows go. */
+    private static void stop(Process program) throws InterruptedException {
+        program.destroyForcibly();
+        program.waitFor(15, TimeUnit.SECONDS);
+        Person.pause(300);
+    }
+
     @Test
     public void wordLadderFindsALadderInTheConsoleWindowAndTheWindowOutlivesIt() throws Exception {
         Process program = startWordLadder();
@@ -148,9 +155,7 @@ public final class DisplayTest {
             Check.isTrue(person.find(0xFFFFFF, 1000) != null, "the console stays after the program ended");
             person.shortcut(KeyEvent.VK_W);
         } finally {
-            program.destroyForcibly();
-            program.waitFor(15, TimeUnit.SECONDS);
-            Person.pause(300);
+            stop(program);
         }
     }
 
@@ -165,9 +170,7 @@ public final class DisplayTest {
             Check.isTrue(program.waitFor(15, TimeUnit.SECONDS), "the program ends when its console closes");
             Check.equal(0, program.exitValue(), "its exit status");
         } finally {
-            program.destroyForcibly();
-            program.waitFor(15, TimeUnit.SECONDS);
-            Person.pause(300);
+            stop(program);
         }
     }
 
