@@ -143,6 +143,8 @@ public final class DisplayTest {
             for (int i = 0; i < 150 && !saved.isFile(); i++) {
                 Person.pause(100);
             }
+            // A key pressed while the keyboard is still on its way back from the dialog would be lost.
+            person.waitForWindowGone(console, 20000);
             String shown = java.nio.file.Files.readString(saved.toPath());
             Check.isTrue(shown.startsWith("Enter the starting word (or nothing to quit): cat\n"
                     + "Enter the ending word: dog\nSearching...\nLadder found: cat -> cot -> dot -> dog"),
@@ -255,7 +257,7 @@ public final class DisplayTest {
             person.waitForNewWindow(before, 20000);
             person.type(chosen.getPath() + "\n");
             Check.equal(List.of("result:" + chosen.getPath()), jar.untilResult(15), "the chosen file");
-            // Against the screen without any dialog: the first one may not quite have gone yet.
+            person.waitForWindowGone(before, 20000);
             jar.send("File.openFileDialog(\"Save it\", \"save\", \"\")");
             person.waitForNewWindow(before, 20000);
             person.key(KeyEvent.VK_ESCAPE);

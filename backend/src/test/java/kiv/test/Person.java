@@ -88,25 +88,41 @@ final class Person {
      * such change), then a moment more for it to take the keyboard; fails when none appears in time.
      */
     void waitForNewWindow(BufferedImage before, long millis) {
+        waitForScreen(before, millis, true, "no new window appeared");
+    }
+
+    /**
+     * Waits until the screen shows again what it showed before a window opened over it, then a moment more for
+     * the keyboard to come back to the window below; fails when the screen does not return in time.
+     */
+    void waitForWindowGone(BufferedImage before, long millis) {
+        waitForScreen(before, millis, false, "the screen did not return to what it showed");
+    }
+
+    private void waitForScreen(BufferedImage before, long millis, boolean covered, String failure) {
         long until = System.currentTimeMillis() + millis;
         do {
-            BufferedImage now = screen();
-            int changed = 0;
-            for (int y = 0; y < now.getHeight(); y += 4) {
-                for (int x = 0; x < now.getWidth(); x += 4) {
-                    if (now.getRGB(x, y) != before.getRGB(x, y)) {
-                        changed++;
-                    }
-                }
-            }
-            if (changed > 2000) {
+            if (covered == (changedSamples(before, screen()) > 2000)) {
                 robot.waitForIdle();
                 pause(500);
                 return;
             }
             robot.delay(100);
         } while (System.currentTimeMillis() < until);
-        throw new AssertionError("no new window appeared within " + millis + " ms");
+        throw new AssertionError(failure + " within " + millis + " ms");
+    }
+
+    /** How many pixels of a sample, every fourth in both directions, differ between two screens. */
+    private static int changedSamples(BufferedImage before, BufferedImage now) {
+        int changed = 0;
+        for (int y = 0; y < now.getHeight(); y += 4) {
+            for (int x = 0; x < now.getWidth(); x += 4) {
+                if (now.getRGB(x, y) != before.getRGB(x, y)) {
+                    changed++;
+                }
+            }
+        }
+        return changed;
     }
 
     static void pause(long millis) {
