@@ -118,8 +118,9 @@ public final class DisplayTest {
         return pb.start();
     }
 
-    /** Ends a program that a test started, if it is still running, and lets its windows go. */
+    /** Ends a program that a test started, and the back end it started, if they are still running. */
     private static void stop(Process program) throws InterruptedException {
+        program.descendants().forEach(ProcessHandle::destroyForcibly);
         program.destroyForcibly();
         program.waitFor(15, TimeUnit.SECONDS);
         Person.pause(300);

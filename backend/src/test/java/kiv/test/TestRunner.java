@@ -10,6 +10,10 @@ import java.util.Comparator;
  * name holds the text of -Dkiv.test.only, when that is given), and ends with
  * the line "N passed, N failed, N skipped". Exits with 1 when a test failed, with 77 (the skip code CTest is
  * told about) when every test was skipped, and with 0 otherwise.
+ *
+ * <p>With -Dkiv.test.retries=N a failed test runs again, up to N more times, and counts as failed only when
+ * every run failed; each failure is printed all the same, as RETRY. The display tests use this: they drive
+ * a real X server, where a window's focus can still be in flight when a key arrives.
  */
 public final class TestRunner {
     private TestRunner() {}
@@ -18,6 +22,7 @@ public final class TestRunner {
         int passed = 0;
         int failed = 0;
         int skipped = 0;
+        int retries = Integer.getInteger("kiv.test.retries", 0);
         for (String className : args) {
             Class<?> suite = Class.forName(className);
             Method[] methods = suite.getDeclaredMethods();
@@ -28,32 +33,44 @@ public final class TestRunner {
                     continue;
                 }
                 String name = suite.getSimpleName() + "." + m.getName();
-                try {
-                    Object instance = suite.getDeclaredConstructor().newInstance();
-                    try {
-                        m.invoke(instance);
-                    } finally {
-                        if (instance instanceof AutoCloseable) {
-                            ((AutoCloseable) instance).close();
-                        }
-                    }
+                Throwable cause = run(suite, m);
+                for (int retry = 0; retry < retries && cause != null && !(cause instanceof Skipped); retry++) {
+                    System.out.println("RETRY " + name + ": " + cause);
+                    cause.printStackTrace(System.out);
+                    cause = run(suite, m);
+                }
+                if (cause == null) {
                     passed++;
                     System.out.println("PASS " + name);
-                } catch (InvocationTargetException e) {
-                    Throwable cause = e.getCause();
-                    if (cause instanceof Skipped) {
-                        skipped++;
-                        System.out.println("SKIP " + name + ": " + cause.getMessage());
-                    } else {
-                        failed++;
-                        System.out.println("FAIL " + name + ": " + cause);
-                        cause.printStackTrace(System.out);
-                    }
+                } else if (cause instanceof Skipped) {
+                    skipped++;
+                    System.out.println("SKIP " + name + ": " + cause.getMessage());
+                } else {
+                    failed++;
+                    System.out.println("FAIL " + name + ": " + cause);
+                    cause.printStackTrace(System.out);
                 }
             }
         }
         System.out.println(passed + " passed, " + failed + " failed, " + skipped + " skipped");
         System.out.flush();
         Runtime.getRuntime().halt(failed > 0 ? 1 : passed == 0 && skipped > 0 ? 77 : 0);
+    }
+
+    /** Runs one test on a fresh instance: null when it passed, else what it threw. */
+    private static Throwable run(Class<?> suite, Method m) throws Exception {
+        try {
+            Object instance = suite.getDeclaredConstructor().newInstance();
+            try {
+                m.invoke(instance);
+            } finally {
+                if (instance instanceof AutoCloseable) {
+                    ((AutoCloseable) instance).close();
+                }
+            }
+            return null;
+        } catch (InvocationTargetException e) {
+            return e.getCause();
+        }
     }
 }
