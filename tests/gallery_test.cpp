@@ -111,13 +111,15 @@ public class Person {
             System.exit(77);
         }
         Rectangle screen = new Rectangle(Toolkit.getDefaultToolkit().getScreenSize());
-        Point rect = null;
-        for (int i = 0; i < 200 && rect == null; i++) {
-            rect = find(robot.createScreenCapture(screen), 0xFF0000);
+        // The yellow runner moves only once the timer runs, after the controls have pushed the canvas down.
+        boolean running = false;
+        for (int i = 0; i < 200 && !running; i++) {
+            running = shows(robot.createScreenCapture(screen), 0xFFFF00);
             Thread.sleep(100);
         }
-        if (rect == null) {
-            fail("the red rectangle never appeared");
+        Point rect = find(robot.createScreenCapture(screen), 0xFF0000);
+        if (!running || rect == null) {
+            fail("the gallery never showed its red rectangle and its runner");
         }
         int x = rect.x + 35;
         int y = rect.y + 25;
@@ -137,6 +139,17 @@ public class Person {
         robot.keyPress(KeyEvent.VK_W);
         robot.keyRelease(KeyEvent.VK_W);
         robot.keyRelease(KeyEvent.VK_CONTROL);
+    }
+
+    static boolean shows(BufferedImage shot, int rgb) {
+        for (int y = 0; y < shot.getHeight(); y++) {
+            for (int x = 0; x < shot.getWidth(); x++) {
+                if ((shot.getRGB(x, y) & 0xFFFFFF) == rgb) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // The top-left corner of a 70 by 50 block of the colour.
