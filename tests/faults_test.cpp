@@ -515,12 +515,21 @@ TEST(BackEndGone, ADictionaryFaultInConsoleModeIsReportedOnTheTerminalAndNothing
 
 // The reader of standard output going away, on the plain terminal.
 
-TEST(OutputFaults, AReaderThatHasGoneEndsEitherProgramAtItsFirstOutputWithOneErrorLine) {
-    TempDir dir;
+namespace {
+
+// Each program with the input of a short dialogue that writes output, to be run in dir.
+using Dialogues = std::vector<std::pair<std::string, std::string>>;
+Dialogues shortDialogues(TempDir& dir) {
     dir.write(dictionaryName, smallDictionary);
     std::string source = dir.write("abab.txt", "abab");
-    const std::pair<std::string, std::string> runs[] = {{"word-ladder", "cat\ncot\n"},
-                                                        {"random-writer", source + "\n1\n"}};
+    return {{"word-ladder", "cat\ncot\n"}, {"random-writer", source + "\n1\n"}};
+}
+
+}  // namespace
+
+TEST(OutputFaults, AReaderThatHasGoneEndsEitherProgramAtItsFirstOutputWithOneErrorLine) {
+    TempDir dir;
+    const Dialogues runs = shortDialogues(dir);
     for (const auto& [program, input] : runs) {
         ProcessOptions options = inDirectory(dir, terminalMode(input));
         options.outputReaderGone = true;
@@ -547,10 +556,7 @@ TEST(OutputFaults, AReaderThatLeavesHalfWayEndsTheDialogueWithOneErrorLine) {
 
 TEST(OutputFaults, AStandardOutputThatTakesNothingIsOneErrorLineWhenTheProgramEnds) {
     TempDir dir;
-    dir.write(dictionaryName, smallDictionary);
-    std::string source = dir.write("abab.txt", "abab");
-    const std::pair<std::string, std::string> runs[] = {{"word-ladder", "cat\ncot\n"},
-                                                        {"random-writer", source + "\n1\n"}};
+    const Dialogues runs = shortDialogues(dir);
     const std::pair<const char*, const char*> outputs[] = {{"a full device", ">/dev/full"}, {"closed", ">&-"}};
     for (const auto& [program, input] : runs) {
         for (const auto& [label, redirection] : outputs) {
