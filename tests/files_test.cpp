@@ -136,10 +136,12 @@ TEST(FilenamePatterns, WildcardsAndClassesMatchTheWholeName) {
 }
 
 TEST(FilenamePatterns, AnUnclosedClassIsAnErrorOnlyWhenANameByteReachesIt) {
-    for (const auto& [name, pattern] : std::vector<std::pair<std::string, std::string>>{
-             {"a", "[ab"}, {"a", "[a-]"}, {"a", "["}, {"xa", "*["}, {"q", "[^"}, {"b", "[ab-]"}}) {
-        EXPECT_EQ(errorOf([&] { matchFilenamePattern(name, pattern); }), "matchFilenamePattern: missing ]")
-            << name << " against " << pattern;
+    const struct {
+        std::string name, pattern;
+    } cases[] = {{"a", "[ab"}, {"a", "[a-]"}, {"a", "["}, {"xa", "*["}, {"q", "[^"}, {"b", "[ab-]"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf([&] { matchFilenamePattern(c.name, c.pattern); }), "matchFilenamePattern: missing ]")
+            << c.name << " against " << c.pattern;
     }
     EXPECT_FALSE(matchFilenamePattern("", "[ab"));
     EXPECT_FALSE(matchFilenamePattern("b", "a[b"));

@@ -182,7 +182,8 @@ TEST(GTimer, CopiesAreEqualAndSeparateTimersAreNot) {
     EXPECT_TRUE(a != b);
     b = a;
     EXPECT_TRUE(a == b);
-    b = b;
+    GTimer& alias = b;
+    b = alias;
     EXPECT_TRUE(a == b);
 }
 
