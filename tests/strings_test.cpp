@@ -106,6 +106,11 @@ TEST(StringToReal, AcceptsOneNumberWithOptionalPointAndExponent) {
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(stringToReal(text), value) << '"' << text << '"';
 }
 
+TEST(StringToReal, ANumberTooSmallForADoubleIsRoundedTowardsZeroNotRejected) {
+    EXPECT_DOUBLE_EQ(stringToReal("1e-320"), 1e-320);
+    EXPECT_EQ(stringToReal("-1e-400"), 0.0);
+}
+
 TEST(StringToReal, RejectsAnythingElseNamingTheArgumentUnchanged) {
     for (std::string text : {".", "", "  ", "1e", "abc", "1.5x", "1 2", "1e400", "-", "inf", "nan", "0x1p3"}) {
         EXPECT_EQ(errorOf([&] { stringToReal(text); }),

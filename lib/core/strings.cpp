@@ -9,7 +9,9 @@
 // that ends inside quotes is an error, never a silently shortened string.
 #include "core/strings.h"
 
+#include <cmath>
 #include <istream>
+#include <limits>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -28,6 +30,39 @@ bool parseWhole(const std::string& text, T& value) {
     if (stream.fail()) return false;
     stream >> std::ws;
     return stream.eof();
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether text is one decimal number with blanks around it: an optional sign, digits with an optional
+// point or a point and digits, then an optional exponent.
+bool isDecimalNumber(const std::string& text) {
+    std::string::size_type i = 0;
+    auto skip = [&](bool (*wanted)(char)) {
+        std::string::size_type from = i;
+        while (i < text.size() && wanted(text[i])) ++i;
+        return i - from;
+    };
+    auto skipSign = [&] {
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    };
+    skip(detail::isSpace);
+    skipSign();
+    std::string::size_type mantissa = skip(isDigit);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += skip(isDigit);
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        skipSign();
+        if (skip(isDigit) == 0) return false;
+    }
+    skip(detail::isSpace);
+    return i == text.size();
 }
 
 char toUpper(char c) {
@@ -121,7 +156,12 @@ bool parseInteger(const std::string& text, int& value) {
 }
 
 bool parseReal(const std::string& text, double& value) {
-    return parseWhole(text, value);
+    // Standard libraries' streams differ beyond the decimal numbers: some also read "inf", "nan" and
+    // hexadecimal numbers, and some fail a number too small for a double that others round towards zero.
+    // So the form is checked here, and a well-formed number fails only when it overflows; the stream then
+    // leaves the largest double or infinity in value, and otherwise the value the C library reads.
+    if (!isDecimalNumber(text)) return false;
+    return parseWhole(text, value) || std::fabs(value) < std::numeric_limits<double>::max();
 }
 
 char escapedByte(char ch) {
