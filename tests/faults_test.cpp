@@ -4,6 +4,7 @@
 // by itself within seconds, with a clear message and the right status, never by a signal.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "collections/lexicon.h"
@@ -416,6 +418,21 @@ TEST(SourceFileFaults, OpenFileRefusesWhatOpensButCannotBeReadAndLeavesReadableF
     ASSERT_TRUE(openFile(stream, text));
     std::string contents;
     std::getline(stream, contents);
+    EXPECT_EQ(contents, "xyz");
+}
+
+TEST(SourceFileFaults, ANamedPipeOpensWithoutLosingAByteToTheCheckThatItCanBeRead) {
+    TempDir dir;
+    std::string pipe = dir.path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&pipe] { std::ofstream(pipe) << "xyz\n"; });
+    std::ifstream stream;
+    bool opened = openFile(stream, pipe);
+    if (!opened) std::ifstream release(pipe);  // so that the writer is not left waiting for a reader
+    std::string contents;
+    std::getline(stream, contents);
+    writer.join();
+    EXPECT_TRUE(opened);
     EXPECT_EQ(contents, "xyz");
 }
 

@@ -30,6 +30,7 @@
 #include "collections/foreach.h"
 #include "core/error.h"
 #include "core/strings.h"
+#include "platform/filesystem.h"
 
 static_assert(sizeof(Lexicon::Edge) == 4, "the edge area is read straight into the edge array");
 
@@ -204,16 +205,13 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
 
 void Lexicon::loadFromFile(const std::string& filename) {
     std::ifstream in(filename, std::ios::binary);
-    if (!in) {
+    // A directory, and a file whose reads fail, both open on Linux; without the second check they would load
+    // as empty word lists.
+    if (!in || !detail::canReadFirstByte(filename)) {
         cannotOpen(filename);
     }
     char magic[4];
     in.read(magic, sizeof magic);
-    // A directory, and a file whose reads fail, both open on Linux; without this they would load as empty
-    // word lists.
-    if (in.bad()) {
-        cannotOpen(filename);
-    }
     if (in.gcount() == sizeof magic && std::memcmp(magic, "DAWG", sizeof magic) == 0) {
         if (!isEmpty()) {
             error("Binary files require an empty lexicon");

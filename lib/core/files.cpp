@@ -30,34 +30,17 @@ std::string::size_type extensionStart(const std::string& filename) {
     return dot;
 }
 
-// An empty file is readable: its first read meets the end of the file, which is no failure, and that end
-// is left for the caller's own reads to find.
-bool isReadable(std::istream& stream) {
-    stream.peek();
-    if (stream.bad()) return false;
-    stream.clear();
-    return true;
-}
-
-bool isReadable(std::ostream&) {
-    return true;
-}
-
 // Opens exactly that name. A stream that is still open would refuse any new file, so it is closed first. A
 // directory, or a file whose reads fail, opens as an input stream on Linux, but would pass for an empty
-// file; so an input stream must also read its first byte (which is left in the stream) to count as open.
+// file; so an input stream counts as open only when the file's first byte can be read.
 template <typename FileStream>
 bool openNamed(FileStream& stream, const std::string& filename, bool forReading) {
     if (stream.is_open()) stream.close();
-    if (forReading && platform->isDirectory(filename)) {
+    if (forReading && !detail::canReadFirstByte(filename)) {
         stream.setstate(std::ios::failbit);
         return false;
     }
     stream.open(filename);
-    if (forReading && !stream.fail() && !isReadable(stream)) {
-        stream.close();
-        stream.setstate(std::ios::failbit);
-    }
     return !stream.fail();
 }
 

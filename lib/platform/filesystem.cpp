@@ -3,6 +3,7 @@
 #include "platform/filesystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,16 @@ bool detail::expandPathname(const std::string& filename, std::string& result) {
     std::replace(name.begin(), name.end(), '\\', '/');
     result = name;
     return true;
+}
+
+bool detail::canReadFirstByte(const std::string& filename) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    int fd = open(filename.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    char byte;
+    bool readable = pread(fd, &byte, 1, 0) >= 0 || errno == ESPIPE;
+    close(fd);
+    return readable;
 }
 
 bool Platform::fileExists(std::string filename) {
