@@ -29,7 +29,6 @@
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
-#include "platform/channel.h"
 #include "platform/console.h"
 #include "platform/events.h"
 #include "platform/platform.h"

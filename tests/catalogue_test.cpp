@@ -7,6 +7,8 @@
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
+#include "internal/arguments.h"
+#include "internal/ids.h"
 #include "platform/platform.h"
 #include "support/error_of.h"
 #include "support/transcript.h"

@@ -1,4 +1,4 @@
-#include "platform/channel.h"
+#include "internal/channel.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <locale>
 
 #include "core/error.h"
-#include "platform/events.h"
+#include "internal/event_decoder.h"
 #include "support/fake_backend.h"
 #include "support/terminal.h"
 

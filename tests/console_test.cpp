@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "internal/console_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@
 
 #include "core/error.h"
 #include "core/strings.h"
-#include "platform/channel.h"
+#include "internal/channel.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 #include "support/fake_backend.h"
 

@@ -8,6 +8,8 @@
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
+#include "internal/event_decoder.h"
+#include "internal/ids.h"
 #include "platform/platform.h"
 #include "support/error_of.h"
 #include "support/fake_backend.h"

@@ -7,6 +7,7 @@
 
 #include "graphics/compound.h"
 #include "graphics/shapes.h"
+#include "internal/ids.h"
 #include "platform/platform.h"
 #include "support/error_of.h"
 #include "support/fake_backend.h"

@@ -26,9 +26,9 @@
 
 #include "core/strings.h"
 #include "fuzz_support.h"
-#include "platform/channel.h"
-#include "platform/console.h"
-#include "platform/events.h"
+#include "internal/channel.h"
+#include "internal/console_mode.h"
+#include "internal/event_decoder.h"
 
 namespace {
 

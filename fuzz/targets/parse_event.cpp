@@ -9,8 +9,8 @@
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
-#include "platform/events.h"
-#include "platform/platform.h"
+#include "internal/event_decoder.h"
+#include "internal/ids.h"
 
 namespace {
 

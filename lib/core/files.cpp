@@ -6,7 +6,7 @@
 #include "core/error.h"
 #include "core/input.h"
 #include "core/strings.h"
-#include "platform/filesystem.h"
+#include "internal/filesystem.h"
 #include "platform/platform.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "core/error.h"
-#include "platform/platform.h"
+#include "internal/ids.h"
+#include "internal/records.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ GWindowEvent::GWindowEvent(const GEvent& e) {
 }
 
 GWindowEvent::GWindowEvent(int type, const GWindow& gw) : GEvent(WINDOW_EVENT, type) {
-    gwd = gw.gwd;
+    gwd = recordOf(gw);
 }
 
 GWindow GWindowEvent::getGWindow() const {
@@ -198,7 +199,7 @@ GMouseEvent::GMouseEvent(const GEvent& e) {
 
 GMouseEvent::GMouseEvent(int type, const GWindow& gw, double mouseX, double mouseY)
     : GEvent(MOUSE_EVENT, type) {
-    gwd = gw.gwd;
+    gwd = recordOf(gw);
     x = mouseX;
     y = mouseY;
 }
@@ -240,7 +241,7 @@ GKeyEvent::GKeyEvent(const GEvent& e) {
 }
 
 GKeyEvent::GKeyEvent(int type, const GWindow& gw, int character, int code) : GEvent(KEY_EVENT, type) {
-    gwd = gw.gwd;
+    gwd = recordOf(gw);
     keyChar = character & 0xFF;
     keyCode = code;
 }
@@ -283,12 +284,12 @@ GTimerEvent::GTimerEvent(const GEvent& e) {
 }
 
 GTimerEvent::GTimerEvent(int type, const GTimer& timer) : GEvent(TIMER_EVENT, type) {
-    gtd = timer.gtd;
+    gtd = recordOf(timer);
 }
 
 GTimer GTimerEvent::getGTimer() const {
     // The record may have gone with its last GTimer since the event was queued; only the timer table knows.
-    return GTimer(isTimerRegistered(gtd) ? gtd : nullptr);
+    return timerSharing(isTimerRegistered(gtd) ? gtd : nullptr);
 }
 
 std::string GTimerEvent::toString() const {

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "graphics/color.h"
 #include "graphics/compound.h"
+#include "internal/ids.h"
 #include "platform/platform.h"
 
 GObject::GObject()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "internal/records.h"
 #include "platform/platform.h"
 
 GTimer::GTimer(double milliseconds) : gtd(new GTimerData{1}) {
@@ -14,6 +15,14 @@ GTimer::GTimer(GTimerData* record) : gtd(record) {
 }
 
 GTimer::GTimer(const GTimer& other) : GTimer(other.gtd) {}
+
+GTimerData* recordOf(const GTimer& timer) {
+    return timer.gtd;
+}
+
+GTimer timerSharing(GTimerData* record) {
+    return GTimer(record);
+}
 
 GTimer& GTimer::operator=(const GTimer& other) {
     if (gtd != other.gtd) {

@@ -1,9 +1,6 @@
 #ifndef KIV_GRAPHICS_TIMER_H
 #define KIV_GRAPHICS_TIMER_H
 
-class GEvent;
-class TokenScanner;
-
 // The record shared by every GTimer that denotes one back-end timer. Its address is the timer's id.
 struct GTimerData {
     int refCount;
@@ -40,9 +37,9 @@ private:
 
     GTimerData* gtd;
 
-    friend class Platform;
-    friend class GTimerEvent;
-    friend GEvent parseTimerEvent(TokenScanner& scanner, int type);
+    // The library's ways in to the record, for the commands and events that name it.
+    friend GTimerData* recordOf(const GTimer& timer);
+    friend GTimer timerSharing(GTimerData* record);
 };
 
 #endif

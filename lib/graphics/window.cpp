@@ -7,6 +7,7 @@
 #include "graphics/compound.h"
 #include "graphics/line.h"
 #include "graphics/shapes.h"
+#include "internal/records.h"
 #include "platform/platform.h"
 
 namespace {
@@ -38,6 +39,10 @@ GWindow::GWindow(double width, double height, bool visible) : gwd(nullptr) {
 }
 
 GWindow::GWindow(GWindowData* record) : gwd(record) {}
+
+GWindowData* recordOf(const GWindow& gw) {
+    return gw.gwd;
+}
 
 void GWindow::create(double width, double height, bool visible) {
     gwd = new GWindowData{width, height, "", "", false, nullptr};

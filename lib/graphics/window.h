@@ -104,10 +104,8 @@ private:
 
     GWindowData* gwd;
 
-    friend class Platform;
-    friend class GWindowEvent;
-    friend class GMouseEvent;
-    friend class GKeyEvent;
+    // The library's one way in to the record, for the commands and events that name it.
+    friend GWindowData* recordOf(const GWindow& gw);
 };
 
 // Waits for the given number of milliseconds, until the back end answers.

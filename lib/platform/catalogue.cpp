@@ -11,12 +11,11 @@
 #include <sstream>
 
 #include "core/error.h"
-#include "core/scanner.h"
 #include "core/strings.h"
-#include "graphics/timer.h"
-#include "graphics/window.h"
-#include "platform/channel.h"
-#include "platform/events.h"
+#include "internal/arguments.h"
+#include "internal/channel.h"
+#include "internal/ids.h"
+#include "internal/records.h"
 #include "platform/platform.h"
 
 namespace {
@@ -84,60 +83,34 @@ bool isTimerRegistered(const GTimerData* gtd) {
     return gtd != nullptr && timerTable().get(idOf(gtd)) == gtd;
 }
 
-GDimension parseDimension(const std::string& text) {
-    TokenScanner scanner(text);
-    scanner.skipWhitespace();
-    scanner.readNumbers();
-    scanner.expectToken("GDimension");
-    detail::ArgumentList args(scanner);
-    double width = args.real();
-    double height = args.real();
-    args.end();
-    return GDimension(width, height);
-}
-
-GRectangle parseRectangle(const std::string& text) {
-    TokenScanner scanner(text);
-    scanner.skipWhitespace();
-    scanner.readNumbers();
-    scanner.expectToken("GRectangle");
-    detail::ArgumentList args(scanner);
-    double x = args.real();
-    double y = args.real();
-    double width = args.real();
-    double height = args.real();
-    args.end();
-    return GRectangle(x, y, width, height);
-}
-
 void Platform::createWindow(const GWindow& gw, double width, double height, const GObject* topCompound) {
-    windowTable().put(idOf(gw.gwd), gw.gwd);
-    send(withId("GWindow.create(", gw.gwd).real(width).real(height).id(topCompound));
+    windowTable().put(idOf(recordOf(gw)), recordOf(gw));
+    send(withId("GWindow.create(", recordOf(gw)).real(width).real(height).id(topCompound));
 }
 
 void Platform::deleteWindow(const GWindow& gw) {
-    windowTable().remove(idOf(gw.gwd));
-    send(withId("GWindow.delete(", gw.gwd));
+    windowTable().remove(idOf(recordOf(gw)));
+    send(withId("GWindow.delete(", recordOf(gw)));
 }
 
 void Platform::closeWindow(const GWindow& gw) {
-    send(withId("GWindow.close(", gw.gwd));
+    send(withId("GWindow.close(", recordOf(gw)));
 }
 
 void Platform::requestFocus(const GWindow& gw) {
-    send(withId("GWindow.requestFocus(", gw.gwd));
+    send(withId("GWindow.requestFocus(", recordOf(gw)));
 }
 
 void Platform::clearWindow(const GWindow& gw) {
-    send(withId("GWindow.clear(", gw.gwd));
+    send(withId("GWindow.clear(", recordOf(gw)));
 }
 
 void Platform::repaintWindow(const GWindow& gw) {
-    send(withId("GWindow.repaint(", gw.gwd));
+    send(withId("GWindow.repaint(", recordOf(gw)));
 }
 
 void Platform::setWindowTitle(const GWindow& gw, std::string title) {
-    send(withId("GWindow.setTitle(", gw.gwd).escaped(title));
+    send(withId("GWindow.setTitle(", recordOf(gw)).escaped(title));
 }
 
 double Platform::getScreenWidth() {
@@ -151,21 +124,21 @@ double Platform::getScreenHeight() {
 }
 
 void Platform::draw(const GWindow& gw, const GObject* gobj) {
-    send(withId("GWindow.draw(", gw.gwd).id(gobj));
+    send(withId("GWindow.draw(", recordOf(gw)).id(gobj));
 }
 
 void Platform::setRegionAlignment(const GWindow& gw, std::string region, std::string align) {
-    send(withId("GWindow.setRegionAlignment(", gw.gwd)
+    send(withId("GWindow.setRegionAlignment(", recordOf(gw))
              .raw(region, "setRegionAlignment")
              .raw(align, "setRegionAlignment"));
 }
 
 void Platform::addToRegion(const GWindow& gw, const GObject* gobj, std::string region) {
-    send(withId("GWindow.addToRegion(", gw.gwd).id(gobj).raw(region, "addToRegion"));
+    send(withId("GWindow.addToRegion(", recordOf(gw)).id(gobj).raw(region, "addToRegion"));
 }
 
 void Platform::removeFromRegion(const GWindow& gw, const GObject* gobj, std::string region) {
-    send(withId("GWindow.removeFromRegion(", gw.gwd).id(gobj).raw(region, "removeFromRegion"));
+    send(withId("GWindow.removeFromRegion(", recordOf(gw)).id(gobj).raw(region, "removeFromRegion"));
 }
 
 void Platform::pause(double milliseconds) {
@@ -184,21 +157,21 @@ void Platform::exitGraphics() {
 void Platform::setWindowVisible(const GWindow& /*gw*/, bool /*flag*/) {}
 
 void Platform::createTimer(const GTimer& timer, double delay) {
-    timerTable().put(idOf(timer.gtd), timer.gtd);
-    send(withId("GTimer.create(", timer.gtd).real(delay));
+    timerTable().put(idOf(recordOf(timer)), recordOf(timer));
+    send(withId("GTimer.create(", recordOf(timer)).real(delay));
 }
 
 void Platform::deleteTimer(const GTimer& timer) {
-    timerTable().remove(idOf(timer.gtd));
-    send(withId("GTimer.deleteTimer(", timer.gtd));
+    timerTable().remove(idOf(recordOf(timer)));
+    send(withId("GTimer.deleteTimer(", recordOf(timer)));
 }
 
 void Platform::startTimer(const GTimer& timer) {
-    send(withId("GTimer.startTimer(", timer.gtd));
+    send(withId("GTimer.startTimer(", recordOf(timer)));
 }
 
 void Platform::stopTimer(const GTimer& timer) {
-    send(withId("GTimer.stopTimer(", timer.gtd));
+    send(withId("GTimer.stopTimer(", recordOf(timer)));
 }
 
 void Platform::createSound(const Sound* sound, std::string filename) {

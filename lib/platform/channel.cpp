@@ -7,7 +7,7 @@
 // is gone when a read meets the end of its output or a write fails. Both end the process (see channel.h),
 // which is why SIGPIPE is ignored once the child runs: a failed write must come back as an error to report,
 // not as a signal that ends the program without a word.
-#include "platform/channel.h"
+#include "internal/channel.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,8 +21,8 @@
 
 #include "core/error.h"
 #include "core/strings.h"
-#include "platform/events.h"
-#include "platform/startup.h"
+#include "internal/event_decoder.h"
+#include "internal/startup.h"
 
 namespace {
 

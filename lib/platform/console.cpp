@@ -4,7 +4,7 @@
 //
 // ConsoleStreambuf keeps the input area in the first half of its buffer and the output area in the second,
 // so standard input and standard output can share it without disturbing each other.
-#include "platform/console.h"
+#include "internal/console_mode.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +14,8 @@
 #include "collections/hashmap.h"
 #include "core/error.h"
 #include "core/strings.h"
-#include "platform/channel.h"
+#include "internal/channel.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 
 namespace {

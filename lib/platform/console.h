@@ -1,22 +1,9 @@
 #ifndef KIV_PLATFORM_CONSOLE_H
 #define KIV_PLATFORM_CONSOLE_H
 
-#include <streambuf>
 #include <string>
 
-// Console mode: the programs' standard input and output run through the back end's console window.
-
-// True unless NOCONSOLE is set to a value that begins with a lower-case "t" (true, t, tty).
-bool consoleModeSelected();
-
-// Reads the settings file, HOME followed by "/.kiv": every line holding an "=" is one entry, the key before
-// the first "=" and the value after it, both taken exactly; a later entry replaces an earlier one. A missing
-// HOME or an unreadable file gives no settings. Replaces whatever an earlier call read.
-void loadSettings();
-
-// The environment variable of that name when it is set, even to the empty string; otherwise the value from
-// the settings file, or the empty string.
-std::string getSetting(const std::string& key);
+// The back end's console window, where the programs' standard input and output run in console mode.
 
 // Clears the console window.
 void clearConsole();
@@ -24,38 +11,5 @@ void clearConsole();
 void setConsoleFont(const std::string& font);
 // Sets the console window's size in pixels.
 void setConsoleSize(double width, double height);
-
-// The stream buffer that serves standard input and standard output at once in console mode. Input comes a
-// line at a time from the console's getLine command; output goes out as print commands, with a println for
-// each newline, whenever the output area fills or the stream is flushed. Destruction sends nothing.
-class ConsoleStreambuf : public std::streambuf {
-public:
-    ConsoleStreambuf();
-    ~ConsoleStreambuf() override = default;
-
-    ConsoleStreambuf(const ConsoleStreambuf&) = delete;
-    ConsoleStreambuf& operator=(const ConsoleStreambuf&) = delete;
-
-protected:
-    int sync() override;
-    // Reads the next typed line; a line of 1023 bytes or more raises "String too long". Never reports end
-    // of file: an empty line yields a lone newline.
-    int_type underflow() override;
-    // Sends the output area and then keeps c, if it is not end of file, as the first byte of the next.
-    int_type overflow(int_type c) override;
-
-private:
-    static constexpr int inputSize = 1024;
-    static constexpr int outputSize = 1024;
-    char buffer[inputSize + outputSize];
-};
-
-// Makes the buffer the buffer of standard input and standard output. Until uninstallConsole, and also at
-// exit when the process ends another way, the streams keep it.
-void installConsole(ConsoleStreambuf* console);
-
-// Delivers output still waiting in the console buffer and gives the standard streams their own buffers
-// back, so they never refer to a console buffer that is gone. Does nothing when no console is installed.
-void uninstallConsole();
 
 #endif

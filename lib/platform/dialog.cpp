@@ -1,4 +1,4 @@
-#include "platform/channel.h"
+#include "internal/channel.h"
 #include "platform/platform.h"
 
 std::string Platform::openFileDialog(std::string title, std::string mode, std::string path) {

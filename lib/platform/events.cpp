@@ -14,25 +14,19 @@
 
 #include <cstdio>
 
-#include "core/strings.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
-#include "platform/channel.h"
+#include "internal/arguments.h"
+#include "internal/channel.h"
+#include "internal/event_decoder.h"
+#include "internal/ids.h"
+#include "internal/records.h"
 #include "platform/platform.h"
 
 namespace {
 
 GWindow windowNamed(const std::string& id) {
     return GWindow(windowTable().get(id));
-}
-
-// A negative number reaches the scanner as the operator "-" and then the digits.
-std::string scanNumberText(TokenScanner& scanner) {
-    std::string token = scanner.nextToken();
-    if (token == "-") {
-        token += scanner.nextToken();
-    }
-    return token;
 }
 
 // Every event name that carries an argument list, with the reader of its arguments and the type it gives.
@@ -78,48 +72,6 @@ void queueEvent(const std::string& text) {
     eventQueue().enqueue(event);
 }
 
-int scanInteger(TokenScanner& scanner) {
-    return stringToInteger(scanNumberText(scanner));
-}
-
-double scanReal(TokenScanner& scanner) {
-    return stringToReal(scanNumberText(scanner));
-}
-
-namespace detail {
-
-ArgumentList::ArgumentList(TokenScanner& input) : scanner(input) {
-    scanner.expectToken("(");
-}
-
-std::string ArgumentList::text() {
-    separator();
-    return scanner.unquoteToken(scanner.nextToken());
-}
-
-double ArgumentList::real() {
-    separator();
-    return scanReal(scanner);
-}
-
-int ArgumentList::integer() {
-    separator();
-    return scanInteger(scanner);
-}
-
-void ArgumentList::end() {
-    scanner.expectToken(")");
-}
-
-void ArgumentList::separator() {
-    if (!first) {
-        scanner.expectToken(",");
-    }
-    first = false;
-}
-
-} // namespace detail
-
 GEvent parseMouseEvent(TokenScanner& scanner, int type) {
     detail::ArgumentList args(scanner);
     std::string id = args.text();
@@ -164,7 +116,7 @@ GEvent parseTimerEvent(TokenScanner& scanner, int type) {
     std::string id = args.text();
     double time = args.real();
     args.end();
-    GTimerEvent event(type, GTimer(timerTable().get(id)));
+    GTimerEvent event(type, timerSharing(timerTable().get(id)));
     event.setEventTime(time);
     return event;
 }

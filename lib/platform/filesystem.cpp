@@ -1,6 +1,6 @@
 // The file-system members of Platform: thin layers over the POSIX calls. A failing call becomes an error
 // carrying the system's text for errno, taken right after the call, before anything else can change it.
-#include "platform/filesystem.h"
+#include "internal/filesystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>

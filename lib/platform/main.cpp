@@ -7,10 +7,11 @@
 #include <string>
 
 #include "core/error.h"
-#include "platform/channel.h"
+#include "internal/channel.h"
+#include "internal/console_mode.h"
+#include "internal/output.h"
+#include "internal/startup.h"
 #include "platform/console.h"
-#include "platform/output.h"
-#include "platform/startup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // standard output that lost its reader; only then does it end the program, with the message the user needs.
 // Otherwise it returns, the write fails with EPIPE, and the code that wrote decides, as it would with the
 // signal ignored (the command channel relies on that: it ignores the signal once the back end runs).
-#include "platform/output.h"
+#include "internal/output.h"
 
 #include <poll.h>
 #include <signal.h>

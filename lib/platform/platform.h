@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "collections/hashmap.h"
 #include "graphics/geometry.h"
 
 class GEvent;
@@ -12,8 +11,6 @@ class GObject;
 class GTimer;
 class GWindow;
 class Sound;
-struct GTimerData;
-struct GWindowData;
 
 // The one object through which the library reaches the operating system and the back-end program.
 // It has no state of its own: the command channel and the id tables are module state of the platform
@@ -168,22 +165,5 @@ public:
 
 // The one Platform, created on the first call and destroyed at exit.
 Platform* getPlatform();
-
-// Command catalogue: the id tables, through which events find the windows, timers and interactors they
-// name. They hold pointers only and never release what they point to.
-HashMap<std::string, GWindowData*>& windowTable();
-HashMap<std::string, GTimerData*>& timerTable();
-HashMap<std::string, GObject*>& sourceTable();
-
-// The id of the object at that address, as commands and events carry it (without the quotes).
-std::string idOf(const void* object);
-
-// Whether the record is the one the timer table holds for its id, that is, a timer that still exists.
-bool isTimerRegistered(const GTimerData* gtd);
-
-// "GDimension(width, height)" and "GRectangle(x, y, width, height)" as the back end writes them; a missing
-// or wrong token raises the token scanner's error, a bad number the conversion error.
-GDimension parseDimension(const std::string& text);
-GRectangle parseRectangle(const std::string& text);
 
 #endif

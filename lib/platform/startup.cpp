@@ -1,4 +1,4 @@
-#include "platform/startup.h"
+#include "internal/startup.h"
 
 #include "core/files.h"
 

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "platform/startup.h"
+#include "internal/startup.h"
 
 int programMain() {
     char cwd[4096];

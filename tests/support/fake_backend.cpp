@@ -1,7 +1,7 @@
 #include "support/fake_backend.h"
 
-#include "platform/channel.h"
-#include "platform/startup.h"
+#include "internal/channel.h"
+#include "internal/startup.h"
 
 #include <cstdlib>
 #include <filesystem>

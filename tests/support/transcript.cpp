@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "platform/channel.h"
-#include "platform/events.h"
-#include "platform/platform.h"
+#include "internal/channel.h"
+#include "internal/event_decoder.h"
+#include "internal/ids.h"
 
 namespace {
 

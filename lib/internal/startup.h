@@ -1,5 +1,5 @@
-#ifndef KIV_PLATFORM_STARTUP_H
-#define KIV_PLATFORM_STARTUP_H
+#ifndef KIV_INTERNAL_STARTUP_H
+#define KIV_INTERNAL_STARTUP_H
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#ifndef KIV_PLATFORM_CHANNEL_H
-#define KIV_PLATFORM_CHANNEL_H
+#ifndef KIV_INTERNAL_CHANNEL_H
+#define KIV_INTERNAL_CHANNEL_H
 
 #include <sstream>
 #include <string>

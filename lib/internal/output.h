@@ -1,5 +1,5 @@
-#ifndef KIV_PLATFORM_OUTPUT_H
-#define KIV_PLATFORM_OUTPUT_H
+#ifndef KIV_INTERNAL_OUTPUT_H
+#define KIV_INTERNAL_OUTPUT_H
 
 #include <string>
 

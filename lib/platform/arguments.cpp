@@ -1,0 +1,87 @@
+// Readers of the argument lists in what the back end writes. The text comes from another program, so
+// every token is checked: a missing or misplaced parenthesis or comma raises the scanner's mismatch error
+// where it stands, and a number that does not convert raises the conversion error.
+#include "internal/arguments.h"
+
+#include "core/strings.h"
+
+namespace {
+
+// A negative number reaches the scanner as the operator "-" and then the digits.
+std::string scanNumberText(TokenScanner& scanner) {
+    std::string token = scanner.nextToken();
+    if (token == "-") {
+        token += scanner.nextToken();
+    }
+    return token;
+}
+
+} // namespace
+
+int scanInteger(TokenScanner& scanner) {
+    return stringToInteger(scanNumberText(scanner));
+}
+
+double scanReal(TokenScanner& scanner) {
+    return stringToReal(scanNumberText(scanner));
+}
+
+namespace detail {
+
+ArgumentList::ArgumentList(TokenScanner& input) : scanner(input) {
+    scanner.expectToken("(");
+}
+
+std::string ArgumentList::text() {
+    separator();
+    return scanner.unquoteToken(scanner.nextToken());
+}
+
+double ArgumentList::real() {
+    separator();
+    return scanReal(scanner);
+}
+
+int ArgumentList::integer() {
+    separator();
+    return scanInteger(scanner);
+}
+
+void ArgumentList::end() {
+    scanner.expectToken(")");
+}
+
+void ArgumentList::separator() {
+    if (!first) {
+        scanner.expectToken(",");
+    }
+    first = false;
+}
+
+} // namespace detail
+
+GDimension parseDimension(const std::string& text) {
+    TokenScanner scanner(text);
+    scanner.skipWhitespace();
+    scanner.readNumbers();
+    scanner.expectToken("GDimension");
+    detail::ArgumentList args(scanner);
+    double width = args.real();
+    double height = args.real();
+    args.end();
+    return GDimension(width, height);
+}
+
+GRectangle parseRectangle(const std::string& text) {
+    TokenScanner scanner(text);
+    scanner.skipWhitespace();
+    scanner.readNumbers();
+    scanner.expectToken("GRectangle");
+    detail::ArgumentList args(scanner);
+    double x = args.real();
+    double y = args.real();
+    double width = args.real();
+    double height = args.real();
+    args.end();
+    return GRectangle(x, y, width, height);
+}
