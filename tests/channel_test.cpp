@@ -8,6 +8,7 @@
 #include "core/error.h"
 #include "internal/event_decoder.h"
 #include "support/fake_backend.h"
+#include "support/scripted_peer.h"
 #include "support/terminal.h"
 
 namespace {
@@ -21,15 +22,22 @@ std::string currentDirectory() {
 
 }  // namespace
 
-using Channel = FakeBackEndTest;
+using ChannelLaunch = FakeBackEndTest;
 
-TEST_F(Channel, LaunchStartsJavaWithTheJarAndTheProgramNameInTheWorkingDirectory) {
+TEST_F(ChannelLaunch, StartsJavaWithTheJarAndTheProgramNameInTheWorkingDirectory) {
     launch({});
     recorded();
     EXPECT_EQ(backEnd.arguments(), (std::vector<std::string>{"-jar", "kiv.jar", "channel-test"}));
     EXPECT_EQ(backEnd.directory(), currentDirectory());
     EXPECT_EQ(backEnd.errors(), "");
 }
+
+// The peer is a thread of this process, and a child forked beside a thread may inherit a lock it held:
+// the death tests run their statement in a fresh process of their own instead.
+class Channel : public PeerTest {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
 
 TEST_F(Channel, CommandsArriveAsWholeLinesInTheOrderSent) {
     launch({});
@@ -44,7 +52,7 @@ TEST_F(Channel, ReadResultSkipsEventsAndOtherLinesUntilTheResult) {
             "send  result:nor this", "send event:", "send ", "reply 42"});
     sendCommand("Test.ask()");
     EXPECT_EQ(readResult(), "42");
-    EXPECT_EQ(backEnd.errors(), "");
+    EXPECT_EQ(errors(), "");
 }
 
 TEST_F(Channel, EventLinesBeforeAResultAreQueuedInArrivalOrderBeforeItIsReturned) {

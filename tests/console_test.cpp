@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "support/fake_backend.h"
+#include "support/scripted_peer.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ int count(const std::string& text, const std::string& part) {
 }
 
 // A console buffer serving an input and an output stream, the input tied to the output as std::cin is.
-class ConsoleBuffer : public FakeBackEndTest {
+class ConsoleBuffer : public PeerTest {
 protected:
     ConsoleStreambuf console;
     std::ostream out{&console};
     std::istream in{&console};
 
     void SetUp() override {
-        FakeBackEndTest::SetUp();
+        PeerTest::SetUp();
         in.tie(&out);
     }
 };
@@ -142,7 +143,7 @@ TEST_F(ConsoleBuffer, DestroyingTheBufferSendsNothing) {
     EXPECT_EQ(recorded(), Lines{});
 }
 
-using ConsoleOperations = FakeBackEndTest;
+using ConsoleOperations = PeerTest;
 
 TEST_F(ConsoleOperations, EachSendsItsCommandLine) {
     launch({"expect File.openFileDialog(", "reply /tmp/chosen.txt", "expect PEXConsole.getLine()", "reply typed"});

@@ -18,7 +18,7 @@
 
 #include "collections/vector.h"
 #include "support/error_of.h"
-#include "support/fake_backend.h"
+#include "support/scripted_peer.h"
 #include "support/process.h"
 #include "support/standard_streams.h"
 
@@ -442,7 +442,7 @@ TEST_F(FilePrompt, TheEndOfInputEndsTheQuestionWithAnError) {
     EXPECT_EQ(promptAndOpenFile(in, "File: "), last);
 }
 
-class FileDialog : public FakeBackEndTest {};
+class FileDialog : public PeerTest {};
 
 TEST_F(FileDialog, TheChosenNameOpensAsGivenAndACancelLeavesTheStreamAlone) {
     TempDir dir;
@@ -489,5 +489,5 @@ TEST_F(FileDialog, TheChosenNameOpensAsGivenAndACancelLeavesTheStreamAlone) {
         EXPECT_NE(commands[i].find(asked[i].mode), std::string::npos) << commands[i];
         EXPECT_NE(commands[i].find(asked[i].path), std::string::npos) << commands[i];
     }
-    EXPECT_EQ(backEnd.errors(), "");
+    EXPECT_EQ(errors(), "");
 }

@@ -5,17 +5,14 @@
 // waits for its result. Written output is the typed lines again, so every byte a user can type also goes
 // out through the print commands.
 //
-// The stand-in is a two-line bash script started by the real launchBackEnd under the name java: one cat
-// copies the replies that this process writes into a pipe onto the back end's output, another copies the
-// commands the console sends into a pipe that a thread here reads. After each input the commands must say
-// exactly what was written, and the console must have asked for one line per read that reached it.
-#include <fcntl.h>
-#include <sys/stat.h>
+// The stand-in is this process itself, at the far end of two pipes attached to the channel: it writes the
+// replies into one before the console reads, and a thread here reads the commands the console sends out of
+// the other. After each input the commands must say exactly what was written, and the console must have
+// asked for one line per read that reached it.
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <istream>
 #include <iterator>
 #include <mutex>
@@ -36,8 +33,6 @@ namespace {
 // blocks; the interesting lengths are around the 1024-byte areas anyway.
 constexpr std::size_t largestInput = 8192;
 
-constexpr int standInReplyFd = 100;
-constexpr int standInCommandFd = 101;
 const std::string endMarker = "Fuzz.end()";
 
 int replyWriteFd = -1;
@@ -60,31 +55,15 @@ void makePipe(int fds[2]) {
     fuzz::check(pipe(fds) == 0, "a pipe can be made");
 }
 
-// Starts the stand-in once per process.
-void startStandIn() {
-    std::string script = fuzz::writeScratchFile("java", "#!/bin/bash\ncat <&" + std::to_string(standInReplyFd) +
-                                                            " &\nexec cat >&" + std::to_string(standInCommandFd) + "\n");
-    fuzz::check(chmod(script.c_str(), 0755) == 0, "the stand-in can be made executable");
-    std::string path = fuzz::scratchDirectory() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-    setenv("PATH", path.c_str(), 1);
-
+// Joins the channel to this process's own pipes once per process: the replies written into one are what
+// the console reads, and the commands it sends come out of the other into a thread here.
+void attachStandIn() {
     int replies[2];
     int commands[2];
     makePipe(replies);
     makePipe(commands);
-    fuzz::check(fcntl(standInReplyFd, F_GETFD) == -1 && fcntl(standInCommandFd, F_GETFD) == -1,
-                "the stand-in's descriptors are free");
-    fuzz::check(dup2(replies[0], standInReplyFd) == standInReplyFd, "the reply pipe goes to the stand-in");
-    fuzz::check(dup2(commands[1], standInCommandFd) == standInCommandFd, "the command pipe goes to the stand-in");
-    close(replies[0]);
-    close(commands[1]);
-    fcntl(replies[1], F_SETFD, FD_CLOEXEC);
-    fcntl(commands[0], F_SETFD, FD_CLOEXEC);
+    attachChannel(commands[1], replies[0]);
     replyWriteFd = replies[1];
-
-    launchBackEnd();
-    close(standInReplyFd);
-    close(standInCommandFd);
     std::thread(readCommands, commands[0]).detach();
 }
 
@@ -175,7 +154,7 @@ std::string printedText(const std::vector<std::string>& commands, int& getLines)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = (startStandIn(), true);
+    static const bool started = (attachStandIn(), true);
     (void)started;
     std::string input = fuzz::bytes(data, std::min(size, largestInput));
 

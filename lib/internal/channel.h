@@ -15,6 +15,16 @@
 // switches the trace to the terminal on when PEXTRACE begins with "t" in either case. Called once.
 void launchBackEnd();
 
+// Joins the channel to a peer that reads the commands from the first descriptor and writes the replies to
+// the second (both may be one socket). The channel owns them from now on, and closes the pair it had.
+// launchBackEnd attaches the pipes of the back end it starts; a test attaches a peer of its own. The
+// trace is left as it is.
+void attachChannel(int commandFd, int replyFd);
+
+// Closes the channel's descriptors: the peer sees the end of the commands, later commands are dropped as
+// before a launch, and a wait for a reply ends the program.
+void detachChannel();
+
 // Writes the command text and a newline. The command text must not hold a newline. Before the back end
 // is launched (console-less mode) there is no one to tell, and nothing is written.
 void sendCommand(const std::string& text);

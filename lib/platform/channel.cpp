@@ -1,12 +1,13 @@
-// The command channel. The back end runs as a child process joined by two pipes: commands go down the
-// command pipe one line at a time, and replies come back on the reply pipe, read one byte per read call so
-// that the channel never takes bytes beyond the current line out of the pipe. Nothing is buffered, so every
-// command is in the pipe when sendCommand returns.
+// The command channel. It is a pair of descriptors: commands go out on one a line at a time, and replies
+// come back on the other, read one byte per read call so that the channel never takes bytes beyond the
+// current line. Nothing is buffered, so every command is on its way when sendCommand returns. Normally the
+// pair is the ends of two pipes to the back end, which runs as a child process; attachChannel joins the
+// channel to any other pair, such as a test's peer at the far end of a socket pair.
 //
 // The channel never waits for the child and never learns whether it started; it finds out that the back end
 // is gone when a read meets the end of its output or a write fails. Both end the process (see channel.h),
-// which is why SIGPIPE is ignored once the child runs: a failed write must come back as an error to report,
-// not as a signal that ends the program without a word.
+// which is why SIGPIPE is ignored once a channel is attached: a failed write must come back as an error to
+// report, not as a signal that ends the program without a word.
 #include "internal/channel.h"
 
 #include <fcntl.h>
@@ -78,6 +79,8 @@ bool makePipe(int fds[2]) {
     return fds[0] >= 0 && fds[1] >= 0;
 }
 
+// The child's side of launchBackEnd: the command pipe becomes its standard input, the reply pipe its
+// standard output, and the child becomes the back end.
 [[noreturn]] void runBackEnd(int command[2], int reply[2]) {
     dup2(command[0], 0);
     dup2(reply[1], 1);
@@ -89,12 +92,6 @@ bool makePipe(int fds[2]) {
     // The child must never return into the program, and must not flush the program's buffers a second time.
     writeToStandardError("Could not exec kiv.jar: java: " + std::string(std::strerror(errno)) + "\n");
     _exit(127);
-}
-
-void closeChannel() {
-    if (commandFd >= 0) close(commandFd);
-    if (replyFd >= 0) close(replyFd);
-    commandFd = replyFd = -1;
 }
 
 void writeAll(const char* data, std::size_t size) {
@@ -118,8 +115,6 @@ void launchBackEnd() {
     traceStream.open("/dev/tty", std::ios::out | std::ios::trunc);
     traceEnabled = traceSetting != nullptr && startsWith(toLowerCase(traceSetting), "t");
 
-    // A second launch replaces the first channel; the old back end then sees the end of its input.
-    closeChannel();
     int command[2] = {-1, -1};
     int reply[2] = {-1, -1};
     // Without the back end there is no console to run in, so a failure here ends the program.
@@ -128,11 +123,23 @@ void launchBackEnd() {
     if (child < 0) cannotStart(errno);
     if (child == 0) runBackEnd(command, reply);
 
-    signal(SIGPIPE, SIG_IGN);
     close(command[0]);
     close(reply[1]);
-    commandFd = command[1];
-    replyFd = reply[0];
+    // A second launch replaces the first channel; the old back end then sees the end of its input.
+    attachChannel(command[1], reply[0]);
+}
+
+void attachChannel(int commands, int replies) {
+    detachChannel();
+    signal(SIGPIPE, SIG_IGN);
+    commandFd = commands;
+    replyFd = replies;
+}
+
+void detachChannel() {
+    if (commandFd >= 0) close(commandFd);
+    if (replyFd >= 0 && replyFd != commandFd) close(replyFd);
+    commandFd = replyFd = -1;
 }
 
 void sendCommand(const std::string& text) {

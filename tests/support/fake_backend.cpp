@@ -73,24 +73,6 @@ std::string FakeBackEnd::errors() const {
     return readFile(dir.path() + "/errors");
 }
 
-std::string scriptText(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        if (c == '\\') escaped += '\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
-std::vector<std::string> typedLine(const std::string& text) {
-    return {"expect PEXConsole.getLine()", "reply " + scriptText(text)};
-}
-
-std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 void FakeBackEndTest::SetUp() {
     const char* path = std::getenv("PATH");
     savedPath = path != nullptr ? path : "";
@@ -98,6 +80,7 @@ void FakeBackEndTest::SetUp() {
 }
 
 void FakeBackEndTest::TearDown() {
+    detachChannel();
     setenv("PATH", savedPath.c_str(), 1);
 }
 

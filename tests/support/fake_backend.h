@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/script_steps.h"
 
 // A scripted stand-in for the back end (tests/support/fake-backend/java; its header explains the steps).
 // Each FakeBackEnd owns a fresh directory holding the script and, after a run, what the stand-in received.
@@ -45,7 +46,7 @@ private:
 
 // A fixture for tests that launch the stand-in in the test process itself. launch() starts it with the
 // given steps followed by an answer to "Test.sync()", which recorded() sends: once its reply is back, every
-// earlier command has been read and recorded. PATH and PEXTRACE are restored after each test.
+// earlier command has been read and recorded. After each test the channel is let go and PATH restored.
 class FakeBackEndTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -61,14 +62,5 @@ protected:
 private:
     std::string savedPath;
 };
-
-// Steps that wait for the console's request for a line and answer it with the text, escaped for the script.
-std::vector<std::string> typedLine(const std::string& text);
-
-// The script form of a text: backslashes doubled, so printf's %b writes the text unchanged.
-std::string scriptText(const std::string& text);
-
-// Joins lists of steps.
-std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& second);
 
 #endif

@@ -4,36 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_backend.h"
+#include "support/scripted_peer.h"
 
-// Runs this process's own command channel against the scripted stand-in back end, so a test can call
-// library operations directly and then compare the exact lines they sent. The script is the test's steps
-// followed by a closing handshake: lines() sends one last command, waits for its answer and so knows that
-// the stand-in has recorded everything before it. The event queue starts empty, and PATH is as it was once
-// the transcript has ended. An alarm ends the test process if a script and the operations disagree so
-// badly that the channel waits for ever.
+// Runs this process's own command channel against a scripted peer, so a test can call library operations
+// directly and then compare the exact lines they sent. The event queue starts empty.
 class Transcript {
 public:
     explicit Transcript(const std::vector<std::string>& steps = {});
-    ~Transcript();
 
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
 
-    // The command lines sent since the launch, in order (the handshake left out). From the first call on,
-    // commands go to a back end that drops them.
+    // The command lines sent since the transcript began, in order. From the first call on, commands are
+    // dropped, as before a launch.
     std::vector<std::string> lines();
 
     // What went wrong in the script, one line each; empty when everything went to plan.
-    std::string errors() const { return backEnd.errors(); }
+    std::string errors() const { return peer.errors(); }
 
 private:
-    FakeBackEnd backEnd;
-    bool finished = false;
-    std::vector<std::string> recorded;
-    // PATH as the transcript found it, put back when it ends; the back ends, once started, need it no more.
-    bool hadPath;
-    std::string savedPath;
+    ScriptedPeer peer;
 };
 
 // The first argument of a command line, without its quotes: the id of what it names.
