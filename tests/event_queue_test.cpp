@@ -10,6 +10,7 @@
 #include "graphics/window.h"
 #include "internal/event_decoder.h"
 #include "internal/ids.h"
+#include "internal/records.h"
 #include "platform/platform.h"
 #include "support/error_of.h"
 #include "support/fake_backend.h"
@@ -178,6 +179,27 @@ TEST_F(Events, WindowClosedClosesAndDeletesTheWindowBeforeTheEventIsQueued) {
     EXPECT_EQ(windowTable().get(id), nullptr);
     EXPECT_EQ(transcript.lines(), (Lines{"GEvent.waitForEvent(128)", "GWindow.close(" + inQuotes(id) + ")",
                                          "GWindow.delete(" + inQuotes(id) + ")"}));
+}
+
+TEST_F(Events, DecodingOnlyNamesTheActionAnEventCallsForAndCarriesNoneOut) {
+    struct Case {
+        std::string line;
+        EventAction action;
+        int type;
+    };
+    Transcript transcript;
+    for (const Case& c : {Case{"windowClosed(" + inQuotes(id) + ", 1)", EventAction::closeWindow, WINDOW_CLOSED},
+                          Case{"windowClosed(\"0xdead\", 1)", EventAction::closeWindow, WINDOW_CLOSED},
+                          Case{"lastWindowClosed", EventAction::endProgram, 0},
+                          Case{"lastWindowClosed(" + inQuotes(id) + ", 1)", EventAction::endProgram, 0},
+                          Case{"windowResized(" + inQuotes(id) + ", 1)", EventAction::none, WINDOW_RESIZED},
+                          Case{"somethingNew", EventAction::none, 0}}) {
+        DecodedEvent decoded = decodeEvent(c.line);
+        EXPECT_EQ(decoded.action, c.action) << c.line;
+        EXPECT_EQ(decoded.event.getEventType(), c.type) << c.line;
+    }
+    EXPECT_EQ(windowTable().get(id), recordOf(gw));
+    EXPECT_EQ(transcript.lines(), Lines{});
 }
 
 TEST(EventQueue, EventsNamingUnknownIdsCarryNoRecordAndCloseNothing) {

@@ -1,8 +1,8 @@
-// The event decoder over any event line (the text after "event:"), through parseEvent and through the
-// queue. One window, one timer and one object standing for an interactor are registered, and the
-// placeholders $W, $T and $S in the input become their ids, so events can name known and unknown ids
-// alike; an unknown id must give an event without that record. "lastWindowClosed" ends the
-// process by design, so a line that names it is skipped.
+// The event decoder over any event line (the text after "event:"). One window, one timer and one object
+// standing for an interactor are registered, and the placeholders $W, $T and $S in the input become their
+// ids, so events can name known and unknown ids alike; an unknown id must give an event without that
+// record. Decoding never acts, so every line is decoded, "windowClosed" and "lastWindowClosed" included,
+// and the ids must still be registered afterwards.
 #include "fuzz_support.h"
 #include "graphics/compound.h"
 #include "graphics/events.h"
@@ -31,9 +31,9 @@ struct Registered {
         sourceTable().put(sourceId, &source);
     }
 
-    // A windowClosed event for the window deletes it from the table.
-    void restoreWindow() {
-        if (windowTable().get(windowId) == nullptr) windowTable().put(windowId, &windowRecord);
+    bool stillRegistered() const {
+        return windowTable().get(windowId) == &windowRecord && timerTable().get(timerId) == &timerRecord &&
+               sourceTable().get(sourceId) == &source;
     }
 };
 
@@ -48,23 +48,21 @@ void replaceAll(std::string& text, const std::string& placeholder, const std::st
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Registered registered;
     std::string text = fuzz::bytes(data, size);
-    if (text.find("lastWindowClosed") != std::string::npos) return 0;
     replaceAll(text, "$W", registered.windowId);
     replaceAll(text, "$T", registered.timerId);
     replaceAll(text, "$S", registered.sourceId);
 
-    GEvent event;
-    if (fuzz::accepted([&] { event = parseEvent(text); })) {
+    DecodedEvent decoded{GEvent(), EventAction::none};
+    if (fuzz::accepted([&] { decoded = decodeEvent(text); })) {
+        const GEvent& event = decoded.event;
         event.toString();
-        event.getEventClass();
         event.getEventTime();
+        fuzz::check(decoded.action != EventAction::closeWindow || event.getEventType() == WINDOW_CLOSED,
+                    "only a windowClosed event closes a window");
+        fuzz::check(decoded.action != EventAction::endProgram || event.getEventClass() == 0,
+                    "the event that ends the program is the empty one");
+        fuzz::check(event.getEventClass() != 0 || !event.isValid(), "an event without a class is not valid");
     }
-    registered.restoreWindow();
-
-    int queuedBefore = eventQueue().size();
-    bool queued = fuzz::accepted([&] { queueEvent(text); });
-    fuzz::check(eventQueue().size() == queuedBefore + (queued ? 1 : 0), "a line queues one event or none");
-    while (!eventQueue().isEmpty()) eventQueue().dequeue().toString();
-    registered.restoreWindow();
+    fuzz::check(registered.stillRegistered(), "decoding leaves the ids registered", text);
     return 0;
 }

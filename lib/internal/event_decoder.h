@@ -15,10 +15,30 @@ Queue<GEvent>& eventQueue();
 // event queue.
 void queueEvent(const std::string& text);
 
-// The event an event line describes. A window, timer or interactor id that is not registered gives an
-// event without that record. "windowClosed" also closes and deletes the window on the program's side
-// before it returns; "lastWindowClosed" ends the process with status 0. An unknown event name gives an
-// empty event. A malformed line raises the token scanner's error or a number conversion error.
+// What an event line calls for besides its event.
+enum class EventAction {
+    none,
+    closeWindow,  // "windowClosed": the program's side of the event's window closes too
+    endProgram    // "lastWindowClosed": the process ends with status 0
+};
+
+struct DecodedEvent {
+    GEvent event;
+    EventAction action;
+};
+
+// The event an event line describes and the action it calls for. Ids are looked up in the id tables; one
+// that is not registered gives an event without that record. "lastWindowClosed" gives an empty event, as
+// does an unknown event name. A malformed line raises the token scanner's error or a number conversion
+// error. Nothing is sent, closed or ended: this reads the line and the tables and changes nothing.
+DecodedEvent decodeEvent(const std::string& text);
+
+// Carries the action out: closeWindow closes and deletes the event's window as its own close does (a
+// window that is not registered has nothing to close); endProgram ends the process with status 0 at once,
+// writing nothing more to the back end.
+void applyEventAction(const DecodedEvent& decoded);
+
+// decodeEvent, then applyEventAction before the event is returned.
 GEvent parseEvent(const std::string& text);
 
 // Each reads the argument list of one kind of event, the scanner standing after the event's name.

@@ -8,6 +8,10 @@
 // that does not convert raises the conversion error, both out of the read that was waiting for a result;
 // nothing is queued for such a line. Ids are looked up in the platform's tables; an id that is not there
 // gives an event without that record (a null one), never a record made up or one already released.
+//
+// Decoding only reads the line and the tables. What two events call for besides their event (closing the
+// program's side of a window, ending the program) comes back as an action that parseEvent then carries
+// out, so that the decoder can take any line without anything happening.
 #include "platform/events.h"
 
 #include <unistd.h>
@@ -50,15 +54,6 @@ const EventName EVENT_NAMES[] = {
     {"windowClosed", parseWindowEvent, WINDOW_CLOSED},
     {"windowResized", parseWindowEvent, WINDOW_RESIZED},
 };
-
-// A window the user has closed is closed and deleted on the program's side too, as its own close does; a
-// window the program does not know has no side here to close.
-void closeClientSide(const GWindowEvent& event) {
-    GWindow gw = event.getGWindow();
-    if (gw != GWindow(nullptr)) {
-        gw.close();
-    }
-}
 
 } // namespace
 
@@ -131,28 +126,49 @@ GEvent parseWindowEvent(TokenScanner& scanner, int type) {
     return event;
 }
 
-GEvent parseEvent(const std::string& text) {
+DecodedEvent decodeEvent(const std::string& text) {
     TokenScanner scanner(text);
     scanner.skipWhitespace();
     scanner.readNumbers();
     scanner.readStrings();
     std::string name = scanner.nextToken();
     if (name == "lastWindowClosed") {
+        return {GEvent(), EventAction::endProgram};
+    }
+    for (const EventName& known : EVENT_NAMES) {
+        if (name == known.name) {
+            GEvent event = known.parse(scanner, known.type);
+            return {event, known.type == WINDOW_CLOSED ? EventAction::closeWindow : EventAction::none};
+        }
+    }
+    return {GEvent(), EventAction::none};
+}
+
+void applyEventAction(const DecodedEvent& decoded) {
+    switch (decoded.action) {
+    case EventAction::none:
+        break;
+    case EventAction::closeWindow: {
+        // Closed and deleted on the program's side too, as the window's own close does; a window the
+        // program does not know has no side here to close.
+        GWindow gw = GWindowEvent(decoded.event).getGWindow();
+        if (gw != GWindow(nullptr)) {
+            gw.close();
+        }
+        break;
+    }
+    case EventAction::endProgram:
         // Nothing may be written now: the back end is going away, and a write to it would end the
         // program with a lost-connection error instead of the status 0 this event stands for.
         std::fflush(nullptr);
         _exit(0);
     }
-    for (const EventName& known : EVENT_NAMES) {
-        if (name == known.name) {
-            GEvent event = known.parse(scanner, known.type);
-            if (known.type == WINDOW_CLOSED) {
-                closeClientSide(event);
-            }
-            return event;
-        }
-    }
-    return GEvent();
+}
+
+GEvent parseEvent(const std::string& text) {
+    DecodedEvent decoded = decodeEvent(text);
+    applyEventAction(decoded);
+    return decoded.event;
 }
 
 GEvent Platform::getNextEvent(int mask) {
