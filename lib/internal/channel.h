@@ -39,8 +39,12 @@ std::string readResult();
 // Raises the result text as an error unless the next result is exactly "ok".
 void expectOk();
 
+// Raises the result text as an error unless it is exactly "ok".
+void requireOk(const std::string& result);
+
 // Builds one command line: the command name (which ends in "("), the arguments separated by ", ", and ")".
-// Each argument is written in the channel's encoding for its kind, with the classic locale.
+// Each argument is written in the channel's encoding for its kind, with the classic locale, and its kind is
+// kept, so that the line can be checked against the command catalogue (internal/commands.h).
 class CommandLine {
 public:
     explicit CommandLine(const std::string& name);
@@ -60,12 +64,18 @@ public:
 
     // The whole line, closing parenthesis included.
     std::string str() const;
+    // The command's name without its "(".
+    const std::string& name() const { return commandName; }
+    // One letter per argument written, in order: i id, r raw text, e escaped text, d real, n integer,
+    // b boolean.
+    const std::string& kinds() const { return argumentKinds; }
 
 private:
-    std::ostream& nextArgument();
+    std::ostream& nextArgument(char kind);
 
     std::ostringstream line;
-    bool firstArgument = true;
+    std::string commandName;
+    std::string argumentKinds;
 };
 
 #endif

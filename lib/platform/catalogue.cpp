@@ -1,5 +1,6 @@
 // The command catalogue: one Platform operation per back-end command. Each builds its line with the
-// channel's encodings, sends it and handles the reply its command awaits; none keeps any state beyond the
+// channel's encodings, sends it through tell or ask, which check it against the command table, and handles
+// the reply its command awaits; none keeps any state beyond the
 // three id tables, which map the ids the back end echoes in its events back to the client's objects.
 //
 // Table entries are made before the create command is sent: from the moment the back end knows an id it
@@ -14,6 +15,7 @@
 #include "core/strings.h"
 #include "internal/arguments.h"
 #include "internal/channel.h"
+#include "internal/commands.h"
 #include "internal/ids.h"
 #include "internal/records.h"
 #include "platform/platform.h"
@@ -27,21 +29,17 @@ CommandLine withId(const char* name, const void* object) {
     return command;
 }
 
-void send(const CommandLine& command) {
-    sendCommand(command.str());
+double realResult(const CommandLine& command) {
+    return stringToReal(ask(command));
 }
 
-double realResult() {
-    return stringToReal(readResult());
-}
-
-bool booleanResult() {
-    return readResult() == "true";
+bool booleanResult(const CommandLine& command) {
+    return ask(command) == "true";
 }
 
 // A reply that carries its own type name, so that an error text in its place can be told apart and raised.
-std::string taggedResult(const std::string& tag) {
-    std::string result = readResult();
+std::string taggedResult(const CommandLine& command, const std::string& tag) {
+    std::string result = ask(command);
     if (!startsWith(result, tag + "(")) {
         error(result);
     }
@@ -85,71 +83,68 @@ bool isTimerRegistered(const GTimerData* gtd) {
 
 void Platform::createWindow(const GWindow& gw, double width, double height, const GObject* topCompound) {
     windowTable().put(idOf(recordOf(gw)), recordOf(gw));
-    send(withId("GWindow.create(", recordOf(gw)).real(width).real(height).id(topCompound));
+    tell(withId("GWindow.create(", recordOf(gw)).real(width).real(height).id(topCompound));
 }
 
 void Platform::deleteWindow(const GWindow& gw) {
     windowTable().remove(idOf(recordOf(gw)));
-    send(withId("GWindow.delete(", recordOf(gw)));
+    tell(withId("GWindow.delete(", recordOf(gw)));
 }
 
 void Platform::closeWindow(const GWindow& gw) {
-    send(withId("GWindow.close(", recordOf(gw)));
+    tell(withId("GWindow.close(", recordOf(gw)));
 }
 
 void Platform::requestFocus(const GWindow& gw) {
-    send(withId("GWindow.requestFocus(", recordOf(gw)));
+    tell(withId("GWindow.requestFocus(", recordOf(gw)));
 }
 
 void Platform::clearWindow(const GWindow& gw) {
-    send(withId("GWindow.clear(", recordOf(gw)));
+    tell(withId("GWindow.clear(", recordOf(gw)));
 }
 
 void Platform::repaintWindow(const GWindow& gw) {
-    send(withId("GWindow.repaint(", recordOf(gw)));
+    tell(withId("GWindow.repaint(", recordOf(gw)));
 }
 
 void Platform::setWindowTitle(const GWindow& gw, std::string title) {
-    send(withId("GWindow.setTitle(", recordOf(gw)).escaped(title));
+    tell(withId("GWindow.setTitle(", recordOf(gw)).escaped(title));
 }
 
 double Platform::getScreenWidth() {
-    sendCommand("GWindow.getScreenWidth()");
-    return realResult();
+    return realResult(CommandLine("GWindow.getScreenWidth("));
 }
 
 double Platform::getScreenHeight() {
-    sendCommand("GWindow.getScreenHeight()");
-    return realResult();
+    return realResult(CommandLine("GWindow.getScreenHeight("));
 }
 
 void Platform::draw(const GWindow& gw, const GObject* gobj) {
-    send(withId("GWindow.draw(", recordOf(gw)).id(gobj));
+    tell(withId("GWindow.draw(", recordOf(gw)).id(gobj));
 }
 
 void Platform::setRegionAlignment(const GWindow& gw, std::string region, std::string align) {
-    send(withId("GWindow.setRegionAlignment(", recordOf(gw))
+    tell(withId("GWindow.setRegionAlignment(", recordOf(gw))
              .raw(region, "setRegionAlignment")
              .raw(align, "setRegionAlignment"));
 }
 
 void Platform::addToRegion(const GWindow& gw, const GObject* gobj, std::string region) {
-    send(withId("GWindow.addToRegion(", recordOf(gw)).id(gobj).raw(region, "addToRegion"));
+    tell(withId("GWindow.addToRegion(", recordOf(gw)).id(gobj).raw(region, "addToRegion"));
 }
 
 void Platform::removeFromRegion(const GWindow& gw, const GObject* gobj, std::string region) {
-    send(withId("GWindow.removeFromRegion(", recordOf(gw)).id(gobj).raw(region, "removeFromRegion"));
+    tell(withId("GWindow.removeFromRegion(", recordOf(gw)).id(gobj).raw(region, "removeFromRegion"));
 }
 
 void Platform::pause(double milliseconds) {
-    send(CommandLine("GTimer.pause(").real(milliseconds));
-    expectOk();
+    requireOk(ask(CommandLine("GTimer.pause(").real(milliseconds)));
 }
 
 void Platform::exitGraphics() {
     // What the program has written so far reaches the console before the back end is told to shut down.
     std::cout.flush();
-    sendCommand("GWindow.exitGraphics()");
+    tell(CommandLine("GWindow.exitGraphics("));
     std::fflush(nullptr);
     _exit(0);
 }
@@ -158,272 +153,261 @@ void Platform::setWindowVisible(const GWindow& /*gw*/, bool /*flag*/) {}
 
 void Platform::createTimer(const GTimer& timer, double delay) {
     timerTable().put(idOf(recordOf(timer)), recordOf(timer));
-    send(withId("GTimer.create(", recordOf(timer)).real(delay));
+    tell(withId("GTimer.create(", recordOf(timer)).real(delay));
 }
 
 void Platform::deleteTimer(const GTimer& timer) {
     timerTable().remove(idOf(recordOf(timer)));
-    send(withId("GTimer.deleteTimer(", recordOf(timer)));
+    tell(withId("GTimer.deleteTimer(", recordOf(timer)));
 }
 
 void Platform::startTimer(const GTimer& timer) {
-    send(withId("GTimer.startTimer(", recordOf(timer)));
+    tell(withId("GTimer.startTimer(", recordOf(timer)));
 }
 
 void Platform::stopTimer(const GTimer& timer) {
-    send(withId("GTimer.stopTimer(", recordOf(timer)));
+    tell(withId("GTimer.stopTimer(", recordOf(timer)));
 }
 
 void Platform::createSound(const Sound* sound, std::string filename) {
-    send(withId("Sound.create(", sound).raw(filename, "createSound"));
-    expectOk();
+    requireOk(ask(withId("Sound.create(", sound).raw(filename, "createSound")));
 }
 
 void Platform::deleteSound(const Sound* sound) {
-    send(withId("Sound.delete(", sound));
+    tell(withId("Sound.delete(", sound));
 }
 
 void Platform::playSound(const Sound* sound) {
-    send(withId("Sound.play(", sound));
+    tell(withId("Sound.play(", sound));
 }
 
 void Platform::deleteObject(const GObject* gobj) {
-    send(withId("GObject.delete(", gobj));
+    tell(withId("GObject.delete(", gobj));
 }
 
 void Platform::addToCompound(const GObject* compound, const GObject* gobj) {
-    send(withId("GCompound.add(", compound).id(gobj));
+    tell(withId("GCompound.add(", compound).id(gobj));
 }
 
 void Platform::removeObject(const GObject* gobj) {
-    send(withId("GObject.remove(", gobj));
+    tell(withId("GObject.remove(", gobj));
 }
 
 void Platform::sendForward(const GObject* gobj) {
-    send(withId("GObject.sendForward(", gobj));
+    tell(withId("GObject.sendForward(", gobj));
 }
 
 void Platform::sendToFront(const GObject* gobj) {
-    send(withId("GObject.sendToFront(", gobj));
+    tell(withId("GObject.sendToFront(", gobj));
 }
 
 void Platform::sendBackward(const GObject* gobj) {
-    send(withId("GObject.sendBackward(", gobj));
+    tell(withId("GObject.sendBackward(", gobj));
 }
 
 void Platform::sendToBack(const GObject* gobj) {
-    send(withId("GObject.sendToBack(", gobj));
+    tell(withId("GObject.sendToBack(", gobj));
 }
 
 void Platform::setVisible(const GObject* gobj, bool flag) {
-    send(withId("GObject.setVisible(", gobj).boolean(flag));
+    tell(withId("GObject.setVisible(", gobj).boolean(flag));
 }
 
 void Platform::setColor(const GObject* gobj, std::string color) {
-    send(withId("GObject.setColor(", gobj).raw(color, "setColor"));
+    tell(withId("GObject.setColor(", gobj).raw(color, "setColor"));
 }
 
 void Platform::setFillColor(const GObject* gobj, std::string color) {
-    send(withId("GObject.setFillColor(", gobj).raw(color, "setFillColor"));
+    tell(withId("GObject.setFillColor(", gobj).raw(color, "setFillColor"));
 }
 
 void Platform::setFilled(const GObject* gobj, bool flag) {
-    send(withId("GObject.setFilled(", gobj).boolean(flag));
+    tell(withId("GObject.setFilled(", gobj).boolean(flag));
 }
 
 void Platform::scale(const GObject* gobj, double sx, double sy) {
-    send(withId("GObject.scale(", gobj).real(sx).real(sy));
+    tell(withId("GObject.scale(", gobj).real(sx).real(sy));
 }
 
 void Platform::rotate(const GObject* gobj, double angle) {
-    send(withId("GObject.rotate(", gobj).real(angle));
+    tell(withId("GObject.rotate(", gobj).real(angle));
 }
 
 bool Platform::contains(const GObject* gobj, double x, double y) {
-    send(withId("GObject.contains(", gobj).real(x).real(y));
-    return booleanResult();
+    return booleanResult(withId("GObject.contains(", gobj).real(x).real(y));
 }
 
 GRectangle Platform::getBounds(const GObject* gobj) {
-    send(withId("GObject.getBounds(", gobj));
-    return parseRectangle(taggedResult("GRectangle"));
+    return parseRectangle(taggedResult(withId("GObject.getBounds(", gobj), "GRectangle"));
 }
 
 void Platform::setLineWidth(const GObject* gobj, double lineWidth) {
-    send(withId("GObject.setLineWidth(", gobj).real(lineWidth));
+    tell(withId("GObject.setLineWidth(", gobj).real(lineWidth));
 }
 
 void Platform::setLocation(const GObject* gobj, double x, double y) {
-    send(withId("GObject.setLocation(", gobj).real(x).real(y));
+    tell(withId("GObject.setLocation(", gobj).real(x).real(y));
 }
 
 void Platform::setSize(const GObject* gobj, double width, double height) {
-    send(withId("GObject.setSize(", gobj).real(width).real(height));
+    tell(withId("GObject.setSize(", gobj).real(width).real(height));
 }
 
 void Platform::createGRect(const GObject* gobj, double width, double height) {
-    send(withId("GRect.create(", gobj).real(width).real(height));
+    tell(withId("GRect.create(", gobj).real(width).real(height));
 }
 
 void Platform::createGRoundRect(const GObject* gobj, double width, double height, double corner) {
-    send(withId("GRoundRect.create(", gobj).real(width).real(height).real(corner));
+    tell(withId("GRoundRect.create(", gobj).real(width).real(height).real(corner));
 }
 
 void Platform::createG3DRect(const GObject* gobj, double width, double height, bool raised) {
-    send(withId("G3DRect.create(", gobj).real(width).real(height).boolean(raised));
+    tell(withId("G3DRect.create(", gobj).real(width).real(height).boolean(raised));
 }
 
 void Platform::setRaised(const GObject* gobj, bool raised) {
-    send(withId("G3DRect.setRaised(", gobj).boolean(raised));
+    tell(withId("G3DRect.setRaised(", gobj).boolean(raised));
 }
 
 void Platform::createGOval(const GObject* gobj, double width, double height) {
-    send(withId("GOval.create(", gobj).real(width).real(height));
+    tell(withId("GOval.create(", gobj).real(width).real(height));
 }
 
 void Platform::createGArc(const GObject* gobj, double width, double height, double start, double sweep) {
-    send(withId("GArc.create(", gobj).real(width).real(height).real(start).real(sweep));
+    tell(withId("GArc.create(", gobj).real(width).real(height).real(start).real(sweep));
 }
 
 void Platform::setStartAngle(const GObject* gobj, double angle) {
-    send(withId("GArc.setStartAngle(", gobj).real(angle));
+    tell(withId("GArc.setStartAngle(", gobj).real(angle));
 }
 
 void Platform::setSweepAngle(const GObject* gobj, double angle) {
-    send(withId("GArc.setSweepAngle(", gobj).real(angle));
+    tell(withId("GArc.setSweepAngle(", gobj).real(angle));
 }
 
 void Platform::setFrameRectangle(const GObject* gobj, double x, double y, double width, double height) {
-    send(withId("GArc.setFrameRectangle(", gobj).real(x).real(y).real(width).real(height));
+    tell(withId("GArc.setFrameRectangle(", gobj).real(x).real(y).real(width).real(height));
 }
 
 void Platform::createGLine(const GObject* gobj, double x0, double y0, double x1, double y1) {
-    send(withId("GLine.create(", gobj).real(x0).real(y0).real(x1).real(y1));
+    tell(withId("GLine.create(", gobj).real(x0).real(y0).real(x1).real(y1));
 }
 
 void Platform::setStartPoint(const GObject* gobj, double x, double y) {
-    send(withId("GLine.setStartPoint(", gobj).real(x).real(y));
+    tell(withId("GLine.setStartPoint(", gobj).real(x).real(y));
 }
 
 void Platform::setEndPoint(const GObject* gobj, double x, double y) {
-    send(withId("GLine.setEndPoint(", gobj).real(x).real(y));
+    tell(withId("GLine.setEndPoint(", gobj).real(x).real(y));
 }
 
 void Platform::createGPolygon(const GObject* gobj) {
-    send(withId("GPolygon.create(", gobj));
+    tell(withId("GPolygon.create(", gobj));
 }
 
 void Platform::addVertex(const GObject* gobj, double x, double y) {
-    send(withId("GPolygon.addVertex(", gobj).real(x).real(y));
+    tell(withId("GPolygon.addVertex(", gobj).real(x).real(y));
 }
 
 void Platform::createGCompound(const GObject* gobj) {
-    send(withId("GCompound.create(", gobj));
+    tell(withId("GCompound.create(", gobj));
 }
 
 GDimension Platform::createGImage(const GObject* gobj, std::string filename) {
-    send(withId("GImage.create(", gobj).raw(filename, "createGImage"));
-    return parseDimension(taggedResult("GDimension"));
+    return parseDimension(taggedResult(withId("GImage.create(", gobj).raw(filename, "createGImage"),
+                                       "GDimension"));
 }
 
 void Platform::createGLabel(const GObject* gobj, std::string label) {
-    send(withId("GLabel.create(", gobj).raw(label, "createGLabel"));
+    tell(withId("GLabel.create(", gobj).raw(label, "createGLabel"));
 }
 
 void Platform::setLabel(const GObject* gobj, std::string label) {
-    send(withId("GLabel.setLabel(", gobj).escaped(label));
+    tell(withId("GLabel.setLabel(", gobj).escaped(label));
 }
 
 void Platform::setFont(const GObject* gobj, std::string font) {
-    send(withId("GLabel.setFont(", gobj).raw(font, "setFont"));
+    tell(withId("GLabel.setFont(", gobj).raw(font, "setFont"));
 }
 
 double Platform::getFontAscent(const GObject* gobj) {
-    send(withId("GLabel.getFontAscent(", gobj));
-    return realResult();
+    return realResult(withId("GLabel.getFontAscent(", gobj));
 }
 
 double Platform::getFontDescent(const GObject* gobj) {
-    send(withId("GLabel.getFontDescent(", gobj));
-    return realResult();
+    return realResult(withId("GLabel.getFontDescent(", gobj));
 }
 
 GDimension Platform::getGLabelSize(const GObject* gobj) {
-    send(withId("GLabel.getGLabelSize(", gobj));
-    return parseDimension(readResult());
+    return parseDimension(ask(withId("GLabel.getGLabelSize(", gobj)));
 }
 
 void Platform::setActionCommand(const GObject* gobj, std::string cmd) {
-    send(withId("GInteractor.setActionCommand(", gobj).escaped(cmd));
+    tell(withId("GInteractor.setActionCommand(", gobj).escaped(cmd));
 }
 
 GDimension Platform::getSize(const GObject* gobj) {
-    send(withId("GInteractor.getSize(", gobj));
-    return parseDimension(readResult());
+    return parseDimension(ask(withId("GInteractor.getSize(", gobj)));
 }
 
 void Platform::createGButton(GObject* gobj, std::string label) {
     enterSource(gobj);
-    send(withId("GButton.create(", gobj).escaped(label));
+    tell(withId("GButton.create(", gobj).escaped(label));
 }
 
 void Platform::createGCheckBox(GObject* gobj, std::string label) {
     enterSource(gobj);
-    send(withId("GCheckBox.create(", gobj).escaped(label));
+    tell(withId("GCheckBox.create(", gobj).escaped(label));
 }
 
 bool Platform::isSelected(const GObject* gobj) {
-    send(withId("GCheckBox.isSelected(", gobj));
-    return booleanResult();
+    return booleanResult(withId("GCheckBox.isSelected(", gobj));
 }
 
 void Platform::setSelected(const GObject* gobj, bool state) {
-    send(withId("GCheckBox.setSelected(", gobj).boolean(state));
+    tell(withId("GCheckBox.setSelected(", gobj).boolean(state));
 }
 
 void Platform::createGSlider(GObject* gobj, int min, int max, int value) {
     enterSource(gobj);
-    send(withId("GSlider.create(", gobj).integer(min).integer(max).integer(value));
+    tell(withId("GSlider.create(", gobj).integer(min).integer(max).integer(value));
 }
 
 int Platform::getValue(const GObject* gobj) {
-    send(withId("GSlider.getValue(", gobj));
-    return stringToInteger(readResult());
+    return stringToInteger(ask(withId("GSlider.getValue(", gobj)));
 }
 
 // The back end tells this command from getValue by its second argument.
 void Platform::setValue(const GObject* gobj, int value) {
-    send(withId("GSlider.getValue(", gobj).integer(value));
+    tell(withId("GSlider.getValue(", gobj).integer(value));
 }
 
 void Platform::createGTextField(GObject* gobj, int nChars) {
     enterSource(gobj);
-    send(withId("GTextField.create(", gobj).integer(nChars));
+    tell(withId("GTextField.create(", gobj).integer(nChars));
 }
 
 std::string Platform::getText(const GObject* gobj) {
-    send(withId("GTextField.getText(", gobj));
-    return readResult();
+    return ask(withId("GTextField.getText(", gobj));
 }
 
 void Platform::setText(const GObject* gobj, std::string str) {
-    send(withId("GTextField.setText(", gobj).escaped(str));
+    tell(withId("GTextField.setText(", gobj).escaped(str));
 }
 
 void Platform::createGChooser(GObject* gobj) {
     enterSource(gobj);
-    send(withId("GChooser.create(", gobj));
+    tell(withId("GChooser.create(", gobj));
 }
 
 void Platform::addItem(const GObject* gobj, std::string item) {
-    send(withId("GChooser.addItem(", gobj).escaped(item));
+    tell(withId("GChooser.addItem(", gobj).escaped(item));
 }
 
 std::string Platform::getSelectedItem(const GObject* gobj) {
-    send(withId("GChooser.getSelectedItem(", gobj));
-    return readResult();
+    return ask(withId("GChooser.getSelectedItem(", gobj));
 }
 
 void Platform::setSelectedItem(const GObject* gobj, std::string item) {
-    send(withId("GChooser.setSelectedItem(", gobj).escaped(item));
+    tell(withId("GChooser.setSelectedItem(", gobj).escaped(item));
 }

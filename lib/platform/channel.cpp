@@ -178,43 +178,47 @@ std::string readResult() {
 }
 
 void expectOk() {
-    std::string result = readResult();
+    requireOk(readResult());
+}
+
+void requireOk(const std::string& result) {
     if (result != "ok") error(result);
 }
 
-CommandLine::CommandLine(const std::string& name) {
+CommandLine::CommandLine(const std::string& name) : commandName(name) {
     line.imbue(std::locale::classic());
     line << name;
+    if (!commandName.empty() && commandName.back() == '(') commandName.pop_back();
 }
 
-std::ostream& CommandLine::nextArgument() {
-    if (!firstArgument) line << ", ";
-    firstArgument = false;
+std::ostream& CommandLine::nextArgument(char kind) {
+    if (!argumentKinds.empty()) line << ", ";
+    argumentKinds += kind;
     return line;
 }
 
 CommandLine& CommandLine::real(double value) {
-    nextArgument() << value;
+    nextArgument('d') << value;
     return *this;
 }
 
 CommandLine& CommandLine::integer(int value) {
-    nextArgument() << value;
+    nextArgument('n') << value;
     return *this;
 }
 
 CommandLine& CommandLine::boolean(bool value) {
-    nextArgument() << (value ? "true" : "false");
+    nextArgument('b') << (value ? "true" : "false");
     return *this;
 }
 
 CommandLine& CommandLine::id(const void* object) {
-    nextArgument() << '"' << object << '"';
+    nextArgument('i') << '"' << object << '"';
     return *this;
 }
 
 CommandLine& CommandLine::escaped(const std::string& text) {
-    writeQuoted(nextArgument(), text, true);
+    writeQuoted(nextArgument('e'), text, true);
     return *this;
 }
 
@@ -222,7 +226,7 @@ CommandLine& CommandLine::raw(const std::string& text, const std::string& operat
     if (text.find_first_of("\"\\\n") != std::string::npos) {
         error(operation + ": Can't send a text holding a double quote, a backslash or a newline");
     }
-    nextArgument() << '"' << text << '"';
+    nextArgument('r') << '"' << text << '"';
     return *this;
 }
 

@@ -15,6 +15,7 @@
 #include "core/error.h"
 #include "core/strings.h"
 #include "internal/channel.h"
+#include "internal/commands.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 
@@ -31,28 +32,27 @@ std::streambuf* ownOutputBuffer = nullptr;
 }  // namespace
 
 void Platform::clearConsole() {
-    sendCommand("PEXConsole.clear()");
+    tell(CommandLine("PEXConsole.clear("));
 }
 
 void Platform::setConsoleFont(std::string font) {
-    sendCommand(CommandLine("PEXConsole.setFont(").raw(font, "setConsoleFont").str());
+    tell(CommandLine("PEXConsole.setFont(").raw(font, "setConsoleFont"));
 }
 
 void Platform::setConsoleSize(double width, double height) {
-    sendCommand(CommandLine("PEXConsole.setSize(").real(width).real(height).str());
+    tell(CommandLine("PEXConsole.setSize(").real(width).real(height));
 }
 
 std::string Platform::consoleGetLine() {
-    sendCommand("PEXConsole.getLine()");
-    return readResult();
+    return ask(CommandLine("PEXConsole.getLine("));
 }
 
 void Platform::consolePrint(std::string text) {
-    sendCommand(CommandLine("PEXConsole.print(").escaped(text).str());
+    tell(CommandLine("PEXConsole.print(").escaped(text));
 }
 
 void Platform::consolePrintln() {
-    sendCommand("PEXConsole.println()");
+    tell(CommandLine("PEXConsole.println("));
 }
 
 void clearConsole() {

@@ -1,11 +1,10 @@
 #include "internal/channel.h"
+#include "internal/commands.h"
 #include "platform/platform.h"
 
 std::string Platform::openFileDialog(std::string title, std::string mode, std::string path) {
-    sendCommand(CommandLine("File.openFileDialog(")
-                    .escaped(title)
-                    .raw(mode, "openFileDialog")
-                    .raw(path, "openFileDialog")
-                    .str());
-    return readResult();
+    return ask(CommandLine("File.openFileDialog(")
+                   .escaped(title)
+                   .raw(mode, "openFileDialog")
+                   .raw(path, "openFileDialog"));
 }

@@ -22,6 +22,7 @@
 #include "graphics/window.h"
 #include "internal/arguments.h"
 #include "internal/channel.h"
+#include "internal/commands.h"
 #include "internal/event_decoder.h"
 #include "internal/ids.h"
 #include "internal/records.h"
@@ -173,8 +174,7 @@ GEvent parseEvent(const std::string& text) {
 
 GEvent Platform::getNextEvent(int mask) {
     if (eventQueue().isEmpty()) {
-        sendCommand(CommandLine("GEvent.getNextEvent(").integer(mask).str());
-        readResult();
+        ask(CommandLine("GEvent.getNextEvent(").integer(mask));
         if (eventQueue().isEmpty()) {
             return GEvent();
         }
@@ -184,8 +184,7 @@ GEvent Platform::getNextEvent(int mask) {
 
 GEvent Platform::waitForEvent(int mask) {
     while (eventQueue().isEmpty()) {
-        sendCommand(CommandLine("GEvent.waitForEvent(").integer(mask).str());
-        readResult();
+        ask(CommandLine("GEvent.waitForEvent(").integer(mask));
     }
     return eventQueue().dequeue();
 }

@@ -1,0 +1,33 @@
+#ifndef KIV_INTERNAL_COMMANDS_H
+#define KIV_INTERNAL_COMMANDS_H
+
+#include <cstddef>
+#include <string>
+
+#include "internal/channel.h"
+
+// The command catalogue's one table: every command the library sends to the back end, with the kinds of
+// its arguments and whether the program then waits for a result. tell and ask send a command line only
+// when the table holds its form, so no command can reach the back end without being listed here, and the
+// table itself is checked against the protocol's shared table (protocol/commands.tsv) by the tests.
+
+// One form of a command. A name may have several forms, told apart by their number of arguments.
+struct CommandForm {
+    const char* name;       // without its "("
+    const char* arguments;  // one letter per argument, as CommandLine::kinds writes them; "" for none
+    bool awaitsReply;
+};
+
+// The table, sorted by name and then by arguments.
+const CommandForm* commandForms();
+std::size_t commandFormCount();
+
+// Sends a command that awaits no reply. A line whose name and argument kinds are not a form of the table,
+// or whose form awaits a reply, raises an error naming the command, and nothing is sent.
+void tell(const CommandLine& command);
+
+// Sends a command that awaits a reply and returns the result text (see readResult). A line that is not a
+// form of the table, or whose form awaits no reply, raises an error naming the command, and nothing is sent.
+std::string ask(const CommandLine& command);
+
+#endif
