@@ -29,6 +29,7 @@
 
 #include "collections/foreach.h"
 #include "core/error.h"
+#include "core/sizes.h"
 #include "core/strings.h"
 #include "platform/filesystem.h"
 
@@ -63,13 +64,8 @@ const Lexicon::Edge* findEdge(const Lexicon::Edge* run, char byte) {
     }
 }
 
-// Edge counts and indices are ints that are never negative; the standard library counts in size_t.
-std::size_t toSize(int count) {
-    return static_cast<std::size_t>(count);
-}
-
 std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
-    return std::unique_ptr<Lexicon::Edge[]>(new Lexicon::Edge[toSize(count)]);
+    return std::unique_ptr<Lexicon::Edge[]>(new Lexicon::Edge[detail::toSize(count)]);
 }
 
 [[noreturn]] void malformed(const std::string& filename) {
@@ -98,18 +94,18 @@ long long countForwardGraphWords(const Lexicon::Edge* edges, int edgeCount, int 
         }
         return static_cast<std::uint32_t>(std::min<long long>(tooManyWords, static_cast<long long>(a) + b));
     };
-    std::vector<std::uint32_t> wordsFrom(toSize(edgeCount));
+    std::vector<std::uint32_t> wordsFrom(detail::toSize(edgeCount));
     std::uint32_t restOfRun = runsOff;
     for (int i = edgeCount - 1; i >= 0; --i) {
         const Lexicon::Edge& edge = edges[i];
         std::uint32_t words = edge.endsWord() ? 1 : 0;
         if (edge.childIndex() != 0) {
-            words = add(words, wordsFrom[toSize(edge.childIndex())]);
+            words = add(words, wordsFrom[detail::toSize(edge.childIndex())]);
         }
-        wordsFrom[toSize(i)] = edge.lastInRun() ? words : add(words, restOfRun);
-        restOfRun = wordsFrom[toSize(i)];
+        wordsFrom[detail::toSize(i)] = edge.lastInRun() ? words : add(words, restOfRun);
+        restOfRun = wordsFrom[detail::toSize(i)];
     }
-    std::uint32_t words = wordsFrom[toSize(rootIndex)];
+    std::uint32_t words = wordsFrom[detail::toSize(rootIndex)];
     if (words == runsOff || words == tooManyWords) {
         return -1;
     }
@@ -134,8 +130,8 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
     auto add = [](long long a, long long b) { return a + b > tooManyWords ? tooManyWords : a + b; };
 
     // Indexed by a run's first edge; every index met here has been checked against edgeCount.
-    std::vector<std::uint32_t> wordsOfRunTable(toSize(edgeCount), unknown);
-    auto wordsOfRun = [&](int start) -> std::uint32_t& { return wordsOfRunTable[toSize(start)]; };
+    std::vector<std::uint32_t> wordsOfRunTable(detail::toSize(edgeCount), unknown);
+    auto wordsOfRun = [&](int start) -> std::uint32_t& { return wordsOfRunTable[detail::toSize(start)]; };
     std::vector<Frame> frames;
     frames.push_back(Frame{rootIndex, rootIndex, 0, false});
     wordsOfRun(rootIndex) = onPath;
@@ -184,7 +180,7 @@ Lexicon::Lexicon(const Lexicon& other)
     : edgeCount(other.edgeCount), graphWordCount(other.graphWordCount), addedWords(other.addedWords) {
     if (other.edges) {
         edges = newEdges(edgeCount);
-        std::memcpy(edges.get(), other.edges.get(), toSize(edgeCount) * sizeof(Edge));
+        std::memcpy(edges.get(), other.edges.get(), detail::toSize(edgeCount) * sizeof(Edge));
         root = edges.get() + (other.root - other.edges.get());
     }
 }
@@ -269,14 +265,14 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     }
     in.seekg(areaStart);
 
-    int fresh = static_cast<int>(count);
-    std::size_t areaBytes = toSize(fresh) * sizeof(Edge);
-    std::unique_ptr<Edge[]> loaded(new (std::nothrow) Edge[toSize(fresh)]);
+    int fresh = detail::toInt(count);
+    std::size_t areaBytes = detail::toSize(fresh) * sizeof(Edge);
+    std::unique_ptr<Edge[]> loaded(new (std::nothrow) Edge[detail::toSize(fresh)]);
     if (!loaded) {
         cannotOpen(filename);
     }
     in.read(reinterpret_cast<char*>(loaded.get()), static_cast<std::streamsize>(areaBytes));
-    if (static_cast<std::size_t>(in.gcount()) != areaBytes) {
+    if (detail::toSize(in.gcount()) != areaBytes) {
         malformed(filename);
     }
     bool childrenFollow = true;
@@ -292,8 +288,8 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     }
     long long words = -1;
     try {
-        words = childrenFollow ? countForwardGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex))
-                               : countGraphWords(loaded.get(), fresh, static_cast<int>(rootIndex));
+        words = childrenFollow ? countForwardGraphWords(loaded.get(), fresh, detail::toInt(rootIndex))
+                               : countGraphWords(loaded.get(), fresh, detail::toInt(rootIndex));
     } catch (const std::bad_alloc&) {
         cannotOpen(filename);
     }
@@ -305,7 +301,7 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     edges = std::move(loaded);
     root = edges.get() + rootIndex;
     edgeCount = fresh;
-    graphWordCount = static_cast<int>(words);
+    graphWordCount = detail::toInt(words);
 }
 
 // The walk starts below the letters that this word shares with the path of the walk before it.

@@ -22,6 +22,7 @@
 
 #include "collections/nodepool.h"
 #include "collections/stack.h"
+#include "core/sizes.h"
 
 namespace detail {
 
@@ -198,7 +199,7 @@ Map<K, V>::Map() : root(nullptr), count(0), comparator(new TemplateComparator<st
 template <typename K, typename V>
 Map<K, V>::Map(const Map& other) : root(nullptr), count(0), comparator(nullptr) {
     std::unique_ptr<Comparator> ordering(other.comparator->clone());
-    nodes.reserve(static_cast<std::size_t>(other.count));
+    nodes.reserve(detail::toSize(other.count));
     root = copyTree(other.root);
     count = other.count;
     comparator = ordering.release();
@@ -214,7 +215,7 @@ Map<K, V>& Map<K, V>::operator=(const Map& other) {
     if (this == &other) return *this;
     clear();
     std::unique_ptr<Comparator> ordering(other.comparator->clone());
-    nodes.reserve(static_cast<std::size_t>(other.count));
+    nodes.reserve(detail::toSize(other.count));
     try {
         root = copyTree(other.root);
     } catch (...) {

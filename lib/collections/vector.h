@@ -18,16 +18,9 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/sizes.h"
 
 namespace detail {
-
-// The one place where the library's int sizes meet size_t.
-inline std::size_t toSize(int n) {
-    if (n < 0) {
-        error("Vector: size must not be negative");
-    }
-    return static_cast<std::size_t>(n);
-}
 
 // The capacity after one doubling step: 0 becomes 1, and the result stops at INT_MAX instead of
 // overflowing. A result equal to the argument means the container cannot grow any further.
@@ -41,7 +34,7 @@ inline int doubledCapacity(int capacity) {
 // A new array of n default-constructed slots, or null for n == 0.
 template <typename T>
 std::unique_ptr<T[]> newSlots(int n) {
-    std::size_t length = toSize(n);
+    std::size_t length = toSize(n, "Vector: size must not be negative");
     return length == 0 ? nullptr : std::unique_ptr<T[]>(new T[length]);
 }
 

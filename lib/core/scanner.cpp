@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <istream>
 #include <sstream>
 #include <string_view>
 
 #include "core/error.h"
+#include "core/sizes.h"
 #include "core/strings.h"
 
 namespace {
@@ -53,11 +53,6 @@ char decodeDigits(std::string_view body, std::string_view::size_type& i, int bas
         value = (value * base + digit) % 256;
     }
     return static_cast<char>(value);
-}
-
-int toIntPosition(long long position) {
-    if (position > INT_MAX || position < INT_MIN) error("getPosition: position out of range");
-    return static_cast<int>(position);
 }
 
 }  // namespace
@@ -180,7 +175,7 @@ void TokenScanner::pushBackToken(std::string token) {
 int TokenScanner::getPosition() const {
     long long position = startPosition + consumed;
     if (!savedTokens.empty()) position -= static_cast<long long>(savedTokens.back().size());
-    return toIntPosition(position);
+    return detail::toInt(position, "getPosition: position out of range");
 }
 
 void TokenScanner::skipWhitespace() {

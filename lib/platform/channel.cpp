@@ -21,6 +21,7 @@
 #include <locale>
 
 #include "core/error.h"
+#include "core/sizes.h"
 #include "core/strings.h"
 #include "internal/event_decoder.h"
 #include "internal/startup.h"
@@ -42,7 +43,7 @@ void writeToStandardError(const std::string& text) {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return;
         data += written;
-        left -= static_cast<std::size_t>(written);
+        left -= detail::toSize(written);
     }
 }
 
@@ -102,7 +103,7 @@ void writeAll(const char* data, std::size_t size) {
             lostBackEnd(errno);
         }
         data += written;
-        size -= static_cast<std::size_t>(written);
+        size -= detail::toSize(written);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "collections/hashmap.h"
 #include "core/error.h"
+#include "core/sizes.h"
 #include "core/strings.h"
 #include "internal/channel.h"
 #include "internal/commands.h"
@@ -104,7 +105,7 @@ ConsoleStreambuf::int_type ConsoleStreambuf::underflow() {
     // The typed line is outside input of any length; it is refused here, before it is copied, when it and
     // its newline would not leave the input half with a byte to spare.
     std::string line = platform->consoleGetLine();
-    if (line.size() + 1 >= static_cast<std::size_t>(inputSize)) error("String too long");
+    if (line.size() + 1 >= detail::toSize(inputSize)) error("String too long");
     std::memcpy(buffer, line.data(), line.size());
     char* end = buffer + line.size();
     *end++ = '\n';
