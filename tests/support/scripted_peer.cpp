@@ -109,7 +109,7 @@ void ScriptedPeer::note(const std::string& error) {
     problems += error + "\n";
 }
 
-void ScriptedPeer::write(const std::string& bytes) {
+void ScriptedPeer::writeBytes(const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t written = send(end, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -163,10 +163,10 @@ void ScriptedPeer::run(std::vector<std::string> steps) {
             }
         } else if (startsWith(step, "reply ")) {
             std::string text = "result:" + expandEscapes(step.substr(6), stop);
-            write(stop ? text : text + "\n");
+            writeBytes(stop ? text : text + "\n");
         } else if (startsWith(step, "send ")) {
             std::string text = expandEscapes(step.substr(5), stop);
-            write(stop ? text : text + "\n");
+            writeBytes(stop ? text : text + "\n");
         } else if (step == "close") {
             shutdown(end, SHUT_WR);
         } else if (startsWith(step, "exit ")) {

@@ -42,7 +42,7 @@ private:
     // Reads the next command line into line and records it; false once the channel is gone, or, unless
     // patient, once it has stayed silent too long.
     bool nextCommand(std::string& line, bool patient);
-    void write(const std::string& bytes);
+    void writeBytes(const std::string& bytes);
     void note(const std::string& error);
 
     int end = -1;
