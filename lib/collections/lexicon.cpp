@@ -31,7 +31,7 @@
 #include "core/error.h"
 #include "core/sizes.h"
 #include "core/strings.h"
-#include "platform/filesystem.h"
+#include "internal/filesystem.h"
 
 static_assert(sizeof(Lexicon::Edge) == 4, "the edge area is read straight into the edge array");
 
