@@ -99,4 +99,14 @@ public final class Catalogue {
     public java.util.Set<String> names() {
         return java.util.Collections.unmodifiableSet(byName.keySet());
     }
+
+    /** Every form of every command, by name and then by number of arguments. */
+    public List<Entry> entries() {
+        List<Entry> all = new ArrayList<>();
+        for (List<Entry> forms : byName.values()) {
+            all.addAll(forms);
+        }
+        all.sort(java.util.Comparator.comparing((Entry e) -> e.name).thenComparing(e -> e.signature.length()));
+        return all;
+    }
 }
