@@ -10,10 +10,13 @@ import java.awt.datatransfer.StringSelection;
 import java.awt.event.KeyEvent;
 import java.awt.image.BufferedImage;
 import java.io.File;
+import java.io.IOException;
+import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
+import java.util.function.Supplier;
 import javax.swing.JFrame;
 import javax.swing.JTextArea;
 import javax.swing.SwingUtilities;
@@ -23,13 +26,39 @@ import kiv.Backend;
  * Real windows on a (virtual) screen, used as a person uses them: keys typed and buttons clicked through the
  * X server, pictures taken from the screen. The first tests drive the real kiv.jar over its pipes; the
  * others run the console window in this process, where the test can also read what it shows.
+ *
+ * <p>Every back end a test starts, the real kiv.jar or one in this process, must leave no complaint on its
+ * standard error (a line beginning "kiv.jar: "): each is a command it could not carry out, which a person
+ * would not see fail on the screen.
  */
-public final class DisplayTest {
+public final class DisplayTest implements AutoCloseable {
     private final Person person = new Person();
+    /** The standard error of every back end the test started, read once the test is done. */
+    private final List<Supplier<String>> standardErrors = new ArrayList<>();
+
+    private JarProcess jar(String programName) throws IOException {
+        JarProcess jar = new JarProcess(programName);
+        standardErrors.add(jar::errors);
+        return jar;
+    }
+
+    private Harness harness(Harness h) {
+        standardErrors.add(h::errors);
+        return h;
+    }
+
+    @Override
+    public void close() {
+        List<String> complaints = new ArrayList<>();
+        for (Supplier<String> errors : standardErrors) {
+            errors.get().lines().filter(line -> line.startsWith("kiv.jar: ")).forEach(complaints::add);
+        }
+        Check.equal(List.of(), complaints, "complaints on the back end's standard error");
+    }
 
     @Test
     public void aPersonAnswersTheRealJarsConsoleAndClosesItAfterTheProgramEnded() throws Exception {
-        try (JarProcess jar = new JarProcess("dialogue")) {
+        try (JarProcess jar = jar("dialogue")) {
             jar.send("PEXConsole.print(\"Your name? \")", "PEXConsole.getLine()");
             Point area = person.find(0xFFFFFF, 15000);
             Check.isTrue(area != null, "the console window appears");
@@ -50,7 +79,7 @@ public final class DisplayTest {
 
     @Test
     public void closingTheRealJarsConsoleDuringAReadEndsTheProgram() throws Exception {
-        try (JarProcess jar = new JarProcess("closing")) {
+        try (JarProcess jar = jar("closing")) {
             jar.send("PEXConsole.print(\"Waiting: \")", "PEXConsole.getLine()");
             Point area = person.find(0xFFFFFF, 15000);
             Check.isTrue(area != null, "the console window appears");
@@ -67,11 +96,11 @@ public final class DisplayTest {
     @Test
     public void theRealJarPaintsEveryShapeAndReportsClicksAndKeys() throws Exception {
         Point inSnapshot;
-        try (Harness headless = new Harness()) {
+        try (Harness headless = harness(new Harness())) {
             headless.send(Scenes.SHAPES);
             inSnapshot = firstPixel(headless.snapshot("0xw"), 0xFF0000);
         }
-        try (JarProcess jar = new JarProcess("shapes")) {
+        try (JarProcess jar = jar("shapes")) {
             jar.send(Scenes.SHAPES);
             jar.send("GWindow.getScreenWidth()");
             Check.isTrue(jar.untilResult(15).get(0).matches("result:\\d+"), "screen width");
@@ -105,16 +134,28 @@ public final class DisplayTest {
         }
     }
 
-    /** The word-ladder program beside the jar, started as a person starts it, or a skip when it is not built. */
-    private static Process startWordLadder() throws java.io.IOException {
+    /**
+     * The word-ladder program beside the jar, started as a person starts it, or a skip when it is not built.
+     * Its standard error, which is its back end's too, goes to a file that is read when the test is done.
+     */
+    private Process startWordLadder() throws IOException {
         File bin = new File(System.getProperty("kiv.test.jar")).getAbsoluteFile().getParentFile();
         File program = new File(bin, "word-ladder");
         if (!program.canExecute() || !new File(bin, "EnglishWords.dat").isFile()) {
             throw new Skipped("word-ladder is not built beside kiv.jar");
         }
+        File errors = File.createTempFile("word-ladder", ".err");
+        errors.deleteOnExit();
+        standardErrors.add(() -> {
+            try {
+                return java.nio.file.Files.readString(errors.toPath());
+            } catch (IOException e) {
+                throw new AssertionError(e);
+            }
+        });
         ProcessBuilder pb = new ProcessBuilder(program.getPath()).directory(bin);
         pb.environment().remove("NOCONSOLE");
-        pb.redirectOutput(ProcessBuilder.Redirect.DISCARD).redirectError(ProcessBuilder.Redirect.INHERIT);
+        pb.redirectOutput(ProcessBuilder.Redirect.DISCARD).redirectError(errors);
         return pb.start();
     }
 
@@ -179,7 +220,7 @@ public final class DisplayTest {
 
     @Test
     public void keysReachANewGraphicsWindowWithoutAClickFirst() throws Exception {
-        try (JarProcess jar = new JarProcess("keys")) {
+        try (JarProcess jar = jar("keys")) {
             jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 200, 100, \"0xtop\")",
                     "GRect.create(\"0xbg\", 200, 100)", "GObject.setColor(\"0xbg\", \"#123456\")",
                     "GObject.setFilled(\"0xbg\", true)", "GCompound.add(\"0xtop\", \"0xbg\")");
@@ -195,7 +236,7 @@ public final class DisplayTest {
     @Test
     public void aGraphicsWindowSavesWhatItShowsAsAPicture() throws Exception {
         File saved = new File(java.nio.file.Files.createTempDirectory("kivpicture").toFile(), "scene.png");
-        try (JarProcess jar = new JarProcess("picture")) {
+        try (JarProcess jar = jar("picture")) {
             jar.send(Scenes.SHAPES);
             Point red = person.find(0xFF0000, 15000);
             Check.isTrue(red != null, "the window appears");
@@ -216,7 +257,7 @@ public final class DisplayTest {
 
     @Test
     public void aPersonsClicksOnButtonsAndEnterInTextFieldsBecomeActionEvents() throws Exception {
-        try (JarProcess jar = new JarProcess("controls")) {
+        try (JarProcess jar = jar("controls")) {
             jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 300, 100, \"0xtop\")",
                     "GRect.create(\"0xbg\", 300, 100)", "GObject.setColor(\"0xbg\", \"#123456\")",
                     "GObject.setFilled(\"0xbg\", true)", "GCompound.add(\"0xtop\", \"0xbg\")",
@@ -252,7 +293,7 @@ public final class DisplayTest {
         File dir = java.nio.file.Files.createTempDirectory("kivdialog").toFile();
         File chosen = new File(dir, "notes.txt");
         java.nio.file.Files.writeString(chosen.toPath(), "some notes");
-        try (JarProcess jar = new JarProcess("dialog")) {
+        try (JarProcess jar = jar("dialog")) {
             BufferedImage before = person.screen();
             jar.send("File.openFileDialog(\"Open a file\", \"load\", \"" + dir.getPath() + "\")");
             person.waitForNewWindow(before, 20000);
@@ -331,7 +372,7 @@ public final class DisplayTest {
 
     @Test
     public void theTypedLineCanBeEditedAndTheOutputCannot() throws Exception {
-        try (Harness h = new Harness(new File("."), 1000)) {
+        try (Harness h = harness(new Harness(new File("."), 1000))) {
             h.send("PEXConsole.print(\"Prompt> \")");
             JTextArea area = showConsole(h);
             CompletableFuture<String> line = readLine(h);
@@ -365,7 +406,7 @@ public final class DisplayTest {
 
     @Test
     public void pastedLinesAreReadInTurnAndTheOutputCanBeCopied() throws Exception {
-        try (Harness h = new Harness(new File("."), 1000)) {
+        try (Harness h = harness(new Harness(new File("."), 1000))) {
             h.send("PEXConsole.print(\"Words:\")", "PEXConsole.println()");
             JTextArea area = showConsole(h);
             CompletableFuture<String> both = CompletableFuture.supplyAsync(
@@ -385,7 +426,7 @@ public final class DisplayTest {
     @Test
     public void aHundredThousandLinesDoNotFreezeTheConsole() throws Exception {
         int kept = 20_000;
-        try (Harness h = new Harness(new File("."), kept)) {
+        try (Harness h = harness(new Harness(new File("."), kept))) {
             h.send("PEXConsole.print(\"Flood:\")", "PEXConsole.println()");
             JTextArea area = showConsole(h);
             java.util.concurrent.atomic.AtomicInteger printed = new java.util.concurrent.atomic.AtomicInteger();
@@ -421,7 +462,7 @@ public final class DisplayTest {
 
     @Test
     public void fontSizeAndTheProgramsEndShowInTheConsoleWindow() throws Exception {
-        try (Harness h = new Harness(new File("."), 1000)) {
+        try (Harness h = harness(new Harness(new File("."), 1000))) {
             h.send("PEXConsole.setFont(\"Serif-bold-18\")", "PEXConsole.setSize(500, 300)", "PEXConsole.print(\"x\")");
             JTextArea area = showConsole(h);
             h.backend.settle();

@@ -20,6 +20,7 @@ final class JarProcess implements AutoCloseable {
     private final OutputStream commands;
     private final LinkedBlockingQueue<String> lines = new LinkedBlockingQueue<>();
     private final StringBuilder errors = new StringBuilder();
+    private final Thread errorReader;
 
     JarProcess(String programName) throws IOException {
         this(new ProcessBuilder(System.getProperty("java.home") + "/bin/java", "-jar", System.getProperty("kiv.test.jar"),
@@ -51,12 +52,12 @@ final class JarProcess implements AutoCloseable {
         commands = process.getOutputStream();
         Thread out = new Thread(() -> pump(new BufferedReader(
                 new InputStreamReader(process.getInputStream(), StandardCharsets.ISO_8859_1)), null));
-        Thread err = new Thread(() -> pump(new BufferedReader(
+        errorReader = new Thread(() -> pump(new BufferedReader(
                 new InputStreamReader(process.getErrorStream(), StandardCharsets.UTF_8)), errors));
         out.setDaemon(true);
-        err.setDaemon(true);
+        errorReader.setDaemon(true);
         out.start();
-        err.start();
+        errorReader.start();
     }
 
     private void pump(BufferedReader in, StringBuilder into) {
@@ -125,12 +126,16 @@ final class JarProcess implements AutoCloseable {
         }
     }
 
-    /** Ends the process and waits for it, so that its windows are gone before the next test looks. */
+    /**
+     * Ends the process and waits for it, so that its windows are gone before the next test looks, and for the
+     * last of its standard error, so that {@link #errors()} holds all of it from now on.
+     */
     @Override
     public void close() {
         process.destroyForcibly();
         try {
             process.waitFor(15, TimeUnit.SECONDS);
+            errorReader.join(5000);
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }

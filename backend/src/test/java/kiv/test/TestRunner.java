@@ -57,20 +57,32 @@ public final class TestRunner {
         Runtime.getRuntime().halt(failed > 0 ? 1 : passed == 0 && skipped > 0 ? 77 : 0);
     }
 
-    /** Runs one test on a fresh instance: null when it passed, else what it threw. */
+    /**
+     * Runs one test on a fresh instance: null when it passed, else what it threw. An instance that is
+     * AutoCloseable is closed after the test, and a check its close makes fails a test that passed.
+     */
     private static Throwable run(Class<?> suite, Method m) throws Exception {
+        Object instance;
         try {
-            Object instance = suite.getDeclaredConstructor().newInstance();
-            try {
-                m.invoke(instance);
-            } finally {
-                if (instance instanceof AutoCloseable) {
-                    ((AutoCloseable) instance).close();
-                }
-            }
-            return null;
+            instance = suite.getDeclaredConstructor().newInstance();
         } catch (InvocationTargetException e) {
             return e.getCause();
         }
+        Throwable failed = null;
+        try {
+            m.invoke(instance);
+        } catch (InvocationTargetException e) {
+            failed = e.getCause();
+        }
+        if (instance instanceof AutoCloseable) {
+            try {
+                ((AutoCloseable) instance).close();
+            } catch (Exception | AssertionError e) {
+                if (failed == null) {
+                    failed = e;
+                }
+            }
+        }
+        return failed;
     }
 }
