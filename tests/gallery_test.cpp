@@ -184,6 +184,20 @@ echo "gallery ended with $?"
 exit $person
 )sh";
 
+// The lines of a standard error that are complaints of the real back end: commands it could not carry out.
+Lines backEndComplaints(const std::string& err) {
+    Lines complaints;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        std::size_t end = std::min(err.find('\n', start), err.size());
+        if (err.compare(start, 9, "kiv.jar: ") == 0) {
+            complaints.push_back(err.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return complaints;
+}
+
 class Gallery : public testing::Test {
 protected:
     // Runs the gallery with the scene's replies followed by the steps.
@@ -349,6 +363,7 @@ TEST(GalleryOnScreen, PaintsTheClickedRectangleAndEndsWithStatusZeroWhenItsWindo
     }
     EXPECT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_EQ(result.out, "painted\ngallery ended with 0\n") << result.err;
+    EXPECT_EQ(backEndComplaints(result.err), Lines{}) << "the gallery shares its standard error with kiv.jar";
 }
 
 }  // namespace
