@@ -2,12 +2,10 @@ package kiv;
 
 import java.io.File;
 import java.io.PrintStream;
-import java.lang.reflect.InvocationTargetException;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 import javax.swing.JFileChooser;
-import javax.swing.SwingUtilities;
 import kiv.console.Console;
 import kiv.console.TerminalConsole;
 import kiv.events.Event;
@@ -61,7 +59,6 @@ public final class Backend {
     private final AtomicInteger openWindows = new AtomicInteger();
     private final AtomicBoolean told = new AtomicBoolean();
     private final Object sleeper = new Object();
-    private final SwingLane swing = new SwingLane();
     private volatile boolean programEnded;
 
     /** What a back end is made of; tests give their own streams, console and exit. */
@@ -145,10 +142,10 @@ public final class Backend {
                 replies.result(reply == null ? "" : reply);
             }
         } else if (!entry.awaitsReply) {
-            swing.post(() -> run(entry, args));
+            SwingThread.post(() -> run(entry, args));
         } else {
             String[] reply = new String[1];
-            swing.await(() -> reply[0] = run(entry, args));
+            SwingThread.await(() -> reply[0] = run(entry, args));
             replies.result(reply[0] == null ? "" : reply[0]);
         }
     }
@@ -173,38 +170,14 @@ public final class Backend {
         errors.flush();
     }
 
-    /** Runs a task on the Swing thread and waits for it; runs it here when this is the Swing thread. */
-    public static void onSwing(Runnable task) {
-        if (SwingUtilities.isEventDispatchThread()) {
-            task.run();
-            return;
-        }
-        try {
-            SwingUtilities.invokeAndWait(task);
-        } catch (InvocationTargetException e) {
-            throw new IllegalStateException(e.getCause());
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
-        }
-    }
-
-    /**
-     * Waits until every command handed to the Swing thread so far has been carried out, and the screen
-     * updates they asked for too.
-     */
-    public void settle() {
-        swing.await(() -> {});
-        onSwing(() -> {});
-    }
-
     /**
      * The program's commands have reached end of file: the program is gone. The windows stay until the
      * person closes them, unless none is open or the person already asked the program to end.
      */
     public void endOfInput() {
         inputClosed();
-        settle();
-        settle();
+        SwingThread.settle();
+        SwingThread.settle();
         if (told.get() || openWindows.get() <= 0) {
             exit.run();
         }
@@ -304,7 +277,7 @@ public final class Backend {
     private void registerWaiting(File directory) {
         Catalogue.Where here = Catalogue.Where.COMMAND_THREAD;
         catalogue.add("GEvent.getNextEvent", "n", true, here, a -> {
-            settle();
+            SwingThread.settle();
             send(events.takeMatching(a.integer(0)));
             return "";
         });
@@ -344,7 +317,7 @@ public final class Backend {
         catalogue.add("File.openFileDialog", "err", true, here,
                 a -> Bytes.fromText(openFileDialog(a.text(0), a.raw(1), a.raw(2), directory)));
         catalogue.add("GWindow.exitGraphics", "", false, here, a -> {
-            swing.await(scene::closeAll);
+            SwingThread.await(scene::closeAll);
             exit.run();
             return null;
         });
@@ -387,7 +360,7 @@ public final class Backend {
             return "";
         }
         String[] chosen = {""};
-        swing.await(() -> {
+        SwingThread.await(() -> {
             File start = path.isEmpty() ? directory : new File(path);
             if (!start.isAbsolute()) {
                 start = new File(directory, path);

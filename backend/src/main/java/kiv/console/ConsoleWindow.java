@@ -23,7 +23,6 @@ import javax.swing.JOptionPane;
 import javax.swing.JScrollPane;
 import javax.swing.JTextArea;
 import javax.swing.KeyStroke;
-import javax.swing.SwingUtilities;
 import javax.swing.WindowConstants;
 import javax.swing.text.AbstractDocument;
 import javax.swing.text.AttributeSet;
@@ -32,6 +31,7 @@ import javax.swing.text.DefaultEditorKit;
 import javax.swing.text.DocumentFilter;
 import javax.swing.text.Element;
 import javax.swing.text.PlainDocument;
+import kiv.SwingThread;
 import kiv.SavedFiles;
 import kiv.graphics.Fonts;
 import kiv.graphics.WindowLife;
@@ -127,7 +127,7 @@ public final class ConsoleWindow implements Console {
 
     @Override
     public void setFont(String name) {
-        SwingUtilities.invokeLater(() -> {
+        SwingThread.later(() -> {
             askedFont = name;
             if (area != null) {
                 area.setFont(Fonts.parse(name));
@@ -137,7 +137,7 @@ public final class ConsoleWindow implements Console {
 
     @Override
     public void setSize(double width, double height) {
-        SwingUtilities.invokeLater(() -> {
+        SwingThread.later(() -> {
             askedSize = new Dimension(pixels(width, 100), pixels(height, 60));
             if (frame != null) {
                 frame.setSize(askedSize);
@@ -156,7 +156,7 @@ public final class ConsoleWindow implements Console {
         if (closed) {
             return null;
         }
-        SwingUtilities.invokeLater(() -> {
+        SwingThread.later(() -> {
             if (area != null) {
                 area.setCaretPosition(document.getLength());
                 area.requestFocusInWindow();
@@ -174,7 +174,7 @@ public final class ConsoleWindow implements Console {
     public void programEnded() {
         ended = true;
         typed.offer(END);
-        SwingUtilities.invokeLater(() -> {
+        SwingThread.later(() -> {
             if (frame != null) {
                 frame.setTitle(programName + " [program ended]");
             }
@@ -207,13 +207,13 @@ public final class ConsoleWindow implements Console {
     private void queueFlush() {
         if (!flushQueued) {
             flushQueued = true;
-            SwingUtilities.invokeLater(this::flush);
+            SwingThread.later(this::flush);
         }
     }
 
     private void ensureShown() {
         if (created.compareAndSet(false, true)) {
-            SwingUtilities.invokeLater(this::create);
+            SwingThread.later(this::create);
         }
     }
 
@@ -427,7 +427,7 @@ public final class ConsoleWindow implements Console {
             if (newline < 0) {
                 fb.replace(start, end - start, t, attrs);
                 if (moved) {
-                    SwingUtilities.invokeLater(() -> area.setCaretPosition(document.getLength()));
+                    SwingThread.later(() -> area.setCaretPosition(document.getLength()));
                 }
                 return;
             }
@@ -443,7 +443,7 @@ public final class ConsoleWindow implements Console {
                 rest = rest.substring(next + 1);
             }
             fb.insertString(fb.getDocument().getLength(), rest, attrs);
-            SwingUtilities.invokeLater(() -> area.setCaretPosition(document.getLength()));
+            SwingThread.later(() -> area.setCaretPosition(document.getLength()));
         }
 
         private void finishLine(FilterBypass fb) throws BadLocationException {

@@ -9,7 +9,7 @@ import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.Set;
-import javax.swing.SwingUtilities;
+import kiv.SwingThread;
 import kiv.events.EventQueue;
 import kiv.protocol.ProtocolException;
 
@@ -134,7 +134,7 @@ public final class Scene {
     void changed() {
         if (!refreshQueued) {
             refreshQueued = true;
-            SwingUtilities.invokeLater(this::refresh);
+            SwingThread.later(this::refresh);
         }
     }
 

@@ -19,8 +19,7 @@ import java.util.concurrent.TimeUnit;
 import java.util.function.Supplier;
 import javax.swing.JFrame;
 import javax.swing.JTextArea;
-import javax.swing.SwingUtilities;
-import kiv.Backend;
+import kiv.SwingThread;
 
 /**
  * Real windows on a (virtual) screen, used as a person uses them: keys typed and buttons clicked through the
@@ -321,7 +320,7 @@ public final class DisplayTest implements AutoCloseable {
     private JTextArea showConsole(Harness h) {
         JTextArea[] area = new JTextArea[1];
         for (int i = 0; i < 100 && area[0] == null; i++) {
-            Backend.onSwing(() -> {
+            SwingThread.await(() -> {
                 JFrame f = h.window.frame();
                 if (f != null && f.isShowing()) {
                     area[0] = (JTextArea) find(f.getContentPane(), JTextArea.class);
@@ -336,7 +335,7 @@ public final class DisplayTest implements AutoCloseable {
 
     private static Point centre(javax.swing.JComponent c) {
         Point[] p = new Point[1];
-        Backend.onSwing(() -> {
+        SwingThread.await(() -> {
             Rectangle visible = c.getVisibleRect();
             Point on = c.getLocationOnScreen();
             p[0] = new Point(on.x + visible.x + visible.width / 2, on.y + visible.y + visible.height / 2);
@@ -360,9 +359,9 @@ public final class DisplayTest implements AutoCloseable {
     }
 
     private static String shown(Harness h) {
-        h.backend.settle();
+        SwingThread.settle();
         String[] text = new String[1];
-        Backend.onSwing(() -> text[0] = h.window.shownText());
+        SwingThread.await(() -> text[0] = h.window.shownText());
         return text[0];
     }
 
@@ -445,7 +444,7 @@ public final class DisplayTest implements AutoCloseable {
             person.type("still here\n");
             Check.equal("still here", flood.get(120, TimeUnit.SECONDS), "the line typed during the flood");
             CountDownLatch idle = new CountDownLatch(1);
-            SwingUtilities.invokeLater(idle::countDown);
+            SwingThread.later(idle::countDown);
             Check.isTrue(idle.await(120, TimeUnit.SECONDS), "the window takes the output in and answers again");
             String text = shown(h);
             long lines = text.chars().filter(c -> c == '\n').count();
@@ -465,20 +464,20 @@ public final class DisplayTest implements AutoCloseable {
         try (Harness h = harness(new Harness(new File("."), 1000))) {
             h.send("PEXConsole.setFont(\"Serif-bold-18\")", "PEXConsole.setSize(500, 300)", "PEXConsole.print(\"x\")");
             JTextArea area = showConsole(h);
-            h.backend.settle();
-            Backend.onSwing(() -> {
+            SwingThread.settle();
+            SwingThread.await(() -> {
                 Check.equal("Serif", area.getFont().getName(), "font family");
                 Check.isTrue(area.getFont().isBold(), "bold");
                 Check.equal(18, area.getFont().getSize(), "font size");
                 Check.equal(new java.awt.Dimension(500, 300), h.window.frame().getSize(), "window size");
             });
             h.send("PEXConsole.setSize(nan, -inf)");
-            h.backend.settle();
-            Backend.onSwing(() -> Check.equal(new java.awt.Dimension(100, 60), h.window.frame().getSize(),
+            SwingThread.settle();
+            SwingThread.await(() -> Check.equal(new java.awt.Dimension(100, 60), h.window.frame().getSize(),
                     "sizes that are no numbers of pixels give the smallest window"));
             h.backend.inputClosed();
-            h.backend.settle();
-            Backend.onSwing(() -> {
+            SwingThread.settle();
+            SwingThread.await(() -> {
                 Check.equal("console-test [program ended]", h.window.frame().getTitle(), "title");
                 Check.isTrue(h.window.frame().isShowing(), "still on the screen");
             });

@@ -3,7 +3,7 @@ package kiv.test;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.ConcurrentLinkedQueue;
-import kiv.Backend;
+import kiv.SwingThread;
 import kiv.graphics.GraphicsWindow;
 import kiv.protocol.Catalogue;
 import kiv.protocol.CommandLine;
@@ -114,8 +114,8 @@ public final class FuzzTest extends Harness {
 
     /** Paints every window into a picture, as the screen would, so that what the lines left is drawn too. */
     private void paintEveryWindow() {
-        backend.settle();
-        Backend.onSwing(() -> {
+        SwingThread.settle();
+        SwingThread.await(() -> {
             for (GraphicsWindow w : backend.scene().windows()) {
                 w.snapshot();
             }

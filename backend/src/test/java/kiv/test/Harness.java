@@ -9,6 +9,7 @@ import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicInteger;
 import kiv.Backend;
+import kiv.SwingThread;
 import kiv.Replies;
 import kiv.console.ConsoleWindow;
 
@@ -62,7 +63,7 @@ public class Harness implements AutoCloseable {
 
     /** The reply lines written since the last call. */
     public List<String> replies() {
-        backend.settle();
+        SwingThread.settle();
         String all;
         synchronized (out) {
             all = out.toString(StandardCharsets.ISO_8859_1);
@@ -94,8 +95,8 @@ public class Harness implements AutoCloseable {
     /** What a window's canvas shows now. */
     public java.awt.image.BufferedImage snapshot(String windowId) {
         java.awt.image.BufferedImage[] image = new java.awt.image.BufferedImage[1];
-        backend.settle();
-        Backend.onSwing(() -> {
+        SwingThread.settle();
+        SwingThread.await(() -> {
             try {
                 image[0] = backend.scene().window(windowId).snapshot();
             } catch (kiv.protocol.ProtocolException e) {
@@ -106,7 +107,7 @@ public class Harness implements AutoCloseable {
     }
 
     public String errors() {
-        backend.settle();
+        SwingThread.settle();
         return err.toString(StandardCharsets.UTF_8);
     }
 
@@ -114,12 +115,12 @@ public class Harness implements AutoCloseable {
     public void close() {
         backend.inputClosed();
         if (window != null) {
-            Backend.onSwing(() -> {
+            SwingThread.await(() -> {
                 if (window.frame() != null) {
                     window.frame().dispose();
                 }
             });
         }
-        Backend.onSwing(backend.scene()::closeAll);
+        SwingThread.await(backend.scene()::closeAll);
     }
 }

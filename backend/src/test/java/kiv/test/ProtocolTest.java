@@ -259,7 +259,7 @@ public final class ProtocolTest extends Harness {
                 "GChooser.addItem(\"0xch\", \"one\")", "GCheckBox.create(\"0xk\", \"Fast\")",
                 "GCheckBox.setSelected(\"0xk\", true)");
         Check.equal(List.of("result:"), List.of(reply("GEvent.getNextEvent(16)")), "no action events yet");
-        kiv.Backend.onSwing(() -> {
+        kiv.SwingThread.await(() -> {
             javax.swing.JButton button = (javax.swing.JButton) find(javax.swing.JButton.class);
             button.doClick(0);
         });
@@ -367,7 +367,7 @@ public final class ProtocolTest extends Harness {
         java.util.concurrent.CountDownLatch release = new java.util.concurrent.CountDownLatch(1);
         try {
             // Holding the event thread makes the failing command and the query wait in one queue together.
-            javax.swing.SwingUtilities.invokeLater(() -> {
+            kiv.SwingThread.later(() -> {
                 try {
                     release.await();
                 } catch (InterruptedException e) {
