@@ -3,7 +3,6 @@ package kiv;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
 import java.io.IOException;
-import java.io.PrintStream;
 import java.util.HashMap;
 import java.util.Map;
 import javax.sound.sampled.AudioFormat;
@@ -32,12 +31,12 @@ final class Sounds {
 
     private final Map<String, Sound> sounds = new HashMap<>();
     private final File directory;
-    private final PrintStream errors;
+    private final Complaints complaints;
     private boolean warnedNoDevice;
 
-    Sounds(File directory, PrintStream errors) {
+    Sounds(File directory, Complaints complaints) {
         this.directory = directory;
-        this.errors = errors;
+        this.complaints = complaints;
     }
 
     /** Loads a sound; returns "ok" or the error text the program raises. */
@@ -86,7 +85,7 @@ final class Sounds {
         } catch (LineUnavailableException | IllegalArgumentException | SecurityException e) {
             if (!warnedNoDevice) {
                 warnedNoDevice = true;
-                errors.println("kiv.jar: cannot play sounds here: " + e.getMessage());
+                complaints.say("cannot play sounds here: " + e.getMessage());
             }
         }
     }
