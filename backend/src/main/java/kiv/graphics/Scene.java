@@ -72,10 +72,15 @@ public final class Scene {
         changed();
     }
 
+    /** Forgets an object; one that stood in a window's region leaves it, as it leaves its compound. */
     void delete(String id) {
         GObj o = objects.remove(id);
         if (o != null) {
             detach(o);
+            if (o instanceof InteractorObj && ((InteractorObj) o).region != null) {
+                InteractorObj i = (InteractorObj) o;
+                i.regionWindow.removeFromRegion(i, i.region);
+            }
         }
     }
 

@@ -7,6 +7,7 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.util.List;
 import javax.imageio.ImageIO;
+import kiv.SwingThread;
 import kiv.graphics.GraphicsWindow;
 
 /**
@@ -259,7 +260,7 @@ public final class ProtocolTest extends Harness {
                 "GChooser.addItem(\"0xch\", \"one\")", "GCheckBox.create(\"0xk\", \"Fast\")",
                 "GCheckBox.setSelected(\"0xk\", true)");
         Check.equal(List.of("result:"), List.of(reply("GEvent.getNextEvent(16)")), "no action events yet");
-        kiv.SwingThread.await(() -> {
+        SwingThread.await(() -> {
             javax.swing.JButton button = (javax.swing.JButton) find(javax.swing.JButton.class);
             button.doClick(0);
         });
@@ -270,13 +271,27 @@ public final class ProtocolTest extends Harness {
         Check.equal("result:", got.get(1), "result after the event");
     }
 
+    @Test
+    public void aDeletedInteractorLeavesTheRegionItStoodIn() {
+        window();
+        send("GButton.create(\"0xb\", \"Go\")", "GWindow.addToRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")");
+        Check.isTrue(find(javax.swing.JButton.class) != null, "the button stands in the window");
+        send("GObject.delete(\"0xb\")");
+        Check.isTrue(find(javax.swing.JButton.class) == null, "the deleted button is gone from the window");
+        Check.equal("", errors(), "complaints");
+    }
+
+    /** The first component of the kind in the test window, looked for on the Swing thread. */
     private Object find(Class<?> kind) {
-        try {
-            GraphicsWindow w = backend.scene().window(WINDOW.replace("\"", ""));
-            return findIn(w.content(), kind);
-        } catch (Exception e) {
-            throw new AssertionError(e);
-        }
+        Object[] found = new Object[1];
+        SwingThread.await(() -> {
+            try {
+                found[0] = findIn(backend.scene().window(WINDOW.replace("\"", "")).content(), kind);
+            } catch (kiv.protocol.ProtocolException e) {
+                throw new AssertionError(e);
+            }
+        });
+        return found[0];
     }
 
     private static Object findIn(java.awt.Container c, Class<?> kind) {
@@ -367,7 +382,7 @@ public final class ProtocolTest extends Harness {
         java.util.concurrent.CountDownLatch release = new java.util.concurrent.CountDownLatch(1);
         try {
             // Holding the event thread makes the failing command and the query wait in one queue together.
-            kiv.SwingThread.later(() -> {
+            SwingThread.later(() -> {
                 try {
                     release.await();
                 } catch (InterruptedException e) {
