@@ -7,8 +7,6 @@ import java.io.FileDescriptor;
 import java.io.IOException;
 import java.util.concurrent.ArrayBlockingQueue;
 import java.util.concurrent.BlockingQueue;
-import kiv.console.ConsoleWindow;
-import kiv.console.TerminalConsole;
 
 /**
  * kiv.jar: the back end that shows a program's console and graphics windows.
@@ -24,7 +22,8 @@ import kiv.console.TerminalConsole;
  * A line is taken apart by {@link kiv.protocol.CommandParser}, without any Swing, and carried out by the
  * {@link Backend} through the {@link kiv.protocol.Catalogue}, which knows every command's arguments and
  * whether the program waits for its reply. Windows and graphical objects live in a
- * {@link kiv.graphics.Scene} on the Swing event thread; the console is a {@link kiv.console.ConsoleWindow}.
+ * {@link kiv.graphics.Scene} on the Swing event thread, which a {@link View} shows; the console is a
+ * {@link kiv.console.ConsoleWindow} of that view.
  * Three threads share the work: one only reads standard input, so that the end of the program is noticed
  * even while a command waits (for a typed line, say); the main thread carries the commands out in order;
  * Swing's event thread owns every window.
@@ -56,11 +55,11 @@ public final class Main {
         if (!display) {
             System.setProperty("java.awt.headless", "true");
         }
-        int maxLines = Integer.getInteger("kiv.console.maxLines", 20_000);
         Backend.Setup setup = new Backend.Setup();
         setup.replies = new Replies(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out), 1 << 16));
         setup.display = display;
-        setup.console = life -> display ? new ConsoleWindow(programName, life, maxLines) : TerminalConsole.open();
+        setup.programName = programName;
+        setup.consoleLines = Integer.getInteger("kiv.console.maxLines", 20_000);
         Backend backend = new Backend(setup);
 
         BlockingQueue<String> lines = new ArrayBlockingQueue<>(4096);

@@ -1,9 +1,10 @@
 package kiv.console;
 
 /**
- * Where the program's standard input and output go: a window of its own, or the terminal when there is no
- * display. Output calls never block for long; {@link #readLine()} blocks until a person has typed a line.
- * Texts here are characters, already decoded from the program's bytes.
+ * Where the program's standard input and output go: the console that views show ({@link ShownConsole}, in a
+ * window of its own), or the terminal when there is no display. Output calls never block for long;
+ * {@link #readLine()} blocks until a person has typed a line. Texts here are characters, already decoded
+ * from the program's bytes.
  */
 public interface Console {
     void print(String text);
@@ -21,7 +22,4 @@ public interface Console {
 
     /** The program has ended: no more output will come, and a pending read is abandoned. */
     void programEnded();
-
-    /** Whether the console is on the screen now (shown, and not closed by the person). */
-    boolean isOpen();
 }

@@ -10,7 +10,6 @@ import java.awt.event.WindowEvent;
 import java.io.File;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
-import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.atomic.AtomicBoolean;
 import javax.swing.AbstractAction;
 import javax.swing.Action;
@@ -43,8 +42,8 @@ import kiv.graphics.WindowLife;
  * <p>How input works. Everything before {@code inputStart} is output and cannot be changed by the person
  * (it can be selected and copied); everything after it is the line being typed, edited with the usual keys.
  * Enter, or a newline inside pasted text, ends the line: it stays on the screen, as on a terminal, and goes to
- * a queue of typed lines. A read takes the oldest line of that queue, so a person may type ahead of the
- * program. Output that arrives while a line is half typed is put in front of that line, never inside it.
+ * the {@link ShownConsole}, where the program's reads take it. Output that arrives while a line is half typed
+ * is put in front of that line, never inside it.
  *
  * <p>How output stays fast. Prints arrive on the command thread and are only appended to a pending buffer;
  * one task on the Swing thread moves everything pending into the text area at once. A program that prints a
@@ -52,18 +51,16 @@ import kiv.graphics.WindowLife;
  * kept, with a note at the top saying how many went.
  *
  * <p>Life. The window appears with the first print, clear or read (not for a font or a size alone). Closing
- * it ends the program (see {@link WindowLife}). When the program ends, the window stays, with its output,
- * until the person closes it, and its title says that the program has ended.
+ * it ends the program (see {@link WindowLife}) and the console's input. When the program ends, the window
+ * stays, with its output, until the person closes it, and its title says that the program has ended.
  *
  * <p>Known limits: no colours or styles in the output; a tab is shown as the text area's tab stop; the
  * typed line is sent as UTF-8.
  */
-public final class ConsoleWindow implements Console {
-    /** Marks the end of input in the queue of typed lines. */
-    private static final String END = new String("end of input");
-
+public final class ConsoleWindow implements ConsoleView {
     private final String programName;
     private final WindowLife life;
+    private final ShownConsole console;
     private final ScrollBack scrollBack;
 
     private final Object lock = new Object();
@@ -71,9 +68,7 @@ public final class ConsoleWindow implements Console {
     private long droppedPending;
     private boolean clearPending;
     private boolean flushQueued;
-    private final LinkedBlockingQueue<String> typed = new LinkedBlockingQueue<>();
     private final AtomicBoolean created = new AtomicBoolean();
-    private volatile boolean open;
     private volatile boolean closed;
     private volatile boolean ended;
 
@@ -87,14 +82,16 @@ public final class ConsoleWindow implements Console {
     private Dimension askedSize;
     private String askedFont;
 
-    public ConsoleWindow(String programName, WindowLife life, int maxLines) {
+    /** Shows the console's output, keeping the last maxLines lines, and gives it the lines typed here. */
+    public ConsoleWindow(String programName, WindowLife life, int maxLines, ShownConsole console) {
         this.programName = programName;
         this.life = life;
+        this.console = console;
         this.scrollBack = new ScrollBack(maxLines);
     }
 
     @Override
-    public void print(String text) {
+    public void consolePrinted(String text) {
         if (text.isEmpty()) {
             ensureShown();
             return;
@@ -110,12 +107,7 @@ public final class ConsoleWindow implements Console {
     }
 
     @Override
-    public void println() {
-        print("\n");
-    }
-
-    @Override
-    public void clear() {
+    public void consoleCleared() {
         synchronized (lock) {
             pending.setLength(0);
             droppedPending = 0;
@@ -126,7 +118,7 @@ public final class ConsoleWindow implements Console {
     }
 
     @Override
-    public void setFont(String name) {
+    public void consoleFontChanged(String name) {
         SwingThread.later(() -> {
             askedFont = name;
             if (area != null) {
@@ -136,7 +128,7 @@ public final class ConsoleWindow implements Console {
     }
 
     @Override
-    public void setSize(double width, double height) {
+    public void consoleSizeChanged(double width, double height) {
         SwingThread.later(() -> {
             askedSize = new Dimension(pixels(width, 100), pixels(height, 60));
             if (frame != null) {
@@ -151,10 +143,10 @@ public final class ConsoleWindow implements Console {
     }
 
     @Override
-    public String readLine() throws InterruptedException {
+    public void consoleReading() {
         ensureShown();
         if (closed) {
-            return null;
+            return;
         }
         SwingThread.later(() -> {
             if (area != null) {
@@ -162,32 +154,16 @@ public final class ConsoleWindow implements Console {
                 area.requestFocusInWindow();
             }
         });
-        String line = typed.take();
-        if (line == END) {
-            typed.offer(END);
-            return null;
-        }
-        return line;
     }
 
     @Override
     public void programEnded() {
         ended = true;
-        typed.offer(END);
         SwingThread.later(() -> {
             if (frame != null) {
                 frame.setTitle(programName + " [program ended]");
             }
         });
-    }
-
-    @Override
-    public boolean isOpen() {
-        return open;
-    }
-
-    public boolean isShown() {
-        return created.get();
     }
 
     /** The text the window shows; for tests. Call on the Swing thread. */
@@ -240,15 +216,13 @@ public final class ConsoleWindow implements Console {
             public void windowClosed(WindowEvent e) {
                 if (!closed) {
                     closed = true;
-                    open = false;
-                    typed.offer(END);
+                    console.closedByPerson();
                     life.closedByPerson();
                 }
             }
         });
         flush();
         frame.setVisible(true);
-        open = true;
         life.opened();
         area.requestFocusInWindow();
     }
@@ -452,7 +426,7 @@ public final class ConsoleWindow implements Console {
             String line = doc.getText(inputStart, length - inputStart);
             fb.insertString(length, "\n", null);
             inputStart = length + 1;
-            typed.offer(line);
+            console.typed(line);
         }
     }
 }

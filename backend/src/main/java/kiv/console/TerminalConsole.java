@@ -73,9 +73,4 @@ public final class TerminalConsole implements Console {
     public void programEnded() {
         out.flush();
     }
-
-    @Override
-    public boolean isOpen() {
-        return false;
-    }
 }

@@ -4,21 +4,19 @@ import java.awt.Color;
 import java.awt.Dimension;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
-import java.awt.RenderingHints;
 import java.awt.event.ComponentAdapter;
 import java.awt.event.ComponentEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.KeyListener;
 import java.awt.event.MouseAdapter;
 import java.awt.event.MouseEvent;
-import java.awt.image.BufferedImage;
 import javax.swing.JPanel;
 import kiv.events.Event;
 
 /**
- * The drawing surface of a graphics window. It paints, in this order: white, the pixels left behind by
- * {@code GWindow.draw} (kept in an image of their own), then the window's top compound. Interactors placed
- * on the canvas are real Swing children laid over the drawing.
+ * The drawing surface of a graphics window: white, and over it what the window's {@link SceneWindow}
+ * paints (the pixels left behind by {@code GWindow.draw}, then the top compound). Interactors placed on the
+ * canvas are real Swing children laid over the drawing.
  *
  * <p>Keys reach the canvas without a click first: it takes the keyboard focus when its window is shown and
  * again on every press of a mouse button.
@@ -27,7 +25,6 @@ final class Canvas extends JPanel {
     private static final long serialVersionUID = 1L;
 
     private final transient GraphicsWindow window;
-    private transient BufferedImage drawn;
     /** The size the program last knew of: first the one it asked for. */
     private Dimension known;
 
@@ -43,46 +40,12 @@ final class Canvas extends JPanel {
         listen();
     }
 
-    static void applyHints(Graphics2D g) {
-        g.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
-        g.setRenderingHint(RenderingHints.KEY_STROKE_CONTROL, RenderingHints.VALUE_STROKE_NORMALIZE);
-        g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
-        g.setRenderingHint(RenderingHints.KEY_FRACTIONALMETRICS, RenderingHints.VALUE_FRACTIONALMETRICS_OFF);
-    }
-
-    /** Draws an object into the kept pixels, where it stays until the window is cleared. */
-    void drawPermanently(GObj o) {
-        int w = Math.max(getWidth(), getPreferredSize().width);
-        int h = Math.max(getHeight(), getPreferredSize().height);
-        if (drawn == null || drawn.getWidth() < w || drawn.getHeight() < h) {
-            BufferedImage bigger = new BufferedImage(Math.max(1, w), Math.max(1, h), BufferedImage.TYPE_INT_ARGB);
-            if (drawn != null) {
-                Graphics2D g = bigger.createGraphics();
-                g.drawImage(drawn, 0, 0, null);
-                g.dispose();
-            }
-            drawn = bigger;
-        }
-        Graphics2D g = drawn.createGraphics();
-        applyHints(g);
-        o.paint(g);
-        g.dispose();
-    }
-
-    void clearDrawn() {
-        drawn = null;
-    }
-
     @Override
     protected void paintComponent(Graphics graphics) {
         super.paintComponent(graphics);
         Graphics2D g = (Graphics2D) graphics.create();
         try {
-            applyHints(g);
-            if (drawn != null) {
-                g.drawImage(drawn, 0, 0, null);
-            }
-            window.top.paint(g);
+            window.record.paint(g);
         } finally {
             g.dispose();
         }
@@ -137,21 +100,21 @@ final class Canvas extends JPanel {
         addComponentListener(new ComponentAdapter() {
             @Override
             public void componentResized(ComponentEvent e) {
+                window.record.canvasShown(getWidth(), getHeight());
                 if (!getSize().equals(known) && window.isShowing()) {
                     known = getSize();
-                    window.scene.events().post(
-                            Event.window(Event.WINDOW_RESIZED, window.id, System.currentTimeMillis()));
+                    window.events.post(Event.window(Event.WINDOW_RESIZED, window.id(), System.currentTimeMillis()));
                 }
             }
         });
     }
 
     private void post(int type, MouseEvent e) {
-        window.scene.events().post(Event.mouse(type, window.id, e.getWhen(), e.getModifiersEx(), e.getX(), e.getY()));
+        window.events.post(Event.mouse(type, window.id(), e.getWhen(), e.getModifiersEx(), e.getX(), e.getY()));
     }
 
     private void post(int type, KeyEvent e) {
         int keyChar = e.getKeyChar() == KeyEvent.CHAR_UNDEFINED ? 0 : e.getKeyChar();
-        window.scene.events().post(Event.key(type, window.id, e.getWhen(), e.getModifiersEx(), keyChar, e.getKeyCode()));
+        window.events.post(Event.key(type, window.id(), e.getWhen(), e.getModifiersEx(), keyChar, e.getKeyCode()));
     }
 }

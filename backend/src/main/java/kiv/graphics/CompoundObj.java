@@ -6,10 +6,7 @@ import java.awt.geom.Rectangle2D;
 import java.util.ArrayList;
 import java.util.List;
 
-/**
- * An ordered group of objects, back to front, painted in its own coordinates. Every window shows one
- * compound, its top level; {@link #window} is set on that one only.
- */
+/** An ordered group of objects, back to front, painted in its own coordinates. Every window shows one, its top. */
 final class CompoundObj extends GObj {
     /**
      * Levels of compounds one chain may hold. Measuring, hit-testing and painting recurse through the levels,
@@ -18,7 +15,6 @@ final class CompoundObj extends GObj {
     static final int MAX_DEPTH = 1000;
 
     final List<GObj> elements = new ArrayList<>();
-    GraphicsWindow window;
 
     CompoundObj(String id) {
         super(id);

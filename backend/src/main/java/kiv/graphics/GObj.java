@@ -110,13 +110,4 @@ public abstract class GObj {
     final Color fillPaint() {
         return fillColor == null ? strokeColor() : fillColor;
     }
-
-    /** The window that shows this object, found through the chain of compounds, or null. */
-    GraphicsWindow window() {
-        GObj o = this;
-        while (o.parent != null) {
-            o = o.parent;
-        }
-        return o instanceof CompoundObj ? ((CompoundObj) o).window : null;
-    }
 }

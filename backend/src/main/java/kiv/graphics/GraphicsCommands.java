@@ -30,11 +30,16 @@ import kiv.protocol.ProtocolException;
 public final class GraphicsCommands {
     private final Scene scene;
     private final File directory;
+    private final boolean display;
 
-    /** Files named by commands (images) are looked for relative to the directory given here. */
-    public GraphicsCommands(Scene scene, File directory) {
+    /**
+     * Files named by commands (images) are looked for relative to the directory given here; the screen's size
+     * is the real one only when there is a display.
+     */
+    public GraphicsCommands(Scene scene, File directory, boolean display) {
         this.scene = scene;
         this.directory = directory;
+        this.display = display;
     }
 
     public void register(Catalogue c) {
@@ -55,7 +60,7 @@ public final class GraphicsCommands {
     private void windows(Catalogue c) {
         c.draw("GWindow.create", "iddi", a -> {
             CompoundObj top = scene.object(a.id(3), CompoundObj.class, "a compound");
-            scene.addWindow(new GraphicsWindow(a.id(0), scene, pixels(a.real(1)), pixels(a.real(2)), top));
+            scene.addWindow(new SceneWindow(a.id(0), pixels(a.real(1)), pixels(a.real(2)), top));
             return null;
         });
         c.draw("GWindow.delete", "i", a -> {
@@ -63,15 +68,15 @@ public final class GraphicsCommands {
             return null;
         });
         c.draw("GWindow.close", "i", a -> {
-            scene.window(a.id(0)).close();
+            scene.closeWindow(scene.window(a.id(0)));
             return null;
         });
         c.draw("GWindow.requestFocus", "i", a -> {
-            scene.window(a.id(0)).requestFocus();
+            scene.requestFocus(scene.window(a.id(0)));
             return null;
         });
         c.draw("GWindow.clear", "i", a -> {
-            scene.window(a.id(0)).canvas.clearDrawn();
+            scene.window(a.id(0)).clearDrawn();
             scene.changed();
             return null;
         });
@@ -81,30 +86,29 @@ public final class GraphicsCommands {
             return null;
         });
         c.draw("GWindow.setTitle", "ie", a -> {
-            scene.window(a.id(0)).setTitle(a.text(1));
+            scene.setTitle(scene.window(a.id(0)), a.text(1));
             return null;
         });
         c.query("GWindow.getScreenWidth", "", a -> Numbers.real(screen().width));
         c.query("GWindow.getScreenHeight", "", a -> Numbers.real(screen().height));
         c.draw("GWindow.draw", "ii", a -> {
-            GraphicsWindow w = scene.window(a.id(0));
-            w.canvas.drawPermanently(scene.object(a.id(1)));
+            scene.window(a.id(0)).drawPermanently(scene.object(a.id(1)));
             scene.changed();
             return null;
         });
         c.draw("GWindow.setRegionAlignment", "irr", a -> {
-            scene.window(a.id(0)).setRegionAlignment(a.raw(1), a.raw(2));
+            scene.alignRegion(scene.window(a.id(0)), a.raw(1), a.raw(2));
             return null;
         });
         c.draw("GWindow.addToRegion", "iir", a -> {
-            GraphicsWindow w = scene.window(a.id(0));
+            SceneWindow w = scene.window(a.id(0));
             InteractorObj o = scene.object(a.id(1), InteractorObj.class, "an interactor");
             scene.detach(o);
-            w.addToRegion(o, a.raw(2));
+            scene.addToRegion(w, o, a.raw(2));
             return null;
         });
         c.draw("GWindow.removeFromRegion", "iir", a -> {
-            scene.window(a.id(0)).removeFromRegion(scene.object(a.id(1), InteractorObj.class, "an interactor"),
+            scene.removeFromRegion(scene.window(a.id(0)), scene.object(a.id(1), InteractorObj.class, "an interactor"),
                     a.raw(2));
             return null;
         });
@@ -112,7 +116,7 @@ public final class GraphicsCommands {
 
     /** Without a display the screen is taken to be a common laptop's. */
     private Dimension screen() {
-        if (!scene.hasDisplay()) {
+        if (!display) {
             return new Dimension(1366, 768);
         }
         Rectangle r = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
@@ -128,7 +132,8 @@ public final class GraphicsCommands {
             CompoundObj compound = scene.object(a.id(0), CompoundObj.class, "a compound");
             GObj o = scene.object(a.id(1));
             if (o instanceof InteractorObj && ((InteractorObj) o).region != null) {
-                ((InteractorObj) o).regionWindow.removeFromRegion((InteractorObj) o, ((InteractorObj) o).region);
+                InteractorObj i = (InteractorObj) o;
+                scene.removeFromRegion(i.regionWindow, i, i.region);
             }
             compound.add(o);
             changedAround(o);

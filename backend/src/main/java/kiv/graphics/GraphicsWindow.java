@@ -5,6 +5,7 @@ import java.awt.Component;
 import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.awt.Graphics2D;
+import java.awt.Rectangle;
 import java.awt.Toolkit;
 import java.awt.event.ActionEvent;
 import java.awt.event.KeyEvent;
@@ -14,8 +15,12 @@ import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
 import java.util.HashMap;
+import java.util.HashSet;
+import java.util.LinkedHashMap;
+import java.util.List;
 import java.util.Locale;
 import java.util.Map;
+import java.util.Set;
 import javax.imageio.ImageIO;
 import javax.swing.AbstractAction;
 import javax.swing.BoxLayout;
@@ -31,42 +36,39 @@ import javax.swing.KeyStroke;
 import javax.swing.WindowConstants;
 import kiv.SavedFiles;
 import kiv.events.Event;
+import kiv.events.EventQueue;
 
 /**
- * A graphics window: a canvas in the middle and four border regions (NORTH, SOUTH, EAST, WEST) for
- * interactors; interactors added to CENTER stand in a row across the middle of the canvas. Without a display
- * the window has no frame, but its canvas and regions exist all the same, so it can still be measured and
- * painted into a picture.
+ * A window of the scene on this machine's screen: a Swing frame with a canvas in the middle and four border
+ * regions (NORTH, SOUTH, EAST, WEST) holding the window's interactors; interactors in CENTER stand in a row
+ * across the middle of the canvas. Without a display the window has no frame, but its canvas and regions
+ * exist all the same, so it can still be measured and painted into a picture.
  *
  * <p>Closing: a window that a person closes posts windowClosed and tells {@link WindowLife}; a window that
  * the program closes just goes. Each window's File menu saves what it shows as a PNG picture (Ctrl+S).
  */
 public final class GraphicsWindow {
-    final String id;
-    final Scene scene;
-    final CompoundObj top;
+    final SceneWindow record;
+    final EventQueue events;
     final Canvas canvas;
     final JPanel root = new JPanel(new BorderLayout());
     private final Map<String, JPanel> regions = new HashMap<>();
     private final Map<String, Float> columnAlignment = new HashMap<>();
     private JFrame frame;
-    private String title = "";
     private boolean closed;
     private WindowLife life;
 
-    GraphicsWindow(String id, Scene scene, int width, int height, CompoundObj top) {
-        this.id = id;
-        this.scene = scene;
-        this.top = top;
-        this.canvas = new Canvas(this, width, height);
-        top.window = this;
+    GraphicsWindow(SceneWindow record, EventQueue events) {
+        this.record = record;
+        this.events = events;
+        this.canvas = new Canvas(this, record.width(), record.height());
         root.add(canvas, BorderLayout.CENTER);
         root.setSize(root.getPreferredSize());
         root.doLayout();
     }
 
     public String id() {
-        return id;
+        return record.id;
     }
 
     /** The window's content: canvas and regions; for tests and pictures. */
@@ -85,7 +87,7 @@ public final class GraphicsWindow {
 
     void show(WindowLife windowLife) {
         life = windowLife;
-        frame = new JFrame(title);
+        frame = new JFrame(record.title());
         frame.setDefaultCloseOperation(WindowConstants.DISPOSE_ON_CLOSE);
         frame.setJMenuBar(menu());
         frame.setContentPane(root);
@@ -101,7 +103,7 @@ public final class GraphicsWindow {
             public void windowClosed(WindowEvent e) {
                 if (!closed) {
                     closed = true;
-                    scene.events().post(Event.window(Event.WINDOW_CLOSED, id, System.currentTimeMillis()));
+                    events.post(Event.window(Event.WINDOW_CLOSED, record.id, System.currentTimeMillis()));
                     windowLife.closedByPerson();
                 }
             }
@@ -161,7 +163,7 @@ public final class GraphicsWindow {
 
     /** What the canvas shows, interactors on it included, as a picture of the canvas's size. */
     public BufferedImage snapshot() {
-        scene.syncComponents(this);
+        placeInteractors();
         int w = Math.max(1, canvas.getWidth());
         int h = Math.max(1, canvas.getHeight());
         BufferedImage image = new BufferedImage(w, h, BufferedImage.TYPE_INT_RGB);
@@ -172,14 +174,9 @@ public final class GraphicsWindow {
     }
 
     void setTitle(String t) {
-        title = t;
         if (frame != null) {
             frame.setTitle(t);
         }
-    }
-
-    String title() {
-        return title;
     }
 
     /** Closing by the program: no event, since the program asked for it. */
@@ -222,51 +219,39 @@ public final class GraphicsWindow {
         }
     }
 
-    /** Adds an interactor (or any object's control) to a region; CENTER places it on the canvas. */
-    void addToRegion(InteractorObj o, String regionName) {
-        String r = regionName.toUpperCase(Locale.ROOT);
-        o.region = r;
-        o.regionWindow = this;
-        if (r.equals("CENTER")) {
-            scene.componentsChanged();
+    /** Puts an interactor's control into a border region; those in CENTER are placed on the canvas instead. */
+    void addToRegion(InteractorObj o, String region) {
+        if (region.equals("CENTER")) {
             return;
         }
-        JPanel p = region(r);
+        JPanel p = region(region);
         if (p.getLayout() instanceof BoxLayout) {
             // A column would otherwise stretch text fields and choosers to its full height.
             o.component.setMaximumSize(o.component.getPreferredSize());
-            o.component.setAlignmentX(columnAlignment.getOrDefault(r, Component.CENTER_ALIGNMENT));
+            o.component.setAlignmentX(columnAlignment.getOrDefault(region, Component.CENTER_ALIGNMENT));
         }
         p.add(o.component);
         relayout();
     }
 
-    void removeFromRegion(InteractorObj o, String regionName) {
-        String r = regionName.toUpperCase(Locale.ROOT);
-        if (!r.equals(o.region)) {
-            return;
-        }
-        o.region = null;
-        o.regionWindow = null;
-        JPanel p = regions.get(r);
+    void removeFromRegion(InteractorObj o, String region) {
+        JPanel p = regions.get(region);
         if (p != null) {
             p.remove(o.component);
             relayout();
-        } else {
-            scene.componentsChanged();
         }
     }
 
-    void setRegionAlignment(String regionName, String alignment) {
-        JPanel p = region(regionName.toUpperCase(Locale.ROOT));
-        String a = alignment.toUpperCase(Locale.ROOT);
+    void setRegionAlignment(String region, String alignment) {
+        JPanel p = region(region);
         if (p.getLayout() instanceof FlowLayout) {
-            int align = a.equals("LEFT") ? FlowLayout.LEFT : a.equals("RIGHT") ? FlowLayout.RIGHT : FlowLayout.CENTER;
+            int align = alignment.equals("LEFT") ? FlowLayout.LEFT
+                    : alignment.equals("RIGHT") ? FlowLayout.RIGHT : FlowLayout.CENTER;
             ((FlowLayout) p.getLayout()).setAlignment(align);
         } else {
-            float x = a.equals("LEFT") ? Component.LEFT_ALIGNMENT
-                    : a.equals("RIGHT") ? Component.RIGHT_ALIGNMENT : Component.CENTER_ALIGNMENT;
-            columnAlignment.put(regionName.toUpperCase(Locale.ROOT), x);
+            float x = alignment.equals("LEFT") ? Component.LEFT_ALIGNMENT
+                    : alignment.equals("RIGHT") ? Component.RIGHT_ALIGNMENT : Component.CENTER_ALIGNMENT;
+            columnAlignment.put(region, x);
             for (Component c : p.getComponents()) {
                 if (c instanceof JComponent) {
                     ((JComponent) c).setAlignmentX(x);
@@ -291,7 +276,53 @@ public final class GraphicsWindow {
         root.repaint();
     }
 
-    Dimension canvasSize() {
-        return canvas.getSize();
+    /**
+     * Makes the canvas's Swing children match the interactors that stand on it: those held (at any depth) by
+     * the window's top compound, at their places, and those in the CENTER region, in a row across the
+     * middle.
+     */
+    void placeInteractors() {
+        Map<Component, Rectangle> wanted = new LinkedHashMap<>();
+        collect(record.top, 0, 0, true, wanted);
+        List<InteractorObj> row = record.region("CENTER");
+        int total = 0;
+        for (InteractorObj o : row) {
+            total += o.size().width + 5;
+        }
+        int cx = Math.max(0, (canvas.getWidth() - total) / 2);
+        for (InteractorObj o : row) {
+            Dimension d = o.size();
+            wanted.put(o.component, new Rectangle(cx, (canvas.getHeight() - d.height) / 2, d.width, d.height));
+            cx += d.width + 5;
+        }
+        Set<Component> present = new HashSet<>(List.of(canvas.getComponents()));
+        for (Component c : present) {
+            if (!wanted.containsKey(c)) {
+                canvas.remove(c);
+            }
+        }
+        for (Map.Entry<Component, Rectangle> e : wanted.entrySet()) {
+            if (!present.contains(e.getKey())) {
+                canvas.add(e.getKey());
+            }
+            e.getKey().setBounds(e.getValue());
+            e.getKey().validate();
+        }
+        canvas.repaint();
+    }
+
+    private static void collect(CompoundObj c, double ox, double oy, boolean shown, Map<Component, Rectangle> out) {
+        for (GObj o : c.elements) {
+            double ax = ox + o.x;
+            double ay = oy + o.y;
+            if (o instanceof CompoundObj) {
+                collect((CompoundObj) o, ax, ay, shown && o.visible, out);
+            } else if (o instanceof InteractorObj && ((InteractorObj) o).region == null) {
+                InteractorObj i = (InteractorObj) o;
+                i.component.setVisible(shown && o.visible);
+                Dimension d = i.size();
+                out.put(i.component, new Rectangle((int) Math.round(ax), (int) Math.round(ay), d.width, d.height));
+            }
+        }
     }
 }

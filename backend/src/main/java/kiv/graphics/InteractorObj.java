@@ -21,7 +21,7 @@ import kiv.protocol.Bytes;
  * event with the interactor's action command, which starts as the label for buttons and check boxes and empty
  * for the others. A change the program makes itself posts nothing: the program knows about it already.
  */
-final class InteractorObj extends GObj {
+public final class InteractorObj extends GObj {
     static final int MAX_COLUMNS = 10_000;
 
     final JComponent component;
@@ -31,7 +31,7 @@ final class InteractorObj extends GObj {
     /** The region the control stands in, or null when it stands on the canvas. */
     String region;
     /** The window whose region holds the control, when it stands in one. */
-    GraphicsWindow regionWindow;
+    SceneWindow regionWindow;
 
     private InteractorObj(String id, JComponent component, String actionCommand) {
         super(id);

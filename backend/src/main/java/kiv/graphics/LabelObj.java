@@ -28,7 +28,7 @@ final class LabelObj extends GObj {
 
     private static Graphics2D measuringGraphics() {
         Graphics2D g = new BufferedImage(1, 1, BufferedImage.TYPE_INT_ARGB).createGraphics();
-        Canvas.applyHints(g);
+        SceneWindow.applyHints(g);
         return g;
     }
 

@@ -1,51 +1,53 @@
 package kiv.graphics;
 
-import java.awt.Component;
-import java.awt.Dimension;
 import java.util.ArrayList;
 import java.util.HashMap;
-import java.util.HashSet;
 import java.util.LinkedHashMap;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
-import java.util.Set;
+import java.util.function.Consumer;
 import kiv.SwingThread;
 import kiv.events.EventQueue;
 import kiv.protocol.ProtocolException;
 
 /**
- * Every window and graphical object the program has made, by id, and the one place that brings the screen
- * up to date after commands changed them.
+ * Every window and graphical object the program has made, by id: the model that the {@link SceneView}s
+ * draw. Every change to a window goes through here, so that each view is told about it.
  *
  * <p>Ids are the program's pointers, and a pointer is reused once its object is gone: a create command for an
  * id already in use therefore replaces the old object instead of failing. All of this lives on the Swing
  * event thread; nothing here is locked.
  *
  * <p>Screen updates are batched: a command only marks the scene changed, and one task queued behind the
- * commands that are already waiting repaints every window once, so a burst of thousands of commands costs a
+ * commands that are already waiting tells the views to repaint, so a burst of thousands of commands costs a
  * few repaints, not thousands.
  */
 public final class Scene {
     private final Map<String, GObj> objects = new HashMap<>();
-    private final Map<String, GraphicsWindow> windows = new LinkedHashMap<>();
+    private final Map<String, SceneWindow> windows = new LinkedHashMap<>();
+    private final List<SceneView> views = new ArrayList<>();
     private final EventQueue events;
-    private final boolean display;
-    private final WindowLife life;
     private boolean refreshQueued;
     private boolean componentsDirty;
 
-    public Scene(EventQueue events, boolean display, WindowLife life) {
+    public Scene(EventQueue events) {
         this.events = events;
-        this.display = display;
-        this.life = life;
+    }
+
+    /** Shows the scene in one more view; call before the first command. */
+    public void addView(SceneView view) {
+        views.add(view);
+    }
+
+    private void tell(Consumer<SceneView> news) {
+        for (SceneView v : views) {
+            news.accept(v);
+        }
     }
 
     public EventQueue events() {
         return events;
-    }
-
-    public boolean hasDisplay() {
-        return display;
     }
 
     GObj object(String id) throws ProtocolException {
@@ -79,7 +81,7 @@ public final class Scene {
             detach(o);
             if (o instanceof InteractorObj && ((InteractorObj) o).region != null) {
                 InteractorObj i = (InteractorObj) o;
-                i.regionWindow.removeFromRegion(i, i.region);
+                removeFromRegion(i.regionWindow, i, i.region);
             }
         }
     }
@@ -96,46 +98,93 @@ public final class Scene {
         changed();
     }
 
-    public GraphicsWindow window(String id) throws ProtocolException {
-        GraphicsWindow w = windows.get(id);
+    public SceneWindow window(String id) throws ProtocolException {
+        SceneWindow w = windows.get(id);
         if (w == null) {
             throw new ProtocolException("no window with id " + id);
         }
         return w;
     }
 
-    public List<GraphicsWindow> windows() {
+    public List<SceneWindow> windows() {
         return new ArrayList<>(windows.values());
     }
 
-    void addWindow(GraphicsWindow w) {
-        GraphicsWindow old = windows.put(w.id, w);
+    void addWindow(SceneWindow w) {
+        SceneWindow old = windows.put(w.id, w);
         if (old != null) {
-            old.close();
+            tell(v -> v.windowClosed(old));
         }
-        if (display) {
-            w.show(life);
-        }
+        tell(v -> v.windowOpened(w));
         changed();
     }
 
     void removeWindow(String id) {
-        GraphicsWindow w = windows.remove(id);
+        SceneWindow w = windows.remove(id);
         if (w != null) {
-            w.close();
+            tell(v -> v.windowClosed(w));
             events.forget(id);
         }
     }
 
+    /** The program closed the window; its id stays in use until the program deletes it. */
+    void closeWindow(SceneWindow w) {
+        tell(v -> v.windowClosed(w));
+    }
+
     /** Closes every window the program made, without events: the program is shutting its graphics down. */
     public void closeAll() {
-        for (GraphicsWindow w : windows.values()) {
-            w.close();
+        for (SceneWindow w : windows.values()) {
+            tell(v -> v.windowClosed(w));
         }
         windows.clear();
     }
 
-    /** Marks the scene changed; the screen catches up once the waiting commands are done. */
+    void setTitle(SceneWindow w, String title) {
+        w.setTitle(title);
+        tell(v -> v.windowTitled(w));
+    }
+
+    void requestFocus(SceneWindow w) {
+        tell(v -> v.focusRequested(w));
+    }
+
+    void addToRegion(SceneWindow w, InteractorObj o, String regionName) {
+        String region = regionName.toUpperCase(Locale.ROOT);
+        if (o.regionWindow != null) {
+            o.regionWindow.region(o.region).remove(o);
+        }
+        o.region = region;
+        o.regionWindow = w;
+        w.region(region).add(o);
+        tell(v -> v.interactorAdded(w, o, region));
+        if (region.equals("CENTER")) {
+            componentsChanged();
+        }
+    }
+
+    /** Takes an interactor out of a window's region; nothing happens when it does not stand there. */
+    void removeFromRegion(SceneWindow w, InteractorObj o, String regionName) {
+        String region = regionName.toUpperCase(Locale.ROOT);
+        if (o.regionWindow != w || !region.equals(o.region)) {
+            return;
+        }
+        w.region(region).remove(o);
+        o.region = null;
+        o.regionWindow = null;
+        tell(v -> v.interactorRemoved(w, o, region));
+        if (region.equals("CENTER")) {
+            componentsChanged();
+        }
+    }
+
+    void alignRegion(SceneWindow w, String regionName, String alignment) {
+        String region = regionName.toUpperCase(Locale.ROOT);
+        String a = alignment.toUpperCase(Locale.ROOT);
+        tell(v -> v.regionAligned(w, region, a));
+    }
+
+    /** Marks the scene changed; the views catch up once the waiting commands are done. */
     void changed() {
         if (!refreshQueued) {
             refreshQueued = true;
@@ -150,69 +199,8 @@ public final class Scene {
 
     private void refresh() {
         refreshQueued = false;
-        boolean sync = componentsDirty;
+        boolean moved = componentsDirty;
         componentsDirty = false;
-        for (GraphicsWindow w : windows.values()) {
-            if (sync) {
-                syncComponents(w);
-            }
-            w.canvas.repaint();
-        }
-    }
-
-    /**
-     * Makes the canvas's Swing children match the interactors that stand on it: those held (at any depth) by
-     * the window's top compound, at their places, and those added to the CENTER region, in a row across the
-     * middle.
-     */
-    void syncComponents(GraphicsWindow w) {
-        Map<Component, java.awt.Rectangle> wanted = new LinkedHashMap<>();
-        collect(w.top, 0, 0, true, wanted);
-        List<InteractorObj> row = new ArrayList<>();
-        for (GObj o : objects.values()) {
-            if (o instanceof InteractorObj && "CENTER".equals(((InteractorObj) o).region)
-                    && ((InteractorObj) o).regionWindow == w) {
-                row.add((InteractorObj) o);
-            }
-        }
-        int total = 0;
-        for (InteractorObj o : row) {
-            total += o.size().width + 5;
-        }
-        int cx = Math.max(0, (w.canvas.getWidth() - total) / 2);
-        for (InteractorObj o : row) {
-            Dimension d = o.size();
-            wanted.put(o.component, new java.awt.Rectangle(cx, (w.canvas.getHeight() - d.height) / 2, d.width, d.height));
-            cx += d.width + 5;
-        }
-        Set<Component> present = new HashSet<>(List.of(w.canvas.getComponents()));
-        for (Component c : present) {
-            if (!wanted.containsKey(c)) {
-                w.canvas.remove(c);
-            }
-        }
-        for (Map.Entry<Component, java.awt.Rectangle> e : wanted.entrySet()) {
-            if (!present.contains(e.getKey())) {
-                w.canvas.add(e.getKey());
-            }
-            e.getKey().setBounds(e.getValue());
-            e.getKey().validate();
-        }
-        w.canvas.repaint();
-    }
-
-    private void collect(CompoundObj c, double ox, double oy, boolean shown, Map<Component, java.awt.Rectangle> out) {
-        for (GObj o : c.elements) {
-            double ax = ox + o.x;
-            double ay = oy + o.y;
-            if (o instanceof CompoundObj) {
-                collect((CompoundObj) o, ax, ay, shown && o.visible, out);
-            } else if (o instanceof InteractorObj && ((InteractorObj) o).region == null) {
-                InteractorObj i = (InteractorObj) o;
-                i.component.setVisible(shown && o.visible);
-                Dimension d = i.size();
-                out.put(i.component, new java.awt.Rectangle((int) Math.round(ax), (int) Math.round(ay), d.width, d.height));
-            }
-        }
+        tell(v -> v.repaint(moved));
     }
 }

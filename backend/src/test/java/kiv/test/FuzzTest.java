@@ -116,7 +116,7 @@ public final class FuzzTest extends Harness {
     private void paintEveryWindow() {
         SwingThread.settle();
         SwingThread.await(() -> {
-            for (GraphicsWindow w : backend.scene().windows()) {
+            for (GraphicsWindow w : backend.view().windows().windows()) {
                 w.snapshot();
             }
         });

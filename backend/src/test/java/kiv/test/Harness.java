@@ -45,11 +45,13 @@ public class Harness implements AutoCloseable {
         setup.directory = directory;
         setup.exit = exits::incrementAndGet;
         if (maxLines > 0) {
-            setup.console = life -> window = new ConsoleWindow("console-test", life, maxLines);
+            setup.programName = "console-test";
+            setup.consoleLines = maxLines;
         } else {
             setup.console = life -> console = new ScriptedConsole(life);
         }
         backend = new Backend(setup);
+        window = backend.view().consoleWindow();
     }
 
     public ConsoleWindow window;
@@ -96,13 +98,7 @@ public class Harness implements AutoCloseable {
     public java.awt.image.BufferedImage snapshot(String windowId) {
         java.awt.image.BufferedImage[] image = new java.awt.image.BufferedImage[1];
         SwingThread.settle();
-        SwingThread.await(() -> {
-            try {
-                image[0] = backend.scene().window(windowId).snapshot();
-            } catch (kiv.protocol.ProtocolException e) {
-                throw new AssertionError(e);
-            }
-        });
+        SwingThread.await(() -> image[0] = backend.view().windows().window(windowId).snapshot());
         return image[0];
     }
 

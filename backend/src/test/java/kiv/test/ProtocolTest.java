@@ -8,7 +8,6 @@ import java.nio.file.Files;
 import java.util.List;
 import javax.imageio.ImageIO;
 import kiv.SwingThread;
-import kiv.graphics.GraphicsWindow;
 
 /**
  * The command catalogue seen from the program's side: which commands are answered and with what, how
@@ -272,6 +271,30 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void interactorsInTheCentreStandInARowAcrossTheCanvasInTheOrderTheyWereAdded() {
+        window();
+        send("GButton.create(\"0xb1\", \"One\")", "GButton.create(\"0xb2\", \"Two\")",
+                "GButton.create(\"0xb3\", \"Three\")", "GWindow.addToRegion(" + WINDOW + ", \"0xb2\", \"CENTER\")",
+                "GWindow.addToRegion(" + WINDOW + ", \"0xb3\", \"center\")",
+                "GWindow.addToRegion(" + WINDOW + ", \"0xb1\", \"CENTER\")");
+        snapshot("0xw1");
+        String[] row = new String[1];
+        SwingThread.await(() -> {
+            java.awt.Container canvas = (java.awt.Container) find(javax.swing.JPanel.class);
+            java.util.List<java.awt.Component> buttons = new java.util.ArrayList<>(List.of(canvas.getComponents()));
+            buttons.sort(java.util.Comparator.comparingInt(java.awt.Component::getX));
+            StringBuilder b = new StringBuilder();
+            for (java.awt.Component c : buttons) {
+                boolean centred = Math.abs(c.getY() + c.getHeight() / 2.0 - 50) <= 1;
+                b.append(((javax.swing.JButton) c).getText()).append(centred ? " " : "? ");
+            }
+            row[0] = b.toString();
+        });
+        Check.equal("Two Three One ", row[0], "the buttons from left to right, centred on the canvas's middle");
+        Check.equal("", errors(), "complaints");
+    }
+
+    @Test
     public void aDeletedInteractorLeavesTheRegionItStoodIn() {
         window();
         send("GButton.create(\"0xb\", \"Go\")", "GWindow.addToRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")");
@@ -284,13 +307,8 @@ public final class ProtocolTest extends Harness {
     /** The first component of the kind in the test window, looked for on the Swing thread. */
     private Object find(Class<?> kind) {
         Object[] found = new Object[1];
-        SwingThread.await(() -> {
-            try {
-                found[0] = findIn(backend.scene().window(WINDOW.replace("\"", "")).content(), kind);
-            } catch (kiv.protocol.ProtocolException e) {
-                throw new AssertionError(e);
-            }
-        });
+        String id = WINDOW.replace("\"", "");
+        SwingThread.await(() -> found[0] = findIn(backend.view().windows().window(id).content(), kind));
         return found[0];
     }
 

@@ -94,9 +94,4 @@ public final class ScriptedConsole implements Console {
     public void programEnded() {
         ended = true;
     }
-
-    @Override
-    public boolean isOpen() {
-        return open;
-    }
 }
