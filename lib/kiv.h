@@ -22,6 +22,7 @@
 #include "graphics/events.h"
 #include "graphics/geometry.h"
 #include "graphics/image.h"
+#include "graphics/interactors.h"
 #include "graphics/label.h"
 #include "graphics/line.h"
 #include "graphics/objects.h"
