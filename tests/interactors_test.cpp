@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "graphics/events.h"
+#include "graphics/shapes.h"
 #include "graphics/window.h"
+#include "internal/event_decoder.h"
 #include "internal/ids.h"
 #include "platform/events.h"
 #include "support/error_of.h"
@@ -184,8 +187,8 @@ TEST(GTextField, ReturnsTheTypedTextUnchangedAndSendsNewTextEscaped) {
 
 TEST(GChooser, AddsAndChoosesItemsEscapedAndReturnsTheChosenOneUnchanged) {
     GChooser chooser;
-    Transcript transcript({"expect GChooser.getSelectedItem(", "reply Serif \"bold\"", "expect GChooser.getSelectedItem(",
-                           "reply "});
+    Transcript transcript({"expect GChooser.getSelectedItem(", "reply Serif \"bold\"",
+                           "expect GChooser.getSelectedItem(", "reply "});
     chooser.addItem("Serif \"bold\"");
     chooser.addItem("Sans\tSerif");
     chooser.setSelectedItem("Serif \"bold\"");
@@ -262,6 +265,47 @@ TEST(Interactors, GoIntoAWindowsRegionsByTheirIds) {
               (Lines{"GButton.create(" + q(&button) + ", \"Go\")",
                      "GWindow.addToRegion(" + w + ", " + q(&button) + ", \"EAST\")",
                      "GWindow.removeFromRegion(" + w + ", " + q(&button) + ", \"EAST\")"}));
+}
+
+TEST(ActionEvents, AnEventWaitingForAnInteractorDestroyedSinceHasANullSource) {
+    GButton kept("Kept");
+    auto gone = std::make_unique<GButton>("Gone");
+    Transcript transcript({"expect GInteractor.getSize(", fired(*gone, "Gone", 1), fired(kept, "Kept", 2),
+                           fired(*gone, "Gone", 3), "reply GDimension(60, 20)"});
+    EXPECT_EQ(kept.getWidth(), 60);
+    ASSERT_EQ(eventQueue().size(), 3);
+    std::string goneId = idOf(gone.get());
+    gone.reset();
+    EXPECT_EQ(sourceTable().get(goneId), nullptr);
+
+    struct Case {
+        const GObject* source;
+        std::string actionCommand;
+        double time;
+    };
+    for (const Case& c : {Case{nullptr, "Gone", 1}, Case{&kept, "Kept", 2}, Case{nullptr, "Gone", 3}}) {
+        GActionEvent e = getNextEvent(ACTION_EVENT);
+        EXPECT_TRUE(e.isValid());
+        EXPECT_EQ(e.getSource(), c.source) << c.time;
+        EXPECT_EQ(e.getActionCommand(), c.actionCommand);
+        EXPECT_EQ(e.getEventTime(), c.time);
+    }
+    EXPECT_TRUE(eventQueue().isEmpty());
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GInteractor.getSize(" + q(&kept) + ")", "GObject.delete(" + inQuotes(goneId) + ")"}));
+}
+
+TEST(ActionEvents, DestroyingAnObjectThatFiresNothingLeavesTheWaitingEventsAsTheyWere) {
+    GButton button("Go");
+    Transcript transcript({"expect GInteractor.getSize(", fired(button, "Go", 1),
+                           "send event:mouseClicked(\"0x1\", 2, 0, 3, 4)", "reply GDimension(1, 1)"});
+    button.getSize();
+    { GRect rect(1, 1); }
+    ASSERT_EQ(eventQueue().size(), 2);
+    GActionEvent first = getNextEvent(ACTION_EVENT);
+    EXPECT_EQ(first.getSource(), &button);
+    EXPECT_EQ(getNextEvent(MOUSE_EVENT).toString(), "GMouseEvent:MOUSE_CLICKED(3, 4)");
+    transcript.lines();
 }
 
 }  // namespace

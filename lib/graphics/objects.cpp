@@ -5,7 +5,7 @@
 #include "core/error.h"
 #include "graphics/color.h"
 #include "graphics/compound.h"
-#include "internal/ids.h"
+#include "internal/event_decoder.h"
 #include "platform/platform.h"
 
 GObject::GObject()
@@ -15,8 +15,9 @@ GObject::~GObject() {
     if (parent != nullptr) {
         parent->detach(this);
     }
-    // An interactor's id would otherwise lead a later action event to an object that is gone.
-    sourceTable().remove(idOf(this));
+    // An interactor's id would otherwise lead a later action event, or one already waiting, to an object
+    // that is gone.
+    forgetSource(this);
     getPlatform()->deleteObject(this);
 }
 

@@ -16,8 +16,8 @@ class GCompound;
 class GObject {
 public:
     // Deletes the back-end object. An object still held by a compound leaves it first, on the client side
-    // only, so the compound never holds a destroyed object; an interactor also leaves the source table, so
-    // no action event can name it any more.
+    // only, so the compound never holds a destroyed object; an interactor also leaves the source table and
+    // the action events waiting in the queue, so no action event can lead to it any more.
     virtual ~GObject();
 
     GObject(const GObject&) = delete;

@@ -11,6 +11,11 @@
 // appends to it while it waits for a result; getNextEvent and waitForEvent take from it.
 Queue<GEvent>& eventQueue();
 
+// For an object being destroyed: when it is in sourceTable, takes it out, and out of the action events
+// still waiting in the queue, which from then on have a null source. Those events were decoded while it
+// lived, but the program takes them later. Does nothing for an object that is not in the table.
+void forgetSource(const GObject* gobj);
+
 // Decodes one event line from the back end (the text after "event:") and appends the event to the
 // event queue.
 void queueEvent(const std::string& text);

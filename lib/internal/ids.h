@@ -10,7 +10,8 @@ struct GTimerData;
 struct GWindowData;
 
 // The id tables, through which events find the windows, timers and interactors they name. The catalogue
-// fills and empties them; they hold pointers only and never release what they point to.
+// fills them and takes windows and timers out; an interactor leaves when it is destroyed (forgetSource, in
+// event_decoder.h). They hold pointers only and never release what they point to.
 HashMap<std::string, GWindowData*>& windowTable();
 HashMap<std::string, GTimerData*>& timerTable();
 HashMap<std::string, GObject*>& sourceTable();

@@ -58,9 +58,31 @@ const EventName EVENT_NAMES[] = {
 
 } // namespace
 
+// Made on first use and never destroyed, like the id tables: an interactor in static storage may be
+// destroyed after any other static object and still looks for its events here.
 Queue<GEvent>& eventQueue() {
-    static Queue<GEvent> queue;
-    return queue;
+    static Queue<GEvent>* queue = new Queue<GEvent>();
+    return *queue;
+}
+
+void forgetSource(const GObject* gobj) {
+    std::string id = idOf(gobj);
+    if (sourceTable().get(id) != gobj) {
+        return;
+    }
+    sourceTable().remove(id);
+    Queue<GEvent>& queue = eventQueue();
+    for (int left = queue.size(); left > 0; left--) {
+        GEvent event = queue.dequeue();
+        GActionEvent action(event);
+        if (action.isValid() && action.getSource() == gobj) {
+            GActionEvent orphan(action.getEventType(), nullptr, action.getActionCommand());
+            orphan.setEventTime(action.getEventTime());
+            orphan.setModifiers(action.getModifiers());
+            event = orphan;
+        }
+        queue.enqueue(event);
+    }
 }
 
 void queueEvent(const std::string& text) {
