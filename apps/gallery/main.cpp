@@ -8,7 +8,6 @@
 #include <cctype>
 #include <string>
 
-#include "controls.h"
 #include "kiv.h"
 
 namespace {
@@ -142,17 +141,20 @@ int programMain() {
     gw.add(&runner);
 
     // The controls fire action events with these commands, which the loop below tells apart.
-    TextField text(16);
+    GTextField text(16);
     text.setText("Hello!");
     text.setActionCommand("say");
-    Chooser font({"Serif-bold-18", "SansSerif-14", "Monospaced-italic-16"});
+    GChooser font;
+    for (const char* name : {"Serif-bold-18", "SansSerif-14", "Monospaced-italic-16"}) {
+        font.addItem(name);
+    }
     font.setActionCommand("font");
-    Button shuffle("Shuffle colours");
+    GButton shuffle("Shuffle colours");
     shuffle.setActionCommand("shuffle");
-    CheckBox run("Run");
+    GCheckBox run("Run");
     run.setSelected(true);
     run.setActionCommand("run");
-    Slider speed(1, 10, START_SPEED);
+    GSlider speed(1, 10, START_SPEED);
     speed.setActionCommand("speed");
     gw.addToRegion(&text, "NORTH");
     gw.addToRegion(&font, "NORTH");
