@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/fake_backend.h"
+#include "support/on_screen.h"
 #include "support/process.h"
 
 namespace {
@@ -171,33 +171,6 @@ public class Person {
 }
 )java";
 
-// Starts the gallery from build/bin, lets the person act, and reports how the gallery ended.
-const char* const sessionScript = R"sh(
-cd "$1" || exit 2
-./gallery &
-gallery=$!
-java "$2"
-person=$?
-if [ $person -ne 0 ]; then kill $gallery; fi
-wait $gallery
-echo "gallery ended with $?"
-exit $person
-)sh";
-
-// The lines of a standard error that are complaints of the real back end: commands it could not carry out.
-Lines backEndComplaints(const std::string& err) {
-    Lines complaints;
-    std::size_t start = 0;
-    while (start < err.size()) {
-        std::size_t end = std::min(err.find('\n', start), err.size());
-        if (err.compare(start, 9, "kiv.jar: ") == 0) {
-            complaints.push_back(err.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return complaints;
-}
-
 class Gallery : public testing::Test {
 protected:
     // Runs the gallery with the scene's replies followed by the steps.
@@ -345,25 +318,13 @@ TEST_F(Gallery, ClosingItsWindowStopsTheTimerAndDeletesEveryObjectItMade) {
 }
 
 TEST(GalleryOnScreen, PaintsTheClickedRectangleAndEndsWithStatusZeroWhenItsWindowIsClosed) {
-    if (runProcess("/bin/sh", {"-c", "command -v xvfb-run"}).status != 0) {
-        GTEST_SKIP() << "xvfb-run is not installed";
+    SessionOnScreen session = runSessionOnScreen("gallery", personSource);
+    if (!session.skipped.empty()) {
+        GTEST_SKIP() << session.skipped;
     }
-    if (!std::ifstream(binPath("kiv.jar"))) {
-        GTEST_SKIP() << "kiv.jar is not built";
-    }
-    TempDir dir;
-    std::string person = dir.write("Person.java", personSource);
-    std::string script = dir.write("session.sh", sessionScript);
-    ProcessOptions options;
-    options.unsetEnv = {"NOCONSOLE", "PEXTRACE"};
-    ProcessResult result = runProcess("xvfb-run", {"-a", "-s", "-screen 0 1024x768x24", "/bin/sh", script,
-                                                   binPath(""), person}, options);
-    if (result.status == 77) {
-        GTEST_SKIP() << result.out;
-    }
-    EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_EQ(result.out, "painted\ngallery ended with 0\n") << result.err;
-    EXPECT_EQ(backEndComplaints(result.err), Lines{}) << "the gallery shares its standard error with kiv.jar";
+    EXPECT_EQ(session.result.status, 0) << session.result.out << session.result.err << session.report;
+    EXPECT_EQ(session.result.out, "painted\ngallery ended with 0\n") << session.result.err << session.report;
+    EXPECT_EQ(backEndComplaints(session.report), Lines{}) << "the gallery shares its standard error with kiv.jar";
 }
 
 }  // namespace
