@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -47,12 +48,13 @@ TEST(Interactors, EachConstructorSendsItsCreateCommandAndTheDestructorDeletesIt)
                     "GTextField.create(" + q(&field) + ", 20)",
                     "GTextField.create(" + q(&narrow) + ", 10)",
                     "GChooser.create(" + q(&chooser) + ")"};
-        for (const GObject* gobj : {static_cast<const GObject*>(&chooser), static_cast<const GObject*>(&narrow),
-                                    static_cast<const GObject*>(&field), static_cast<const GObject*>(&backwards),
-                                    static_cast<const GObject*>(&plain), static_cast<const GObject*>(&slider),
-                                    static_cast<const GObject*>(&box), static_cast<const GObject*>(&button)}) {
+        const GObject* made[] = {&button, &box, &slider, &plain, &backwards, &field, &narrow, &chooser};
+        for (const GObject* gobj : made) {
             EXPECT_EQ(sourceTable().get(idOf(gobj)), gobj) << "action events find it";
-            expected.push_back("GObject.delete(" + q(gobj) + ")");
+        }
+        // Destroyed in the reverse order of their making.
+        for (auto gobj = std::rbegin(made); gobj != std::rend(made); ++gobj) {
+            expected.push_back("GObject.delete(" + q(*gobj) + ")");
         }
     }
     EXPECT_EQ(transcript.lines(), expected);
@@ -134,6 +136,21 @@ TEST(Interactors, MovingAndHidingSendTheCommonObjectCommands) {
     EXPECT_EQ(transcript.lines(),
               (Lines{"GObject.setLocation(" + id + ", 5, 6)", "GObject.setLocation(" + id + ", 6, 7)",
                      "GObject.setVisible(" + id + ", false)", "GObject.setColor(" + id + ", \"#FF0000\")"}));
+}
+
+TEST(Interactors, GoIntoAWindowsRegionsByTheirIds) {
+    Transcript transcript;
+    GWindow gw(false);
+    GButton button("Go");
+    gw.addToRegion(&button, "EAST");
+    gw.removeFromRegion(&button, "EAST");
+    Lines lines = transcript.lines();
+    ASSERT_EQ(lines.size(), 5u);
+    std::string w = inQuotes(firstId(lines[1]));
+    EXPECT_EQ(Lines(lines.begin() + 2, lines.end()),
+              (Lines{"GButton.create(" + q(&button) + ", \"Go\")",
+                     "GWindow.addToRegion(" + w + ", " + q(&button) + ", \"EAST\")",
+                     "GWindow.removeFromRegion(" + w + ", " + q(&button) + ", \"EAST\")"}));
 }
 
 TEST(GCheckBox, AsksTheBackEndWhetherItIsTickedAndTicksItOnRequest) {
@@ -250,21 +267,6 @@ TEST_F(OneWindowOfControls, EachActionEventNamesTheInteractorThatFiredItAndItsCo
     EXPECT_EQ(transcript.lines(), (Lines{"GEvent.waitForEvent(16)", "GSlider.getValue(" + q(&slider) + ")",
                                          "GTextField.getText(" + q(&field) + ")"}));
     EXPECT_EQ(transcript.errors(), "");
-}
-
-TEST(Interactors, GoIntoAWindowsRegionsByTheirIds) {
-    Transcript transcript;
-    GWindow gw(false);
-    GButton button("Go");
-    gw.addToRegion(&button, "EAST");
-    gw.removeFromRegion(&button, "EAST");
-    Lines lines = transcript.lines();
-    ASSERT_EQ(lines.size(), 5u);
-    std::string w = inQuotes(firstId(lines[1]));
-    EXPECT_EQ(Lines(lines.begin() + 2, lines.end()),
-              (Lines{"GButton.create(" + q(&button) + ", \"Go\")",
-                     "GWindow.addToRegion(" + w + ", " + q(&button) + ", \"EAST\")",
-                     "GWindow.removeFromRegion(" + w + ", " + q(&button) + ", \"EAST\")"}));
 }
 
 TEST(ActionEvents, AnEventWaitingForAnInteractorDestroyedSinceHasANullSource) {
