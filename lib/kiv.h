@@ -32,6 +32,7 @@
 #include "graphics/window.h"
 #include "platform/console.h"
 #include "platform/events.h"
+#include "platform/installation.h"
 #include "platform/platform.h"
 
 #endif

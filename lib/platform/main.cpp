@@ -34,6 +34,7 @@ int runMain(int /*argc*/, char** /*argv*/) {
 int main(int argc, char** argv) {
     std::string argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
     programName = programNameFor(argv0);
+    programFolder = runningProgramFolder(argv0);
     // A bundle whose directory cannot be entered still runs, from where it was started.
     std::string bundleDirectory = bundleDirectoryOf(argv0);
     if (!bundleDirectory.empty() && chdir(bundleDirectory.c_str()) != 0) {
