@@ -27,7 +27,7 @@ using ChannelLaunch = FakeBackEndTest;
 TEST_F(ChannelLaunch, StartsJavaWithTheJarAndTheProgramNameInTheWorkingDirectory) {
     launch({});
     recorded();
-    EXPECT_EQ(backEnd.arguments(), (std::vector<std::string>{"-jar", "kiv.jar", "channel-test"}));
+    EXPECT_EQ(backEnd.arguments(), (std::vector<std::string>{"-jar", backEnd.jar(), "channel-test"}));
     EXPECT_EQ(backEnd.directory(), currentDirectory());
     EXPECT_EQ(backEnd.errors(), "");
 }

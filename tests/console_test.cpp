@@ -242,7 +242,7 @@ TEST(ConsoleMode, ADialogueBecomesPrintsPrintlnsAndGetLines) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", "kiv.jar", "test-echo"}));
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "test-echo"}));
     EXPECT_EQ(backEnd.commands(),
               (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "), getLine,
                      print("You typed: a \\042quoted\\042\\ttab \\\\ slash"), println, print("Word: "), getLine,
@@ -385,6 +385,8 @@ TEST(ConsoleMode, AnOperationThatAwaitsAReplyWithoutABackEndEndsWithAnError) {
 namespace {
 
 const std::string lostLine = "Error: Lost the connection to the back end (java -jar kiv.jar)\n";
+const std::string noJavaLine = "Error: Could not start the back end: there is no java on the search path (PATH); "
+                               "install a Java runtime, version 17 or later\n";
 
 void expectOneClearError(const ProcessResult& result, const std::string& errorLine, const std::string& label) {
     EXPECT_FALSE(result.timedOut) << label;
@@ -396,16 +398,16 @@ void expectOneClearError(const ProcessResult& result, const std::string& errorLi
 
 }  // namespace
 
-TEST(BackEndFaults, AMissingJavaEndsTheChildWithAMessageAndTheProgramWithOneError) {
+TEST(BackEndFaults, AMissingJavaEndsTheProgramBeforeItStartsWithOneErrorThatSaysSo) {
     for (const char* program : {"test-echo", "test-marked", "test-chatter"}) {
         FakeBackEnd backEnd;
         TempDir emptyPath;
         ProcessOptions options = backEnd.options();
         options.setEnv["PATH"] = emptyPath.path();
         ProcessResult result = runProcess(binPath(program), {}, options);
-        expectOneClearError(result, lostLine, program);
-        EXPECT_EQ(count(result.err, "Could not exec kiv.jar: java: No such file or directory\n"), 1) << program;
-        EXPECT_EQ(count(result.err, "programMain ran"), std::string(program) == "test-marked" ? 1 : 0) << program;
+        expectOneClearError(result, noJavaLine, program);
+        EXPECT_EQ(result.err, noJavaLine) << program;
+        EXPECT_EQ(result.out, "") << program;
     }
 }
 
@@ -491,7 +493,7 @@ TEST(Programs, RandomWriterRunsInTheConsoleAsOnTheTerminal) {
     EXPECT_EQ(console.status, 0) << console.err;
     EXPECT_EQ(console.err, "");
     EXPECT_EQ(console.out, "");
-    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", "kiv.jar", "random-writer"}));
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "random-writer"}));
     Lines commands = backEnd.commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), getLine), 4);
     ASSERT_EQ(terminal.status, 0);
@@ -521,7 +523,7 @@ TEST(Programs, WordLadderDialogueInTheConsoleSendsExactlyTheseCommands) {
     EXPECT_EQ(console.status, 0) << console.err;
     EXPECT_EQ(console.err, "");
     EXPECT_EQ(console.out, "");
-    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", "kiv.jar", "word-ladder"}));
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "word-ladder"}));
     EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(KIV_BIN_DIR).string());
     EXPECT_EQ(backEnd.commands(),
               (Lines{startPrompt, getLine, endPrompt, getLine, print("Searching..."), println, print(ladder),

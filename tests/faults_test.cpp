@@ -478,7 +478,9 @@ void expectEachDepartureEndsTheProgram(const std::string& program, const Lines& 
     ProcessOptions withoutJava = inDirectory(dir, unused.options());
     withoutJava.setEnv["PATH"] = emptyPath.path();
     ProcessResult missing = runProcess(binPath(program), {}, withoutJava);
-    expectEnd(missing, 1, "Could not exec kiv.jar: java: No such file or directory\n" + lostBackEnd,
+    expectEnd(missing, 1,
+              "Error: Could not start the back end: there is no java on the search path (PATH); install a Java "
+              "runtime, version 17 or later\n",
               program + ": no java on the search path");
 }
 

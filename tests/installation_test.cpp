@@ -1,11 +1,12 @@
-// Where a program finds the data installed with the library. The programs run as copies in <root>/bin, so
-// that nothing the build made sits beside them and the installation they belong to by their place, <root>,
-// is the test's to fill.
+// Where a program finds the back end and the data installed with the library, and what it says when there
+// is no back end to start. The programs run as copies in <root>/bin, so that nothing the build made sits
+// beside them and the installation they belong to by their place, <root>, is the test's to fill.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "internal/installed_files.h"
+#include "support/fake_backend.h"
 #include "support/process.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,13 @@ protected:
         return copy;
     }
 
+    // Options for a run from <root>/work against the stand-in, with KIV_JAR as given ("" for unset).
+    ProcessOptions fromWork(const FakeBackEnd& backEnd, const std::string& jarVariable) const {
+        ProcessOptions options = backEnd.options({{"KIV_JAR", jarVariable}});
+        options.workingDirectory = root + "/work";
+        return options;
+    }
+
     // The folder of the installation the library was built for, which a test cannot empty: past the test's
     // own folders, the only one a program looks in.
     static std::string builtFor() { return installedDataFolders().back(); }
@@ -36,6 +44,63 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(Installation, TheJarIsKivJarsThenTheWorkingDirectorysThenTheOneBesideTheProgramThenTheInstalledOne) {
+    const std::string program = copyOf("returns");
+    const std::string named = dir.write("elsewhere/kiv.jar", "");
+    const std::string working = dir.write("work/kiv.jar", "");
+    const std::string beside = dir.write("bin/kiv.jar", "");
+    dir.write("share/kiv/kiv.jar", "");
+    // Each case takes away the jar that won the one before; an empty KIV_JAR counts as unset.
+    struct Case {
+        std::string takenAway;
+        std::string jarVariable;
+        std::string passed;
+    };
+    const Case cases[] = {
+        {"", named, named},
+        {"", "", "kiv.jar"},
+        {working, "", root + "/bin/kiv.jar"},
+        {beside, "", root + "/share/kiv/kiv.jar"},
+    };
+    for (const Case& c : cases) {
+        if (!c.takenAway.empty()) fs::remove(c.takenAway);
+        FakeBackEnd backEnd;
+        ProcessResult result = runProcess(program, {}, fromWork(backEnd, c.jarVariable));
+        EXPECT_EQ(result.status, 3) << c.passed << ": " << result.err;
+        EXPECT_EQ(backEnd.arguments(), (std::vector<std::string>{"-jar", c.passed, "test-returns"}));
+        EXPECT_EQ(backEnd.errors(), "") << c.passed;
+    }
+}
+
+TEST_F(Installation, AKivJarThatNamesNoFileEndsTheProgramWithOneErrorThatNamesIt) {
+    const std::string program = copyOf("marked");
+    dir.write("work/kiv.jar", "");
+    for (const std::string& named : {root + "/missing/kiv.jar", root + "/work"}) {
+        FakeBackEnd backEnd;
+        ProcessResult result = runProcess(program, {}, fromWork(backEnd, named));
+        EXPECT_EQ(result.status, 1) << named;
+        EXPECT_EQ(result.err, "Error: KIV_JAR names " + named +
+                                  ", which is not a file: set it to the path of kiv.jar, or unset it\n");
+        EXPECT_EQ(result.out, "") << named;
+        EXPECT_TRUE(backEnd.arguments().empty()) << named;
+    }
+}
+
+TEST_F(Installation, WithNoJarAnywhereTheProgramEndsWithOneErrorThatSaysWhereItLooked) {
+    if (fs::exists(builtFor() + "/kiv.jar")) GTEST_SKIP() << "kiv is installed in " << builtFor();
+
+    const std::string program = copyOf("marked");
+    FakeBackEnd backEnd;
+    ProcessResult result = runProcess(program, {}, fromWork(backEnd, ""));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error: Could not find the back end, kiv.jar, in " + root +
+                              "/work (the working directory), " + root + "/bin (beside the program), " + root +
+                              "/share/kiv (kiv's installed files) or " + builtFor() +
+                              " (kiv's installed files): install kiv, or set KIV_JAR to the path of kiv.jar\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(backEnd.arguments().empty());
+}
 
 TEST_F(Installation, ADataFileIsTheWorkingDirectorysThenTheInstalledOneThenJustItsName) {
     const std::string program = copyOf("data_file");

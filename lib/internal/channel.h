@@ -11,8 +11,10 @@
 // surface inside a stream read where exceptions are swallowed, so the channel reports it on standard error as
 // one "Error: " line and ends the process with status 1 at once.
 
-// Starts "java -jar kiv.jar <programName>" with its standard input and output joined to the channel, and
-// switches the trace to the terminal on when PEXTRACE begins with "t" in either case. Called once.
+// Starts "java -jar <jar> <programName>", with the java and the jar that locateBackEnd finds, its standard
+// input and output joined to the channel, and switches the trace to the terminal on when PEXTRACE begins
+// with "t" in either case. When either is missing, nothing is started: the program ends at once with one
+// "Error: " line that says what is missing. Called once.
 void launchBackEnd();
 
 // Joins the channel to a peer that reads the commands from the first descriptor and writes the replies to

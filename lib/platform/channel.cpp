@@ -23,6 +23,7 @@
 #include "core/error.h"
 #include "core/sizes.h"
 #include "core/strings.h"
+#include "internal/back_end_location.h"
 #include "internal/event_decoder.h"
 #include "internal/startup.h"
 
@@ -82,16 +83,16 @@ bool makePipe(int fds[2]) {
 
 // The child's side of launchBackEnd: the command pipe becomes its standard input, the reply pipe its
 // standard output, and the child becomes the back end.
-[[noreturn]] void runBackEnd(int command[2], int reply[2]) {
+[[noreturn]] void runBackEnd(const BackEndLocation& backEnd, int command[2], int reply[2]) {
     dup2(command[0], 0);
     dup2(reply[1], 1);
     close(command[0]);
     close(command[1]);
     close(reply[0]);
     close(reply[1]);
-    execlp("java", "java", "-jar", "kiv.jar", programName.c_str(), static_cast<char*>(nullptr));
+    execl(backEnd.java.c_str(), "java", "-jar", backEnd.jar.c_str(), programName.c_str(), static_cast<char*>(nullptr));
     // The child must never return into the program, and must not flush the program's buffers a second time.
-    writeToStandardError("Could not exec kiv.jar: java: " + std::string(std::strerror(errno)) + "\n");
+    writeToStandardError("Could not exec kiv.jar: " + backEnd.java + ": " + std::strerror(errno) + "\n");
     _exit(127);
 }
 
@@ -116,13 +117,15 @@ void launchBackEnd() {
     traceStream.open("/dev/tty", std::ios::out | std::ios::trunc);
     traceEnabled = traceSetting != nullptr && startsWith(toLowerCase(traceSetting), "t");
 
+    // Without the back end there is no console to run in, so a failure here ends the program.
+    BackEndLocation backEnd = locateBackEnd();
+    if (!backEnd.problem.empty()) endProgram(backEnd.problem);
     int command[2] = {-1, -1};
     int reply[2] = {-1, -1};
-    // Without the back end there is no console to run in, so a failure here ends the program.
     if (!makePipe(command) || !makePipe(reply)) cannotStart(errno);
     pid_t child = fork();
     if (child < 0) cannotStart(errno);
-    if (child == 0) runBackEnd(command, reply);
+    if (child == 0) runBackEnd(backEnd, command, reply);
 
     close(command[0]);
     close(reply[1]);

@@ -28,6 +28,7 @@ std::string pathWithStandIn() {
 
 FakeBackEnd::FakeBackEnd(const std::vector<std::string>& steps) : homeDir(dir.path() + "/home") {
     std::filesystem::create_directories(homeDir);
+    dir.write("kiv.jar", "");
     setScript(steps);
 }
 
@@ -43,6 +44,7 @@ ProcessOptions FakeBackEnd::options(const std::map<std::string, std::string>& en
     options.setEnv["PATH"] = pathWithStandIn();
     options.setEnv["KIV_FAKE_BACKEND"] = dir.path();
     options.setEnv["HOME"] = homeDir;
+    options.setEnv["KIV_JAR"] = jar();
     for (const char* name : {"NOCONSOLE", "PEXTRACE", "CPPFONT"}) {
         if (environment.count(name) == 0) options.unsetEnv.push_back(name);
     }
@@ -54,6 +56,7 @@ ProcessOptions FakeBackEnd::options(const std::map<std::string, std::string>& en
 void FakeBackEnd::useInThisProcess() const {
     setenv("PATH", pathWithStandIn().c_str(), 1);
     setenv("KIV_FAKE_BACKEND", dir.path().c_str(), 1);
+    setenv("KIV_JAR", jar().c_str(), 1);
 }
 
 std::vector<std::string> FakeBackEnd::commands() const {
@@ -76,12 +79,19 @@ std::string FakeBackEnd::errors() const {
 void FakeBackEndTest::SetUp() {
     const char* path = std::getenv("PATH");
     savedPath = path != nullptr ? path : "";
+    const char* jar = std::getenv("KIV_JAR");
+    if (jar != nullptr) savedJar = jar;
     unsetenv("PEXTRACE");
 }
 
 void FakeBackEndTest::TearDown() {
     detachChannel();
     setenv("PATH", savedPath.c_str(), 1);
+    if (savedJar) {
+        setenv("KIV_JAR", savedJar->c_str(), 1);
+    } else {
+        unsetenv("KIV_JAR");
+    }
 }
 
 void FakeBackEndTest::launch(const std::vector<std::string>& steps) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "support/script_steps.h"
 
 // A scripted stand-in for the back end (tests/support/fake-backend/java; its header explains the steps).
-// Each FakeBackEnd owns a fresh directory holding the script and, after a run, what the stand-in received.
+// Each FakeBackEnd owns a fresh directory holding the script, a placeholder kiv.jar that KIV_JAR names, so
+// that a program finds it wherever it runs and whether or not a real one was built, and, after a run, what
+// the stand-in received.
 class FakeBackEnd {
 public:
     explicit FakeBackEnd(const std::vector<std::string>& steps = {});
@@ -19,12 +22,14 @@ public:
     // Replaces the script; takes effect at the next start of the stand-in.
     void setScript(const std::vector<std::string>& steps) const;
 
-    // Options that run a program in console mode against the stand-in: the stand-in first on PATH, HOME an
-    // empty directory of its own (so no settings file is read unless the test writes one there), NOCONSOLE,
-    // PEXTRACE and CPPFONT removed unless the environment given here sets them, and that environment.
+    // Options that run a program in console mode against the stand-in: the stand-in first on PATH, KIV_JAR
+    // naming the placeholder jar, HOME an empty directory of its own (so no settings file is read unless the
+    // test writes one there), NOCONSOLE, PEXTRACE and CPPFONT removed unless the environment given here sets
+    // them, and that environment.
     ProcessOptions options(const std::map<std::string, std::string>& environment = {}) const;
 
-    // Points this process's PATH and KIV_FAKE_BACKEND at the stand-in, for tests that launch it themselves.
+    // Points this process's PATH, KIV_FAKE_BACKEND and KIV_JAR at the stand-in, for tests that launch it
+    // themselves.
     void useInThisProcess() const;
 
     // The command lines the stand-in read, in order.
@@ -37,6 +42,8 @@ public:
     std::string errors() const;
 
     const std::string& home() const { return homeDir; }
+    // The placeholder jar, which the program passes after "-jar".
+    std::string jar() const { return dir.path() + "/kiv.jar"; }
     const std::string& path() const { return dir.path(); }
 
 private:
@@ -46,7 +53,8 @@ private:
 
 // A fixture for tests that launch the stand-in in the test process itself. launch() starts it with the
 // given steps followed by an answer to "Test.sync()", which recorded() sends: once its reply is back, every
-// earlier command has been read and recorded. After each test the channel is let go and PATH restored.
+// earlier command has been read and recorded. After each test the channel is let go and PATH and KIV_JAR
+// restored.
 class FakeBackEndTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -61,6 +69,7 @@ protected:
 
 private:
     std::string savedPath;
+    std::optional<std::string> savedJar;
 };
 
 #endif
