@@ -6,16 +6,18 @@
 #include "core/error.h"
 #include "core/input.h"
 #include "ladder.h"
+#include "platform/installation.h"
 
 namespace {
 
-// Found in the working directory; programs run from build/bin, where the build puts it.
+// The working directory's copy (build/bin holds one) comes first; an installed word-ladder started anywhere
+// else finds the copy installed beside kiv.jar.
 const char* const dictionaryFile = "EnglishWords.dat";
 
 }  // namespace
 
 int programMain() {
-    Lexicon dictionary(dictionaryFile);
+    Lexicon dictionary(findDataFile(dictionaryFile));
     while (true) {
         std::string start = getLine("Enter the starting word (or nothing to quit): ");
         if (start.empty()) {
