@@ -1,0 +1,36 @@
+// A first program on kiv: it talks with you on the console, then draws in a window of its own.
+//
+// The library runs programMain for you (there is no main to write): what it writes with std::cout and
+// reads with getLine appears in the console window, and the graphics in windows of their own.
+#include <iostream>
+#include <string>
+
+#include "kiv.h"
+
+int programMain() {
+    std::string name = getLine("What is your name? ");
+    std::cout << "Hello, " << name << "!" << std::endl;
+
+    GWindow window(300, 200);
+    window.setTitle("Hello");
+    GOval sun(110, 30, 80, 80);
+    sun.setFilled(true);
+    sun.setFillColor("ORANGE");
+    window.add(&sun);
+    GLabel greeting("Hello, " + name + "!", 20, 160);
+    greeting.setFont("SansSerif-bold-18");
+    window.add(&greeting);
+
+    std::cout << "Click in the window, or close it, to finish." << std::endl;
+    for (;;) {
+        GEvent e = waitForEvent(CLICK_EVENT + WINDOW_EVENT);
+        if (e.getEventType() == MOUSE_CLICKED || e.getEventType() == WINDOW_CLOSED) {
+            break;
+        }
+    }
+    // The window does not own what it shows, so it lets go of the shapes before they go.
+    window.remove(&greeting);
+    window.remove(&sun);
+    std::cout << "Goodbye, " << name << "." << std::endl;
+    return 0;
+}
