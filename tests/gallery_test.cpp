@@ -92,7 +92,7 @@ struct Ids {
         picture, hello, caption, runner, text, font, shuffle, run, speed, timer;
 };
 
-// A person at the real back end's window under a virtual X server: finds the red rectangle on the screen,
+// A person at the real back end's window under a virtual X server with a window manager: finds the red rectangle on the screen,
 // clicks it, waits until it shows the next colour, and closes the window with Ctrl+W. Exits 77 where
 // Java cannot reach a display.
 const char* const personSource = R"java(

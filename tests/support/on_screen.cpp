@@ -18,11 +18,9 @@ echo "$2 ended with $?"
 exit $person
 )sh";
 
-// Why a session cannot run here, or "".
+// Why a session cannot run here, or "" (desktop.sh tells when it lacks the virtual screen or its window
+// manager).
 std::string whyNoSession() {
-    if (runProcess("/bin/sh", {"-c", "command -v xvfb-run"}).status != 0) {
-        return "xvfb-run is not installed";
-    }
     if (!std::ifstream(binPath("kiv.jar"))) {
         return "kiv.jar is not built";
     }
@@ -44,9 +42,8 @@ SessionOnScreen runSessionOnScreen(const std::string& program, const std::string
     ProcessOptions options;
     options.unsetEnv = {"NOCONSOLE", "PEXTRACE"};
     options.timeoutSeconds = 240;
-    session.result = runProcess("xvfb-run", {"-a", "-s", "-screen 0 1024x768x24", "/bin/sh", script, binPath(""),
-                                             program, person, report},
-                                options);
+    session.result = runProcess(KIV_TEST_SUPPORT_DIR "/desktop.sh",
+                                {"1024x768", "/bin/sh", script, binPath(""), program, person, report}, options);
     session.report = readFile(report);
     if (session.result.status == 77) {
         session.skipped = session.result.out;

@@ -6,14 +6,16 @@
 
 #include "support/process.h"
 
-// Sessions of a program from build/bin with the real back end under a virtual X server, beside a person: a
+// Sessions of a program from build/bin with the real back end under a virtual X server with a window manager
+// (desktop.sh), beside a person: a
 // Java source file, run with "java" once the program has started, that watches the screen and acts with
 // java.awt.Robot. The person gets the name of a file, the report, that receives the program's standard
 // error as it is written, and so also the back end's complaints.
 
 struct SessionOnScreen {
-    // Why the session could not run here ("xvfb-run is not installed", "kiv.jar is not built", or the
-    // person's word that Java cannot reach the display, which it tells by exiting with 77), or "" when it ran.
+    // Why the session could not run here ("kiv.jar is not built", desktop.sh's word that it lacks xvfb-run or
+    // openbox, or the person's that Java cannot reach the display, both told by exiting with 77), or "" when
+    // it ran.
     std::string skipped;
     // The person's standard output, then "<program> ended with <status>"; the person's exit status. When the
     // person fails, the program is killed.
@@ -22,7 +24,8 @@ struct SessionOnScreen {
     std::string report;
 };
 
-// Runs the program and the person, given by its source, on a fresh X server of 1024 by 768 pixels.
+// Runs the program and the person, given by its source, on a fresh X server of 1024 by 768 pixels with a
+// window manager.
 SessionOnScreen runSessionOnScreen(const std::string& program, const std::string& personSource);
 
 // The lines of a report that are complaints of the real back end: commands it could not carry out.

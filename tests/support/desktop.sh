@@ -1,0 +1,37 @@
+#!/bin/sh
+# Runs a command on a fresh virtual screen with a window manager on it, as a person's desktop has one: the
+# window manager frames the windows, places them and gives them the keyboard focus, which a bare X server
+# does not. Usage: desktop.sh WIDTHxHEIGHT COMMAND [ARGUMENT...]
+# The window manager (openbox) is up before the command starts; the exit status is the command's, or 77,
+# which the test runners count as skipped, where xvfb-run or openbox is not installed.
+if [ "$1" = --inside ]; then
+    shift
+    openbox --sm-disable > /dev/null 2>&1 &
+    manager=$!
+    # A window manager that is up names its check window on the root window.
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; do
+        tries=$((tries + 1))
+        if [ $tries -gt 200 ]; then
+            echo "the window manager did not start" >&2
+            kill $manager 2> /dev/null
+            exit 1
+        fi
+        sleep 0.05
+    done
+    "$@"
+    status=$?
+    kill $manager 2> /dev/null
+    wait $manager 2> /dev/null
+    exit $status
+fi
+
+size=$1
+shift
+for tool in xvfb-run openbox xprop; do
+    if ! command -v $tool > /dev/null; then
+        echo "$tool is not installed (scripts/install-deps installs it): the display tests are skipped"
+        exit 77
+    fi
+done
+exec xvfb-run -a -s "-screen 0 ${size}x24" "$0" --inside "$@"
