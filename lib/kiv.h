@@ -23,6 +23,7 @@
 #include "graphics/geometry.h"
 #include "graphics/image.h"
 #include "graphics/interactors.h"
+#include "graphics/keys.h"
 #include "graphics/label.h"
 #include "graphics/line.h"
 #include "graphics/objects.h"

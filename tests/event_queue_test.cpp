@@ -92,6 +92,51 @@ TEST(EventDecoding, OnlyTheLowByteOfTheKeyCharacterCounts) {
     EXPECT_EQ(typed.toString(), "GKeyEvent:KEY_TYPED('a')");
 }
 
+TEST(EventDecoding, SpecialKeysAndModifiersAsTheBackEndWritesThemHaveNames) {
+    struct Case {
+        const char* line;
+        int keyCode;
+        bool shift, control, meta, alt;
+    };
+    for (Case c : {Case{"keyPressed(\"0x0\", 1, 64, 0, 37)", LEFT_ARROW_KEY, true, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 128, 0, 112)", F1_KEY, false, true, false, false},
+                   Case{"keyReleased(\"0x0\", 1, 768, 0, 123)", F12_KEY, false, false, true, true},
+                   Case{"keyPressed(\"0x0\", 1, 0, 10, 10)", ENTER_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 0, 38)", UP_ARROW_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 0, 40)", DOWN_ARROW_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 0, 39)", RIGHT_ARROW_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 27, 27)", ESCAPE_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 8, 8)", BACKSPACE_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 127, 127)", DELETE_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 9, 9)", TAB_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 0, 36)", HOME_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 0, 35)", END_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 0, 33)", PAGE_UP_KEY, false, false, false, false},
+                   Case{"keyPressed(\"0x0\", 1, 0, 0, 34)", PAGE_DOWN_KEY, false, false, false, false}}) {
+        GKeyEvent e = parseEvent(c.line);
+        EXPECT_EQ(e.getKeyCode(), c.keyCode) << c.line;
+        EXPECT_EQ(e.isShiftDown(), c.shift) << c.line;
+        EXPECT_EQ(e.isControlDown(), c.control) << c.line;
+        EXPECT_EQ(e.isMetaDown(), c.meta) << c.line;
+        EXPECT_EQ(e.isAltDown(), c.alt) << c.line;
+    }
+    // The text form stays the key code's: the left arrow prints as the character of its code.
+    EXPECT_EQ(GKeyEvent(parseEvent("keyPressed(\"0x0\", 1, 64, 0, 37)")).toString(), "GKeyEvent:KEY_PRESSED('%')");
+
+    GMouseEvent rightClick = parseEvent("mouseClicked(\"0x0\", 1, 4096, 5, 6)");
+    EXPECT_TRUE(rightClick.isRightButton());
+    EXPECT_FALSE(rightClick.isLeftButton());
+    EXPECT_FALSE(rightClick.isMiddleButton());
+    GMouseEvent shiftDrag = parseEvent("mouseDragged(\"0x0\", 1, 1088, 5, 6)");
+    EXPECT_TRUE(shiftDrag.isLeftButton());
+    EXPECT_TRUE(shiftDrag.isShiftDown());
+    EXPECT_FALSE(shiftDrag.isControlDown());
+    GMouseEvent middle = parseEvent("mousePressed(\"0x0\", 1, 2560, 5, 6)");
+    EXPECT_TRUE(middle.isMiddleButton());
+    EXPECT_TRUE(middle.isAltDown());
+    EXPECT_FALSE(middle.isMetaDown());
+}
+
 TEST(EventDecoding, MalformedLinesRaiseTheScannerOrConversionError) {
     struct Case {
         std::string line;

@@ -106,6 +106,10 @@ std::string GEvent::toString() const {
     }
 }
 
+bool GEvent::modifierDown(int mask) const {
+    return (modifiers & mask) == mask;
+}
+
 void GEvent::convertFrom(const GEvent& other, int kind) {
     if (!other.valid || other.eventClass != kind) {
         return;
@@ -222,6 +226,34 @@ double GMouseEvent::getY() const {
     return y;
 }
 
+bool GMouseEvent::isShiftDown() const {
+    return modifierDown(SHIFT_DOWN);
+}
+
+bool GMouseEvent::isControlDown() const {
+    return modifierDown(CONTROL_DOWN);
+}
+
+bool GMouseEvent::isMetaDown() const {
+    return modifierDown(META_DOWN);
+}
+
+bool GMouseEvent::isAltDown() const {
+    return modifierDown(ALT_DOWN);
+}
+
+bool GMouseEvent::isLeftButton() const {
+    return modifierDown(BUTTON1_DOWN);
+}
+
+bool GMouseEvent::isMiddleButton() const {
+    return modifierDown(BUTTON2_DOWN);
+}
+
+bool GMouseEvent::isRightButton() const {
+    return modifierDown(BUTTON3_DOWN);
+}
+
 std::string GMouseEvent::toString() const {
     if (!valid) {
         return "GMouseEvent(?)";
@@ -262,6 +294,22 @@ int GKeyEvent::getKeyCode() const {
         error("getKey: Event is not valid");
     }
     return keyCode;
+}
+
+bool GKeyEvent::isShiftDown() const {
+    return modifierDown(SHIFT_DOWN);
+}
+
+bool GKeyEvent::isControlDown() const {
+    return modifierDown(CONTROL_DOWN);
+}
+
+bool GKeyEvent::isMetaDown() const {
+    return modifierDown(META_DOWN);
+}
+
+bool GKeyEvent::isAltDown() const {
+    return modifierDown(ALT_DOWN);
 }
 
 std::string GKeyEvent::toString() const {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "graphics/keys.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
 
@@ -75,6 +76,9 @@ protected:
     int keyCode;
     GTimerData* gtd;
 
+    // Whether every bit of the mask is set in the modifiers.
+    bool modifierDown(int mask) const;
+
     // Copies the common fields and those of the given class from a valid event of that class, which makes
     // this event valid; leaves this event as it is for any other event.
     void convertFrom(const GEvent& other, int kind);
@@ -119,6 +123,17 @@ public:
     double getX() const;
     double getY() const;
 
+    // Whether a key was held down (see ModifierMask).
+    bool isShiftDown() const;
+    bool isControlDown() const;
+    bool isMetaDown() const;
+    bool isAltDown() const;
+    // Whether the event concerns the button: it was pressed, released or clicked, or held down during a
+    // move or a drag.
+    bool isLeftButton() const;
+    bool isMiddleButton() const;
+    bool isRightButton() const;
+
     std::string toString() const override;
 };
 
@@ -133,7 +148,14 @@ public:
 
     GWindow getGWindow() const;
     char getKeyChar() const;
+    // The key's code: its upper-case character for a letter or a digit, a KeyCode for the keys named there.
     int getKeyCode() const;
+
+    // Whether a key was held down with this one (see ModifierMask).
+    bool isShiftDown() const;
+    bool isControlDown() const;
+    bool isMetaDown() const;
+    bool isAltDown() const;
 
     std::string toString() const override;
 };

@@ -6,6 +6,7 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.event.ComponentAdapter;
 import java.awt.event.ComponentEvent;
+import java.awt.event.InputEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.KeyListener;
 import java.awt.event.MouseAdapter;
@@ -27,6 +28,11 @@ final class Canvas extends JPanel {
     private final transient GraphicsWindow window;
     /** The size the program last knew of: first the one it asked for. */
     private Dimension known;
+    /** The modifier keys held at the last press of a mouse button. */
+    private int keysAtPress;
+
+    private static final int KEYS = InputEvent.SHIFT_DOWN_MASK | InputEvent.CTRL_DOWN_MASK
+            | InputEvent.META_DOWN_MASK | InputEvent.ALT_DOWN_MASK | InputEvent.ALT_GRAPH_DOWN_MASK;
 
     Canvas(GraphicsWindow window, int width, int height) {
         super(null);
@@ -109,8 +115,23 @@ final class Canvas extends JPanel {
         });
     }
 
+    /**
+     * The modifiers are Java's extended ones, with two mendings so that a program can tell a right click:
+     * a press, release or click also names its own button, which Java leaves out once the button is up; and
+     * a release or click reports the keys held when its button went down, since Java reports the right
+     * button's release as the Meta key held and the middle one's as Alt.
+     */
     private void post(int type, MouseEvent e) {
-        window.events.post(Event.mouse(type, window.id(), e.getWhen(), e.getModifiersEx(), e.getX(), e.getY()));
+        int modifiers = e.getModifiersEx();
+        if (type == Event.MOUSE_PRESSED) {
+            keysAtPress = modifiers & KEYS;
+        } else if (type == Event.MOUSE_RELEASED || type == Event.MOUSE_CLICKED) {
+            modifiers = (modifiers & ~KEYS) | keysAtPress;
+        }
+        if (e.getButton() != MouseEvent.NOBUTTON) {
+            modifiers |= InputEvent.getMaskForButton(e.getButton());
+        }
+        window.events.post(Event.mouse(type, window.id(), e.getWhen(), modifiers, e.getX(), e.getY()));
     }
 
     private void post(int type, KeyEvent e) {

@@ -232,6 +232,46 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    /** Waits for events of the mask until one line matches the pattern; all the event lines that came. */
+    private static String eventsUntil(JarProcess jar, int mask, String pattern) throws Exception {
+        StringBuilder seen = new StringBuilder();
+        for (int i = 0; i < 50; i++) {
+            jar.send("GEvent.waitForEvent(" + mask + ")");
+            for (String line : jar.untilResult(15)) {
+                seen.append(line).append('\n');
+                if (line.matches(pattern)) {
+                    return seen.toString();
+                }
+            }
+        }
+        throw new AssertionError("no event line like " + pattern + " in " + seen);
+    }
+
+    @Test
+    public void specialKeysModifiersAndMouseButtonsArriveAsJavasKeyCodesAndModifierMasks() throws Exception {
+        try (JarProcess jar = jar("special-keys")) {
+            jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 200, 100, \"0xtop\")",
+                    "GRect.create(\"0xbg\", 200, 100)", "GObject.setColor(\"0xbg\", \"#123456\")",
+                    "GObject.setFilled(\"0xbg\", true)", "GCompound.add(\"0xtop\", \"0xbg\")");
+            Point canvas = person.find(0x123456, 15000);
+            Check.isTrue(canvas != null, "the window appears");
+            // The values the library names: Java's virtual key codes and its extended modifier masks.
+            person.click(new Point(canvas.x + 50, canvas.y + 50), java.awt.event.InputEvent.BUTTON3_DOWN_MASK);
+            String mouse = eventsUntil(jar, 256, "event:mouseClicked\\(.*");
+            Check.isTrue(mouse.matches("(?s).*event:mousePressed\\(\"0xw\", \\d+, 4096, 50, 50\\).*"
+                    + "event:mouseReleased\\(\"0xw\", \\d+, 4096, 50, 50\\).*"
+                    + "event:mouseClicked\\(\"0xw\", \\d+, 4096, 50, 50\\).*"),
+                    "a right click names the right button in its press, release and click: " + mouse);
+            person.robot.keyPress(KeyEvent.VK_SHIFT);
+            person.key(KeyEvent.VK_LEFT);
+            person.robot.keyRelease(KeyEvent.VK_SHIFT);
+            person.key(KeyEvent.VK_F1);
+            String keys = eventsUntil(jar, 32, "event:keyReleased\\(\"0xw\", \\d+, 0, 0, 112\\)");
+            Check.isTrue(keys.contains(", 64, 0, 37)"), "Shift and the left arrow: 64 and 37 in " + keys);
+            Check.isTrue(keys.matches("(?s).*event:keyPressed\\(\"0xw\", \\d+, 0, 0, 112\\).*"), "F1: 112 in " + keys);
+        }
+    }
+
     @Test
     public void aGraphicsWindowSavesWhatItShowsAsAPicture() throws Exception {
         File saved = new File(java.nio.file.Files.createTempDirectory("kivpicture").toFile(), "scene.png");

@@ -56,9 +56,14 @@ final class Person {
     }
 
     void click(Point p) {
+        click(p, InputEvent.BUTTON1_DOWN_MASK);
+    }
+
+    /** A click with the button of that mask, such as InputEvent.BUTTON3_DOWN_MASK for the right one. */
+    void click(Point p, int button) {
         robot.mouseMove(p.x, p.y);
-        robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
-        robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
+        robot.mousePress(button);
+        robot.mouseRelease(button);
         robot.waitForIdle();
     }
 
