@@ -208,10 +208,9 @@ TEST(Catalogue, RawTextsThatWouldBreakTheLineAreRefusedUnsent) {
     GWindow gw(false);
     const GObject* r = &rect;
     for (const char* text : {"say \"hi\"", "back\\slash", "two\nlines"}) {
-        EXPECT_NE(errorOf([&] { pp->createGLabel(r, text); }).find("createGLabel: "), std::string::npos);
         EXPECT_NE(errorOf([&] { pp->setFont(r, text); }).find("setFont: "), std::string::npos);
         EXPECT_NE(errorOf([&] { pp->addToRegion(gw, r, text); }).find("addToRegion: "), std::string::npos);
-        EXPECT_NE(errorOf([&] { pp->createGImage(r, text); }).find("createGImage: "), std::string::npos);
+        EXPECT_NE(errorOf([&] { pp->createGImage(r, text); }).find("GImage: "), std::string::npos);
     }
     EXPECT_EQ(transcript.lines().size(), 3u);
 }

@@ -331,7 +331,8 @@ TEST(ConsoleMode, AFontTheChannelCannotCarryIsAnErrorAndTheProgramDoesNotRun) {
     FakeBackEnd backEnd;
     ProcessResult result = runProcess(binPath("test-returns"), {}, backEnd.options({{"CPPFONT", "Serif\"-12"}}));
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Error: setConsoleFont: Can't send a text holding a double quote, a backslash or a newline\n");
+    EXPECT_EQ(result.err, "Error: setConsoleFont: A font can't hold a double quote, a backslash or a newline; name "
+                          "one as family-style-size, such as Monospaced-14: Serif\"-12\n");
     EXPECT_EQ(backEnd.commands(), Lines{});
 }
 

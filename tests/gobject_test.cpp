@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "graphics/line.h"
 #include "graphics/polygon.h"
 #include "graphics/shapes.h"
+#include "core/strings.h"
 #include "platform/platform.h"
 #include "support/error_of.h"
 #include "support/transcript.h"
@@ -365,6 +368,50 @@ TEST(GLabel, ANewLabelTakesTheDefaultFontAndAsksForItsMetrics) {
                      "GLabel.setLabel(" + id + ", \"Hello \\042you\\042\")", "GLabel.getGLabelSize(" + id + ")",
                      "GLabel.setFont(" + id + ", \"Serif-20\")", "GLabel.getGLabelSize(" + id + ")",
                      "GLabel.getFontAscent(" + id + ")", "GLabel.getFontDescent(" + id + ")"}));
+}
+
+TEST(GLabel, ATextWithQuotesBackslashesOrNewlinesArrivesWholeAndTheLabelMeasuresAsAnyOther) {
+    for (const std::string& text : {std::string("say \"hi\""), std::string("C:\\dir"), std::string("two\nlines")}) {
+        Transcript transcript(labelReplies("GDimension(40, 15)", "10", "3"));
+        GLabel label(text, 0, 20);
+        EXPECT_EQ(label.getLabel(), text);
+        EXPECT_EQ(label.getBounds(), GRectangle(0, 10, 40, 15));
+        std::string id = q(&label);
+        std::ostringstream escaped;
+        writeQuoted(escaped, text, true);
+        EXPECT_EQ(transcript.lines(),
+                  (Lines{"GLabel.create(" + id + ", \"\")", "GLabel.setLabel(" + id + ", " + escaped.str() + ")",
+                         "GLabel.setFont(" + id + ", \"Dialog-13\")", "GLabel.getGLabelSize(" + id + ")",
+                         "GLabel.getFontAscent(" + id + ")", "GLabel.getFontDescent(" + id + ")",
+                         "GObject.setLocation(" + id + ", 0, 20)"}))
+            << text;
+        EXPECT_EQ(transcript.errors(), "");
+    }
+}
+
+TEST(GraphicsTexts, AFileNameOrFontTheChannelCannotCarrySaysWhatToDoAndSendsNothing) {
+    Transcript transcript(labelReplies("GDimension(10, 15)", "10", "3"));
+    GLabel label("x");
+    const std::string cannot = " can't hold a double quote, a backslash or a newline; ";
+    struct Case {
+        std::function<void()> call;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{[] { GImage image("my \"best\".png"); },
+               "GImage: A file name" + cannot + "rename the file, or its folder, without them: my \"best\".png"},
+          Case{[&] { label.setFont("Serif\\12"); },
+               "setFont: A font" + cannot + "name one as family-style-size, such as Serif-bold-20: Serif\\12"},
+          Case{[] { getPlatform()->openFileDialog("Open", "load", "C:\\data"); },
+               "openFileDialog: A starting folder" + cannot +
+                   "give one without them, or \"\" for the current folder: C:\\data"},
+          Case{[] { getPlatform()->createSound(nullptr, "two\nlines.wav"); },
+               "Sound: A file name" + cannot + "rename the file, or its folder, without them: two\nlines.wav"}}) {
+        EXPECT_EQ(errorOf(c.call), c.message);
+    }
+    for (const std::string& line : transcript.lines()) {
+        EXPECT_TRUE(line.rfind("GLabel.", 0) == 0 || line.rfind("GObject.delete(", 0) == 0) << line;
+    }
 }
 
 TEST(GImage, TakesItsSizeFromTheBackEndOrRaisesItsError) {

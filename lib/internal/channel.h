@@ -63,6 +63,8 @@ public:
     // Between double quotes, unchanged. A double quote, a backslash or a newline in the text would change
     // what the line says, so such a text raises an error naming the operation instead of being sent.
     CommandLine& raw(const std::string& text, const std::string& operation);
+    // Whether raw can carry the text: true unless it holds a double quote, a backslash or a newline.
+    static bool carriesRaw(const std::string& text);
 
     // The whole line, closing parenthesis included.
     std::string str() const;

@@ -22,6 +22,11 @@ struct CommandForm {
 const CommandForm* commandForms();
 std::size_t commandFormCount();
 
+// Raises an error that tells what to do unless the raw form can carry a text the program chose (a file name,
+// a font): "<operation>: <what> can't hold a double quote, a backslash or a newline; <advice>: <text>".
+void requireRaw(const std::string& text, const std::string& operation, const std::string& what,
+                const std::string& advice);
+
 // Sends a command that awaits no reply. A line whose name and argument kinds are not a form of the table,
 // or whose form awaits a reply, raises an error naming the command, and nothing is sent.
 void tell(const CommandLine& command);

@@ -46,6 +46,8 @@ std::string taggedResult(const CommandLine& command, const std::string& tag) {
     return result;
 }
 
+const char renameFile[] = "rename the file, or its folder, without them";
+
 // An interactor's id leads the action events it fires back to it.
 void enterSource(GObject* gobj) {
     sourceTable().put(idOf(gobj), gobj);
@@ -170,6 +172,7 @@ void Platform::stopTimer(const GTimer& timer) {
 }
 
 void Platform::createSound(const Sound* sound, std::string filename) {
+    requireRaw(filename, "Sound", "A file name", renameFile);
     requireOk(ask(withId("Sound.create(", sound).raw(filename, "createSound")));
 }
 
@@ -314,12 +317,19 @@ void Platform::createGCompound(const GObject* gobj) {
 }
 
 GDimension Platform::createGImage(const GObject* gobj, std::string filename) {
+    requireRaw(filename, "GImage", "A file name", renameFile);
     return parseDimension(taggedResult(withId("GImage.create(", gobj).raw(filename, "createGImage"),
                                        "GDimension"));
 }
 
+// The create command carries its text raw; a text that form cannot carry arrives whole through setLabel's
+// escaped form right after, before anything measures the label.
 void Platform::createGLabel(const GObject* gobj, std::string label) {
-    tell(withId("GLabel.create(", gobj).raw(label, "createGLabel"));
+    bool raw = CommandLine::carriesRaw(label);
+    tell(withId("GLabel.create(", gobj).raw(raw ? label : "", "createGLabel"));
+    if (!raw) {
+        setLabel(gobj, label);
+    }
 }
 
 void Platform::setLabel(const GObject* gobj, std::string label) {
@@ -327,6 +337,7 @@ void Platform::setLabel(const GObject* gobj, std::string label) {
 }
 
 void Platform::setFont(const GObject* gobj, std::string font) {
+    requireRaw(font, "setFont", "A font", "name one as family-style-size, such as Serif-bold-20");
     tell(withId("GLabel.setFont(", gobj).raw(font, "setFont"));
 }
 

@@ -226,8 +226,12 @@ CommandLine& CommandLine::escaped(const std::string& text) {
     return *this;
 }
 
+bool CommandLine::carriesRaw(const std::string& text) {
+    return text.find_first_of("\"\\\n") == std::string::npos;
+}
+
 CommandLine& CommandLine::raw(const std::string& text, const std::string& operation) {
-    if (text.find_first_of("\"\\\n") != std::string::npos) {
+    if (!carriesRaw(text)) {
         error(operation + ": Can't send a text holding a double quote, a backslash or a newline");
     }
     nextArgument('r') << '"' << text << '"';

@@ -148,6 +148,14 @@ std::size_t commandFormCount() {
     return std::size(COMMANDS);
 }
 
+void requireRaw(const std::string& text, const std::string& operation, const std::string& what,
+                const std::string& advice) {
+    if (!CommandLine::carriesRaw(text)) {
+        error(operation + ": " + what + " can't hold a double quote, a backslash or a newline; " + advice + ": " +
+              text);
+    }
+}
+
 void tell(const CommandLine& command) {
     checkForm(command, false);
     sendCommand(command.str());

@@ -37,6 +37,7 @@ void Platform::clearConsole() {
 }
 
 void Platform::setConsoleFont(std::string font) {
+    requireRaw(font, "setConsoleFont", "A font", "name one as family-style-size, such as Monospaced-14");
     tell(CommandLine("PEXConsole.setFont(").raw(font, "setConsoleFont"));
 }
 

@@ -38,7 +38,7 @@ public:
 
     // File dialog and console (definitions in dialog.cpp and console.cpp). Texts sent unchanged (the mode,
     // the initial path, the font) must not hold a double quote, a backslash or a newline; such a text raises
-    // an error naming the operation.
+    // an error naming the operation and saying what to do instead.
 
     // Shows the back end's file dialog; mode is "load" or "save". The chosen name, or "" when cancelled.
     std::string openFileDialog(std::string title, std::string mode, std::string path);
@@ -63,8 +63,10 @@ public:
     // Command catalogue (definitions in catalogue.cpp). Each operation sends one command naming windows,
     // timers, objects and sounds by their ids and reads the reply its command awaits: a status reply other
     // than "ok", or a tagged reply without its tag, is raised as an error with the reply text. Texts sent
-    // unchanged (colours, fonts, regions, alignments, file names, a new label's text) must not hold a double
-    // quote, a backslash or a newline; such a text raises an error naming the operation.
+    // unchanged (colours, fonts, regions, alignments, file names) must not hold a double quote, a backslash
+    // or a newline; such a text raises an error naming the operation, and for a font or a file name saying
+    // what to do instead. A new label's text may hold anything: one the raw form cannot carry follows the
+    // create command through setLabel.
 
     // Windows. createWindow enters the window in windowTable, deleteWindow takes it out.
     void createWindow(const GWindow& gw, double width, double height, const GObject* topCompound);
