@@ -83,37 +83,32 @@ TEST_F(ConsoleBuffer, APromptIsPrintedBeforeTheLineIsAskedFor) {
     EXPECT_EQ(recorded(), (Lines{print("Name: "), getLine}));
 }
 
-TEST_F(ConsoleBuffer, ATypedLineOf1022BytesIsDeliveredWholeWithItsNewline) {
-    std::string line(1021, 'x');
-    line += 'y';
-    launch(typedLine(line) + typedLine("next"));
-    std::string got(1023, '\0');
-    in.read(&got[0], 1023);
-    EXPECT_EQ(got, line + "\n");
-    std::string next;
-    std::getline(in, next);
-    EXPECT_EQ(next, "next");
-    EXPECT_TRUE(in.good());
+TEST_F(ConsoleBuffer, ATypedLineOfAnyLengthIsDeliveredWholeWithItsNewline) {
+    for (std::size_t length : {std::size_t{1022}, std::size_t{1023}, std::size_t{5000}, std::size_t{1} << 20}) {
+        std::string line(length - 1, 'x');
+        line += 'y';
+        launch(typedLine(line) + typedLine("next"));
+        std::string got(length + 1, '\0');
+        in.read(&got[0], static_cast<std::streamsize>(length + 1));
+        EXPECT_EQ(got, line + "\n") << length;
+        std::string next;
+        std::getline(in, next);
+        EXPECT_EQ(next, "next") << length;
+        EXPECT_TRUE(in.good()) << length;
+    }
 }
 
-TEST_F(ConsoleBuffer, ATypedLineOf1023BytesOrMoreFailsTheStreamWithStringTooLong) {
-    for (std::size_t length : {std::size_t{1023}, std::size_t{5000}}) {
-        launch(typedLine(std::string(length, 'x')) + typedLine(std::string(length, 'x')));
-        std::string got;
-        in.clear();
-        EXPECT_FALSE(std::getline(in, got)) << length;
-        EXPECT_TRUE(in.bad()) << length;
-
-        in.clear();
-        in.exceptions(std::ios::badbit);
-        try {
-            std::getline(in, got);
-            ADD_FAILURE() << length;
-        } catch (const ErrorException& ex) {
-            EXPECT_EQ(ex.getMessage(), "String too long");
-        }
-        in.exceptions(std::ios::goodbit);
-    }
+TEST_F(ConsoleBuffer, ALongTypedLineReachesGetlineAndTheWordReaderWhole) {
+    std::string word(5000, 'w');
+    launch(typedLine(std::string(3000, 'a') + " " + std::string(3000, 'b')) + typedLine(word + " 42"));
+    std::string line;
+    EXPECT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, std::string(3000, 'a') + " " + std::string(3000, 'b'));
+    std::string read;
+    int number = 0;
+    EXPECT_TRUE(in >> read >> number);
+    EXPECT_EQ(read, word);
+    EXPECT_EQ(number, 42);
 }
 
 TEST_F(ConsoleBuffer, AnEmptyTypedLineIsALoneNewlineNotTheEndOfInput) {
@@ -354,6 +349,15 @@ TEST(ConsoleMode, OutputAfterTheProgramHasEndedGoesToTheStreamsOwnBuffers) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "late\n");
     EXPECT_EQ(backEnd.commands(), (Lines{print("early")}));
+}
+
+TEST(ConsoleMode, TypedLinesOfThousandsOfBytesReachGetLineAndTheWordReaderWhole) {
+    FakeBackEnd backEnd(typedLine(std::string(4000, 'a')) + typedLine(std::string(3000, 'w') + " 7"));
+    ProcessResult result = runProcess(binPath("test-long_lines"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(backEnd.commands(), (Lines{print("Line: "), getLine, print("Word and number: "), getLine,
+                                         print("4000 3000 7"), println}));
 }
 
 TEST(ConsoleMode, TheLastWindowClosingWhileALineIsAwaitedEndsTheProgramWithStatus0) {

@@ -30,7 +30,7 @@
 namespace {
 
 // The replies of the longest input fit in the pipes, so writing them all before the console reads never
-// blocks; the interesting lengths are around the 1024-byte areas anyway.
+// blocks; the interesting lengths are around the 1024-byte output area anyway.
 constexpr std::size_t largestInput = 8192;
 
 const std::string endMarker = "Fuzz.end()";
@@ -95,7 +95,7 @@ std::vector<std::string> takeCommands() {
 
 // A console that takes at most the typed lines the stand-in was given and then reports the end of
 // input, so that no read can wait for a reply that never comes. A read that fails on an event line before
-// the result leaves the result unread; one that fails on a line too long has taken it.
+// the result leaves the result unread.
 class ScriptedConsole : public ConsoleStreambuf {
 public:
     explicit ScriptedConsole(int lines) : linesLeft(lines) {}
@@ -106,14 +106,9 @@ protected:
     int_type underflow() override {
         if (linesLeft == 0) return traits_type::eof();
         linesAsked++;
-        try {
-            int_type first = ConsoleStreambuf::underflow();
-            linesLeft--;
-            return first;
-        } catch (const ErrorException& e) {
-            if (e.getMessage() == "String too long") linesLeft--;
-            throw;
-        }
+        int_type first = ConsoleStreambuf::underflow();
+        linesLeft--;
+        return first;
     }
 };
 
@@ -196,7 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (op % 7) {
         case 0:
             if (std::getline(in, word) && onlyWholeLines) {
-                while (wholeLinesRead < typed.size() && typed[wholeLinesRead].size() >= 1023) wholeLinesRead++;
                 fuzz::check(wholeLinesRead < typed.size() && word == typed[wholeLinesRead],
                             "a line read is the line typed", word);
                 wholeLinesRead++;

@@ -32,16 +32,17 @@ public:
 
 protected:
     int sync() override;
-    // Reads the next typed line; a line of 1023 bytes or more raises "String too long". Never reports end
-    // of file: an empty line yields a lone newline.
+    // Reads the next typed line, of any length, and hands it out with its newline. Never reports end of
+    // file: an empty line yields a lone newline.
     int_type underflow() override;
     // Sends the output area and then keeps c, if it is not end of file, as the first byte of the next.
     int_type overflow(int_type c) override;
 
 private:
-    static constexpr int inputSize = 1024;
     static constexpr int outputSize = 1024;
-    char buffer[inputSize + outputSize];
+    // The input area: the line being read and its newline, however long the person typed it.
+    std::string input;
+    char output[outputSize];
 };
 
 // Makes the buffer the buffer of standard input and standard output. Until uninstallConsole, and also at

@@ -2,18 +2,16 @@
 // each line split at its first "=" with nothing trimmed or unescaped, so a line can never be taken for more
 // than one entry and a key or value can hold any byte but the newline.
 //
-// ConsoleStreambuf keeps the input area in the first half of its buffer and the output area in the second,
-// so standard input and standard output can share it without disturbing each other.
+// ConsoleStreambuf keeps the input area and the output area apart, so standard input and standard output
+// can share it without disturbing each other. The input area is the typed line itself, held whole: a line
+// is the person's data, and cutting or refusing a long one would lose it.
 #include "internal/console_mode.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "collections/hashmap.h"
-#include "core/error.h"
-#include "core/sizes.h"
 #include "core/strings.h"
 #include "internal/channel.h"
 #include "internal/commands.h"
@@ -93,9 +91,9 @@ std::string getSetting(const std::string& key) {
     return settingsTable.get(key);
 }
 
-ConsoleStreambuf::ConsoleStreambuf() : buffer() {
-    setg(buffer, buffer, buffer);
-    setp(buffer + inputSize, buffer + inputSize + outputSize);
+ConsoleStreambuf::ConsoleStreambuf() : output() {
+    setg(nullptr, nullptr, nullptr);
+    setp(output, output + outputSize);
 }
 
 int ConsoleStreambuf::sync() {
@@ -103,15 +101,10 @@ int ConsoleStreambuf::sync() {
 }
 
 ConsoleStreambuf::int_type ConsoleStreambuf::underflow() {
-    // The typed line is outside input of any length; it is refused here, before it is copied, when it and
-    // its newline would not leave the input half with a byte to spare.
-    std::string line = platform->consoleGetLine();
-    if (line.size() + 1 >= detail::toSize(inputSize)) error("String too long");
-    std::memcpy(buffer, line.data(), line.size());
-    char* end = buffer + line.size();
-    *end++ = '\n';
-    setg(buffer, buffer, end);
-    return traits_type::to_int_type(buffer[0]);
+    input = platform->consoleGetLine();
+    input += '\n';
+    setg(&input[0], &input[0], &input[0] + input.size());
+    return traits_type::to_int_type(input[0]);
 }
 
 ConsoleStreambuf::int_type ConsoleStreambuf::overflow(int_type c) {
@@ -127,7 +120,7 @@ ConsoleStreambuf::int_type ConsoleStreambuf::overflow(int_type c) {
         }
     }
     if (!pending.empty()) platform->consolePrint(pending);
-    setp(buffer + inputSize, buffer + inputSize + outputSize);
+    setp(output, output + outputSize);
     if (traits_type::eq_int_type(c, traits_type::eof())) return 0;
     *pptr() = traits_type::to_char_type(c);
     pbump(1);
