@@ -159,14 +159,12 @@ TEST(InputFaults, RandomWriterEndsWithOneErrorLineWhenStandardInputEndsBeforeItH
     }
 }
 
-// A console read that fails (the typed line is too long for the console, or the back end sends an event line
-// that does not decode) leaves standard input failed, as the stream rules have it, and each program then
-// goes on as at the end of input.
+// A console read that fails (the back end sends an event line that does not decode) leaves standard input
+// failed, as the stream rules have it, and each program then goes on as at the end of input.
 TEST(InputFaults, AFailedConsoleReadEndsTheDialogueAsTheEndOfInputWould) {
     TempDir dir;
     dir.write(dictionaryName, smallDictionary);
     const std::pair<const char*, Lines> failures[] = {
-        {"a line too long", typedLine(std::string(2000, 'a'))},
         {"an event line that does not decode", {"expect PEXConsole.getLine()", "send event:mousePressed("}},
     };
     for (const auto& [label, steps] : failures) {

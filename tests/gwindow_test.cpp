@@ -249,8 +249,9 @@ TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {
     EXPECT_EQ(withBackEnd.err, "");
     Lines lines = backEnd.commands();
     ASSERT_FALSE(lines.empty());
-    // Built before the back end was started, destroyed after the program: the deletions still arrive.
-    EXPECT_EQ(lines.front().rfind("GCompound.add(", 0), 0u);
+    // Built before main, which started the back end for them, and destroyed after the program: the
+    // creations and the deletions all arrive.
+    EXPECT_EQ(lines.front().rfind("GCompound.create(", 0), 0u);
     EXPECT_EQ(lines.back().rfind("GObject.delete(", 0), 0u);
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "support/fake_backend.h"
 #include "support/process.h"
 
 TEST(Startup, ProgramNameIsTheLastComponentWithoutItsExtension) {
@@ -34,4 +38,71 @@ TEST(Startup, MainSetsTheProgramNameAndEntersTheBundleDirectory) {
     EXPECT_EQ(result.status, 3);
     std::string games = std::filesystem::canonical(dir.path() + "/Games").string();
     EXPECT_EQ(result.out, "Ladder\n" + games + "\n");
+}
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+bool startsWith(const std::string& line, const std::string& prefix) {
+    return line.compare(0, prefix.size(), prefix) == 0;
+}
+
+const Lines aClick = {"expect GEvent.waitForEvent(", "send event:mouseClicked(\"0x0\", 1, 1024, 5, 5)", "reply "};
+
+}  // namespace
+
+TEST(StartBeforeMain, AWindowMadeInStaticStorageStartsTheBackEndThatTheWholeProgramThenUses) {
+    FakeBackEnd backEnd(aClick);
+    ProcessResult result = runProcess(binPath("test-global_window"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(backEnd.errors(), "");
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "test-global_window"}));
+    Lines lines = backEnd.commands();
+    ASSERT_GE(lines.size(), 4u);
+    // The window's commands come first, the program's own output after them: one back end took them all.
+    EXPECT_TRUE(startsWith(lines[0], "GCompound.create(")) << lines[0];
+    EXPECT_TRUE(startsWith(lines[1], "GWindow.create(")) << lines[1];
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return startsWith(l, "GRect.create("); }),
+              1);
+    auto printed = std::find(lines.begin(), lines.end(), "PEXConsole.print(\"clicked\")");
+    ASSERT_NE(printed, lines.end());
+    EXPECT_EQ(*(printed + 1), "PEXConsole.println()");
+    // Then the window's objects go, as the program ends.
+    EXPECT_TRUE(std::all_of(printed + 2, lines.end(), [](const std::string& l) { return startsWith(l, "GObject.delete("); }));
+}
+
+TEST(StartBeforeMain, TheEarlyStartNamesTheProgramAndEntersItsBundleDirectoryAsMainWould) {
+    TempDir dir;
+    std::string bundle = dir.path() + "/Games/Ladder.app/Contents/MacOS";
+    std::filesystem::create_directories(bundle);
+    std::filesystem::copy_file(binPath("test-global_window"), bundle + "/Ladder.bin");
+    FakeBackEnd backEnd(aClick);
+    ProcessResult result = runProcess(bundle + "/Ladder.bin", {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "Ladder"}));
+    EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(dir.path() + "/Games").string());
+}
+
+TEST(StartBeforeMain, NoConsoleStillMeansNoBackEnd) {
+    FakeBackEnd backEnd(aClick);
+    ProcessResult result = runProcess(binPath("test-global_window"), {}, backEnd.options({{"NOCONSOLE", "t"}}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error: No back end is running to answer (console mode is off)\n");
+    EXPECT_EQ(backEnd.arguments(), Lines{}) << "no back end was started";
+}
+
+TEST(StartBeforeMain, AProgramWithItsOwnMainEndsAtItsFirstWindowWithOneErrorSayingToDefineProgramMain) {
+    for (const char* noConsole : {"", "t"}) {
+        FakeBackEnd backEnd;
+        ProcessResult result = runProcess(binPath("test-own_main"), {}, backEnd.options({{"NOCONSOLE", noConsole}}));
+        EXPECT_EQ(result.status, 1) << noConsole;
+        EXPECT_EQ(result.out, "Drawing...\n") << noConsole;
+        EXPECT_EQ(result.err,
+                  "Error: This program defines main, so the library's own main, which starts the graphics and the "
+                  "console, never runs: name your main function programMain instead\n")
+            << noConsole;
+        EXPECT_EQ(backEnd.arguments(), Lines{}) << noConsole;
+    }
 }

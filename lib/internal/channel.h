@@ -11,7 +11,7 @@
 // surface inside a stream read where exceptions are swallowed, so the channel reports it on standard error as
 // one "Error: " line and ends the process with status 1 at once.
 
-// Starts "java -jar <jar> <programName>", with the java and the jar that locateBackEnd finds, its standard
+// Starts "java -jar <jar> <programName()>", with the java and the jar that locateBackEnd finds, its standard
 // input and output joined to the channel, and switches the trace to the terminal on when PEXTRACE begins
 // with "t" in either case. When either is missing, nothing is started: the program ends at once with one
 // "Error: " line that says what is missing. Called once.
@@ -27,8 +27,12 @@ void attachChannel(int commandFd, int replyFd);
 // before a launch, and a wait for a reply ends the program.
 void detachChannel();
 
-// Writes the command text and a newline. The command text must not hold a newline. Before the back end
-// is launched (console-less mode) there is no one to tell, and nothing is written.
+// Whether the channel is joined to a back end or a peer now.
+bool channelAttached();
+
+// Writes the command text and a newline. The command text must not hold a newline. Without a channel (in
+// console-less mode, or after detachChannel) there is no one to tell, and nothing is written; before any
+// channel was attached, startBeforeMain (internal/startup.h) decides first.
 void sendCommand(const std::string& text);
 
 // The next reply line, without its newline; a carriage return before the newline stays in the line.

@@ -3,11 +3,17 @@
 
 #include <string>
 
-// The program's name as the back end is told it, set once at the start of main.
-extern std::string programName;
+// The program's start. The library's main does it, but a window or shape made in static storage sends its
+// first command before main has run, and a program that defines its own main never runs the library's:
+// startBeforeMain deals with both.
 
-// The folder that holds the running program, set at the start of main from runningProgramFolder.
-extern std::string programFolder;
+// The program's name as the back end is told it: empty until the start sets it from the first argument.
+// Made on first use, so that it is there whenever the start comes, even before main.
+std::string& programName();
+
+// The folder that holds the running program, set by the start from runningProgramFolder; made on first
+// use, as the name is.
+std::string& programFolder();
 
 // Where the system says the running program's file is (on Linux, /proc/self/exe), or else where the first
 // argument names it, when it holds a "/": that file's folder. The empty string when neither tells.
@@ -19,5 +25,22 @@ std::string programNameFor(const std::string& argv0);
 // The directory that holds the application bundle named in a first argument, or the empty string when the
 // argument names no bundle (or names it without a directory before it).
 std::string bundleDirectoryOf(const std::string& argv0);
+
+// The start's first steps, done once, by whichever comes first, main or startBeforeMain: the program name
+// and the program's folder from the first argument, and a move into the directory of the application bundle it names (a directory
+// that cannot be entered is ignored).
+void startProgram(const std::string& argv0);
+
+// Said by the library's main once it has begun: from then on a command with no back end to take it is
+// dropped, as console-less mode wants.
+void enterMain();
+
+// For a command that finds no channel attached, none ever having been (a channel attached and let go, such
+// as a test's peer, drops commands). Before the library's main has begun, the command comes from an object
+// made in static storage: unless NOCONSOLE selects console-less mode, the back end is started now, as main
+// would start it (main then uses it and starts no other), and the answer is true. A program that defined
+// its own main never runs the library's: that ends the program with one "Error: " line saying to define
+// programMain instead. False when the command is to be dropped.
+bool startBeforeMain();
 
 #endif

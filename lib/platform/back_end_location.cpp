@@ -45,7 +45,7 @@ std::string findJar(std::string& problem) {
     if (isFile(jarName)) return jarName;
     std::vector<Place> lookedIn = {{workingDirectory(), "the working directory"}};
     std::vector<Place> further;
-    if (!programFolder.empty()) further.push_back({programFolder, "beside the program"});
+    if (!programFolder().empty()) further.push_back({programFolder(), "beside the program"});
     for (const std::string& folder : installedDataFolders()) further.push_back({folder, "kiv's installed files"});
     for (const Place& place : further) {
         auto same = [&place](const Place& earlier) { return earlier.folder == place.folder; };

@@ -31,8 +31,15 @@ namespace {
 
 int commandFd = -1;
 int replyFd = -1;
+bool everAttached = false;
 bool traceEnabled = false;
-std::ofstream traceStream;
+
+// Made on first use and never destroyed: a launch may come before this file's static initialisation (see
+// startBeforeMain), and commands still go out from the destructors of objects in static storage.
+std::ofstream& traceStream() {
+    static std::ofstream* stream = new std::ofstream();
+    return *stream;
+}
 
 const char backEndName[] = "the back end (java -jar kiv.jar)";
 
@@ -66,7 +73,7 @@ void writeToStandardError(const std::string& text) {
 }
 
 void trace(const char* direction, const std::string& line) {
-    if (traceEnabled) traceStream << direction << line << std::endl;
+    if (traceEnabled) traceStream() << direction << line << std::endl;
 }
 
 // A pipe whose descriptors are above the standard three, so that the child's dup2 onto 0 and 1 can never
@@ -90,7 +97,7 @@ bool makePipe(int fds[2]) {
     close(command[1]);
     close(reply[0]);
     close(reply[1]);
-    execl(backEnd.java.c_str(), "java", "-jar", backEnd.jar.c_str(), programName.c_str(), static_cast<char*>(nullptr));
+    execl(backEnd.java.c_str(), "java", "-jar", backEnd.jar.c_str(), programName().c_str(), static_cast<char*>(nullptr));
     // The child must never return into the program, and must not flush the program's buffers a second time.
     writeToStandardError("Could not exec kiv.jar: " + backEnd.java + ": " + std::strerror(errno) + "\n");
     _exit(127);
@@ -112,9 +119,10 @@ void writeAll(const char* data, std::size_t size) {
 
 void launchBackEnd() {
     const char* traceSetting = std::getenv("PEXTRACE");
-    if (traceStream.is_open()) traceStream.close();
-    traceStream.clear();
-    traceStream.open("/dev/tty", std::ios::out | std::ios::trunc);
+    std::ofstream& stream = traceStream();
+    if (stream.is_open()) stream.close();
+    stream.clear();
+    stream.open("/dev/tty", std::ios::out | std::ios::trunc);
     traceEnabled = traceSetting != nullptr && startsWith(toLowerCase(traceSetting), "t");
 
     // Without the back end there is no console to run in, so a failure here ends the program.
@@ -136,6 +144,7 @@ void launchBackEnd() {
 void attachChannel(int commands, int replies) {
     detachChannel();
     signal(SIGPIPE, SIG_IGN);
+    everAttached = true;
     commandFd = commands;
     replyFd = replies;
 }
@@ -146,8 +155,12 @@ void detachChannel() {
     commandFd = replyFd = -1;
 }
 
+bool channelAttached() {
+    return commandFd >= 0;
+}
+
 void sendCommand(const std::string& text) {
-    if (commandFd < 0) return;
+    if (commandFd < 0 && (everAttached || !startBeforeMain())) return;
     writeAll(text.data(), text.size());
     writeAll("\n", 1);
     trace("-> ", text);

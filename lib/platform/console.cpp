@@ -22,7 +22,12 @@ namespace {
 
 Platform* const platform = getPlatform();
 
-HashMap<std::string, std::string> settingsTable;
+// Made on first use: the settings may be read before this file's static initialisation (see
+// startBeforeMain).
+HashMap<std::string, std::string>& settingsTable() {
+    static HashMap<std::string, std::string>* table = new HashMap<std::string, std::string>();
+    return *table;
+}
 
 ConsoleStreambuf* installedConsole = nullptr;
 std::streambuf* ownInputBuffer = nullptr;
@@ -73,7 +78,7 @@ bool consoleModeSelected() {
 }
 
 void loadSettings() {
-    settingsTable = HashMap<std::string, std::string>();
+    settingsTable() = HashMap<std::string, std::string>();
     const char* home = std::getenv("HOME");
     if (home == nullptr) return;
     std::ifstream file(std::string(home) + "/.kiv");
@@ -81,14 +86,14 @@ void loadSettings() {
     while (std::getline(file, line)) {
         std::string::size_type equals = line.find('=');
         if (equals == std::string::npos) continue;
-        settingsTable.put(line.substr(0, equals), line.substr(equals + 1));
+        settingsTable().put(line.substr(0, equals), line.substr(equals + 1));
     }
 }
 
 std::string getSetting(const std::string& key) {
     const char* value = std::getenv(key.c_str());
     if (value != nullptr) return value;
-    return settingsTable.get(key);
+    return settingsTable().get(key);
 }
 
 ConsoleStreambuf::ConsoleStreambuf() : output() {

@@ -55,7 +55,7 @@ std::vector<std::string> installedDataFolders() {
             prefixes.push_back(prefixHolding(installedHeader,
                                              std::string(KIV_INSTALL_INCLUDEDIR) + "/kiv/platform/installation.h"));
         }
-        prefixes.push_back(prefixHolding(programFolder, KIV_INSTALL_BINDIR));
+        prefixes.push_back(prefixHolding(programFolder(), KIV_INSTALL_BINDIR));
     }
     std::vector<std::string> candidates;
     for (const std::string& prefix : prefixes) {

@@ -1,6 +1,4 @@
 // The process entry point of every program built on the library, and the top-level error report.
-#include <unistd.h>
-
 #include <iostream>
 #include <new>
 #include <optional>
@@ -31,23 +29,24 @@ int runMain(int /*argc*/, char** /*argv*/) {
     }
 }
 
+// Its presence tells the start that this main is the program's (see startBeforeMain).
+void libraryMainMarker() {}
+
 int main(int argc, char** argv) {
-    std::string argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-    programName = programNameFor(argv0);
-    programFolder = runningProgramFolder(argv0);
-    // A bundle whose directory cannot be entered still runs, from where it was started.
-    std::string bundleDirectory = bundleDirectoryOf(argv0);
-    if (!bundleDirectory.empty() && chdir(bundleDirectory.c_str()) != 0) {
-    }
+    startProgram(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    enterMain();
 
     endOnBrokenStandardOutput();
 
     // Console mode: settings first, then the back end, then the console in place, then its font, so the
-    // font is set before the program prints anything.
+    // font is set before the program prints anything. A window made in static storage may have started the
+    // back end already, with the settings read first, as here.
     std::optional<ConsoleStreambuf> console;
     if (consoleModeSelected()) {
-        loadSettings();
-        launchBackEnd();
+        if (!channelAttached()) {
+            loadSettings();
+            launchBackEnd();
+        }
         console.emplace();
         installConsole(&*console);
         std::string font = getSetting("CPPFONT");

@@ -1,15 +1,74 @@
+// The program's start, from main or, for a window made in static storage, from its first command. Static
+// initialisation runs the program's own files first, before the library's, so everything a start before
+// main touches is made on first use (the name and folder here, the channel's trace, the settings).
 #include "internal/startup.h"
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <memory>
 
 #include "core/files.h"
 #include "core/sizes.h"
+#include "internal/channel.h"
+#include "internal/console_mode.h"
 
-std::string programName;
-std::string programFolder;
+// Defined beside the library's main, in its object file, which a program that defines its own main leaves
+// out of its link. Declared weak here, the reference does not pull that file in, and stays null without it.
+// Without weak references the library's main is taken to be there.
+#if defined(__GNUC__)
+[[gnu::weak]] void libraryMainMarker();
+#endif
+
+namespace {
+
+bool started = false;
+bool mainEntered = false;
+
+bool libraryMainLinked() {
+#if defined(__GNUC__)
+    return &libraryMainMarker != nullptr;
+#else
+    return true;
+#endif
+}
+
+// The first argument, as main would be given it, from the system's record of the command line; the empty
+// string where there is none (on systems without /proc).
+std::string firstArgument() {
+    std::ifstream commandLine("/proc/self/cmdline", std::ios::binary);
+    std::string argv0;
+    std::getline(commandLine, argv0, '\0');
+    return argv0;
+}
+
+// Ends a program with its own main at its first command. _exit, because exit would destroy the program's
+// objects in static storage, whose commands would come back here; what the program printed is flushed first.
+[[noreturn]] void ownMainFound() {
+    std::cout.flush();
+    std::fflush(nullptr);
+    static const char message[] =
+        "Error: This program defines main, so the library's own main, which starts the graphics and the "
+        "console, never runs: name your main function programMain instead\n";
+    ssize_t written = write(2, message, sizeof message - 1);
+    (void)written;
+    _exit(1);
+}
+
+}  // namespace
+
+std::string& programName() {
+    static std::string* name = new std::string();
+    return *name;
+}
+
+std::string& programFolder() {
+    static std::string* folder = new std::string();
+    return *folder;
+}
 
 std::string runningProgramFolder(const std::string& argv0) {
     char link[4096];
@@ -32,4 +91,28 @@ std::string bundleDirectoryOf(const std::string& argv0) {
     if (index == std::string::npos) return "";
     while (index > 0 && argv0[index] != '/') index--;
     return argv0.substr(0, index);
+}
+
+void startProgram(const std::string& argv0) {
+    if (started) return;
+    started = true;
+    programName() = programNameFor(argv0);
+    programFolder() = runningProgramFolder(argv0);
+    std::string bundleDirectory = bundleDirectoryOf(argv0);
+    if (!bundleDirectory.empty() && chdir(bundleDirectory.c_str()) != 0) {
+    }
+}
+
+void enterMain() {
+    mainEntered = true;
+}
+
+bool startBeforeMain() {
+    if (mainEntered) return false;
+    if (!libraryMainLinked()) ownMainFound();
+    if (!consoleModeSelected()) return false;
+    startProgram(firstArgument());
+    loadSettings();
+    launchBackEnd();
+    return true;
 }

@@ -7,6 +7,6 @@
 
 int programMain() {
     char cwd[4096];
-    std::cout << programName << "\n" << (getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
+    std::cout << programName() << "\n" << (getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
     return 3;
 }

@@ -97,7 +97,7 @@ void FakeBackEndTest::TearDown() {
 void FakeBackEndTest::launch(const std::vector<std::string>& steps) {
     backEnd.setScript(steps + std::vector<std::string>{"expect Test.sync()", "reply "});
     backEnd.useInThisProcess();
-    programName = "channel-test";
+    programName() = "channel-test";
     launchBackEnd();
 }
 
