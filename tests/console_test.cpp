@@ -360,6 +360,20 @@ TEST(ConsoleMode, TypedLinesOfThousandsOfBytesReachGetLineAndTheWordReaderWhole)
                                          print("4000 3000 7"), println}));
 }
 
+TEST(ConsoleMode, AnUncaughtErrorAlsoShowsInTheConsoleAfterTheOutputWhileStandardErrorKeepsItsOneLine) {
+    FakeBackEnd backEnd;
+    ProcessResult result = runProcess(binPath("test-fails_after_output"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error: getLine: Something went wrong\n");
+    EXPECT_EQ(backEnd.commands(), (Lines{print("Lines so far: 3"), println, print("Next line: "),
+                                         "PEXConsole.printError(\"Error: getLine: Something went wrong\")"}));
+
+    ProcessResult onTerminal = runProcess(binPath("test-fails_after_output"), {}, terminalMode());
+    EXPECT_EQ(onTerminal.status, 1);
+    EXPECT_EQ(onTerminal.out, "Lines so far: 3\nNext line: ");
+    EXPECT_EQ(onTerminal.err, "Error: getLine: Something went wrong\n");
+}
+
 TEST(ConsoleMode, TheLastWindowClosingWhileALineIsAwaitedEndsTheProgramWithStatus0) {
     FakeBackEnd backEnd(typedLine("dog") + Lines{"expect PEXConsole.getLine()", "send event:lastWindowClosed"});
     ProcessResult result = runProcess(binPath("test-echo"), {}, backEnd.options());

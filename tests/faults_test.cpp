@@ -520,14 +520,15 @@ TEST(BackEndGone, RandomWriterEndsWithOneErrorLineWhereverTheBackEndGoesAway) {
         "random-writer", answers, {"PEXConsole.print(\"Processing file...\")", "PEXConsole.print(\"abab"}, dir);
 }
 
-TEST(BackEndGone, ADictionaryFaultInConsoleModeIsReportedOnTheTerminalAndNothingIsSent) {
+TEST(BackEndGone, ADictionaryFaultInConsoleModeIsReportedOnTheTerminalAndInTheConsoleAlone) {
     TempDir dir;
     dir.write(dictionaryName, "DAWG");
     FakeBackEnd backEnd(typedLine("cat"));
     ProcessResult result = runProcess(binPath("word-ladder"), {}, inDirectory(dir, backEnd.options()));
     expectEnd(result, 1, "Error: Improperly formed lexicon file " + dictionaryName + "\n", "console mode");
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(backEnd.commands(), Lines{});
+    EXPECT_EQ(backEnd.commands(),
+              Lines{"PEXConsole.printError(\"Error: Improperly formed lexicon file " + dictionaryName + "\")"});
 }
 
 // The reader of standard output going away, on the plain terminal.

@@ -49,6 +49,10 @@ private:
 // exit when the process ends another way, the streams keep it.
 void installConsole(ConsoleStreambuf* console);
 
+// When a console is installed: delivers output still waiting in it, then shows the line in the console set
+// apart as an error, so that a person who sees only the console window sees the program's error report.
+void showInConsole(const std::string& errorLine);
+
 // Delivers output still waiting in the console buffer and gives the standard streams their own buffers
 // back, so they never refer to a console buffer that is gone. Does nothing when no console is installed.
 void uninstallConsole();

@@ -96,6 +96,7 @@ constexpr CommandForm COMMANDS[] = {
     {"PEXConsole.clear", "", NO_REPLY},
     {"PEXConsole.getLine", "", AWAITS_REPLY},
     {"PEXConsole.print", "e", NO_REPLY},
+    {"PEXConsole.printError", "e", NO_REPLY},
     {"PEXConsole.println", "", NO_REPLY},
     {"PEXConsole.setFont", "r", NO_REPLY},
     {"PEXConsole.setSize", "dd", NO_REPLY},

@@ -60,6 +60,10 @@ void Platform::consolePrintln() {
     tell(CommandLine("PEXConsole.println("));
 }
 
+void Platform::consolePrintError(std::string line) {
+    tell(CommandLine("PEXConsole.printError(").escaped(line));
+}
+
 void clearConsole() {
     platform->clearConsole();
 }
@@ -147,6 +151,12 @@ void installConsole(ConsoleStreambuf* console) {
     installedConsole = console;
     std::cin.rdbuf(console);
     std::cout.rdbuf(console);
+}
+
+void showInConsole(const std::string& errorLine) {
+    if (installedConsole == nullptr) return;
+    installedConsole->pubsync();
+    platform->consolePrintError(errorLine);
 }
 
 void uninstallConsole() {

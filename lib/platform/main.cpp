@@ -13,8 +13,10 @@
 
 namespace {
 
-// The one form in which a program's failure reaches the user.
+// The one form in which a program's failure reaches the user: on standard error, and in console mode in the
+// console window too, where a program started from an IDE or a file manager shows its only output.
 void reportError(const std::string& message) {
+    showInConsole("Error: " + message);
     std::cerr << "Error: " << message << std::endl;
 }
 

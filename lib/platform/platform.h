@@ -50,6 +50,8 @@ public:
     // Prints the text in the console, escaped for the channel; no newline is added.
     void consolePrint(std::string text);
     void consolePrintln();
+    // Shows a line in the console on a line of its own, set apart from the output as an error is.
+    void consolePrintError(std::string line);
 
     // Events (definitions in events.cpp). Queued events come first, whatever the mask; the mask only
     // tells the back end which events to deliver when the queue is empty.

@@ -29,6 +29,11 @@ final class ConsoleCommands {
             console.print(bytes.decode(a.bytes(0)));
             return null;
         });
+        c.add("PEXConsole.printError", "e", false, here, a -> {
+            console.print(bytes.drain());
+            console.printError(a.text(0));
+            return null;
+        });
         c.add("PEXConsole.println", "", false, here, a -> {
             console.print(bytes.drain());
             console.println();

@@ -11,6 +11,9 @@ public interface Console {
 
     void println();
 
+    /** A line to show set apart from the output, on a line of its own: the program's error report. */
+    void printError(String line);
+
     void clear();
 
     void setFont(String name);

@@ -9,6 +9,14 @@ public interface ConsoleView {
     /** Text the program wrote, to go at the end of the output; empty text shows the console all the same. */
     void consolePrinted(String text);
 
+    /**
+     * The program's error report, to go on a line of its own after the output, set apart from it; a view
+     * that cannot set text apart shows it as output.
+     */
+    default void consoleErrorPrinted(String line) {
+        consolePrinted(line + "\n");
+    }
+
     void consoleCleared();
 
     void consoleFontChanged(String font);

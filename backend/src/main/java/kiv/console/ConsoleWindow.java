@@ -54,6 +54,9 @@ import kiv.graphics.WindowLife;
  * it ends the program (see {@link WindowLife}) and the console's input. When the program ends, the window
  * stays, with its output, until the person closes it, and its title says that the program has ended.
  *
+ * <p>The program's error report, when it ends with one, goes after the output on a line of its own, in red
+ * (see {@link ErrorLines}).
+ *
  * <p>Known limits: no colours or styles in the output; a tab is shown as the text area's tab stop; the
  * typed line is sent as UTF-8.
  */
@@ -62,6 +65,7 @@ public final class ConsoleWindow implements ConsoleView {
     private final WindowLife life;
     private final ShownConsole console;
     private final ScrollBack scrollBack;
+    private final ErrorLines errorLines = new ErrorLines();
 
     private final Object lock = new Object();
     private final StringBuilder pending = new StringBuilder();
@@ -104,6 +108,12 @@ public final class ConsoleWindow implements ConsoleView {
             queueFlush();
         }
         ensureShown();
+    }
+
+    @Override
+    public void consoleErrorPrinted(String line) {
+        ensureShown();
+        SwingThread.later(() -> showError(line));
     }
 
     @Override
@@ -197,6 +207,7 @@ public final class ConsoleWindow implements ConsoleView {
         document = new PlainDocument();
         document.setDocumentFilter(new InputFilter());
         area = new JTextArea(document, "", 25, 80);
+        area.setUI(errorLines);
         area.setFont(Fonts.parse(askedFont == null ? "Monospaced-14" : askedFont));
         area.setLineWrap(false);
         area.setMargin(new java.awt.Insets(4, 6, 4, 6));
@@ -330,6 +341,26 @@ public final class ConsoleWindow implements ConsoleView {
         if (area.getSelectionStart() == area.getSelectionEnd()) {
             area.setCaretPosition(document.getLength());
         }
+    }
+
+    /** Puts the error line after the output, which goes first, on a line of its own; runs on the Swing thread. */
+    private void showError(String line) {
+        flush();
+        writing = true;
+        try {
+            boolean lineStart = inputStart == 0 || document.getText(inputStart - 1, 1).equals("\n");
+            int start = lineStart ? inputStart : inputStart + 1;
+            String text = (lineStart ? "" : "\n") + line + "\n";
+            document.insertString(inputStart, text, null);
+            inputStart += text.length();
+            errorLines.add(document, start, start + line.length());
+        } catch (BadLocationException impossible) {
+            throw new AssertionError(impossible);
+        } finally {
+            writing = false;
+        }
+        area.setCaretPosition(document.getLength());
+        area.repaint();
     }
 
     /**

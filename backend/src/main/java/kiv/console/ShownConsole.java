@@ -52,6 +52,11 @@ public final class ShownConsole implements Console {
     }
 
     @Override
+    public void printError(String line) {
+        tell(v -> v.consoleErrorPrinted(line));
+    }
+
+    @Override
     public void clear() {
         tell(ConsoleView::consoleCleared);
     }

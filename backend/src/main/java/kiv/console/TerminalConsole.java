@@ -46,6 +46,10 @@ public final class TerminalConsole implements Console {
         out.println();
     }
 
+    /** The program's standard error, the same terminal, has the line already. */
+    @Override
+    public void printError(String line) {}
+
     @Override
     public void clear() {
         // A terminal's scroll-back belongs to the person; it is not cleared.

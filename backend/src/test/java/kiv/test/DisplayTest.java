@@ -499,6 +499,43 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    /** How many pixels of the text area, painted as it is now, are clearly red; by the line of text. */
+    private static int[] redPixelsByLine(JTextArea area, int lines) {
+        int[] red = new int[lines];
+        SwingThread.await(() -> {
+            BufferedImage image = new BufferedImage(area.getWidth(), area.getHeight(), BufferedImage.TYPE_INT_RGB);
+            java.awt.Graphics2D g = image.createGraphics();
+            area.paint(g);
+            g.dispose();
+            int lineHeight = area.getFontMetrics(area.getFont()).getHeight();
+            int top = area.getInsets().top;
+            for (int y = top; y < Math.min(image.getHeight(), top + lines * lineHeight); y++) {
+                for (int x = 0; x < image.getWidth(); x++) {
+                    int rgb = image.getRGB(x, y);
+                    if (((rgb >> 16) & 0xFF) > 120 && ((rgb >> 8) & 0xFF) < 60 && (rgb & 0xFF) < 60) {
+                        red[(y - top) / lineHeight]++;
+                    }
+                }
+            }
+        });
+        return red;
+    }
+
+    @Test
+    public void theProgramsErrorShowsInRedOnALineOfItsOwnAfterTheOutputAndBeforeTheEnd() throws Exception {
+        try (Harness h = harness(new Harness(new File("."), 1000))) {
+            h.send("PEXConsole.print(\"Lines so far: 3\")", "PEXConsole.println()", "PEXConsole.print(\"Next: \")",
+                    "PEXConsole.printError(\"Error: getLine: Something went wrong\")");
+            h.backend.inputClosed();
+            JTextArea area = showConsole(h);
+            Check.equal("Lines so far: 3\nNext: \nError: getLine: Something went wrong\n", shown(h), "what the console shows");
+            int[] red = redPixelsByLine(area, 3);
+            Check.equal(0, red[0] + red[1], "red in the output's lines");
+            Check.isTrue(red[2] > 50, "the error line is red: " + red[2] + " red pixels");
+            SwingThread.await(() -> Check.equal("console-test [program ended]", h.window.frame().getTitle(), "title"));
+        }
+    }
+
     @Test
     public void fontSizeAndTheProgramsEndShowInTheConsoleWindow() throws Exception {
         try (Harness h = harness(new Harness(new File("."), 1000))) {

@@ -60,6 +60,13 @@ public final class ScriptedConsole implements Console {
         shown.append('\n');
     }
 
+    /** An error line shows between square brackets, so that a test can tell it from output. */
+    @Override
+    public synchronized void printError(String line) {
+        appear();
+        shown.append("[").append(line).append("]\n");
+    }
+
     @Override
     public synchronized void clear() {
         appear();
