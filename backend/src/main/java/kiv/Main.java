@@ -41,8 +41,9 @@ import java.util.concurrent.BlockingQueue;
  *
  * <h2>Known limits</h2>
  * Output is shown as UTF-8 (other bytes as ISO-8859-1); the console keeps its last
- * {@code -Dkiv.console.maxLines} lines (20000 by default); windows are placed by the window manager, so
- * without one they all open at the top left of the screen.
+ * {@code -Dkiv.console.maxLines} lines (20000 by default); windows are placed by the window manager (the
+ * console beside the graphics windows already shown), so without one they all open at the top left of the
+ * screen.
  */
 public final class Main {
     private static final String END = new String("end of input");

@@ -2,6 +2,9 @@ package kiv.console;
 
 import java.awt.BorderLayout;
 import java.awt.Dimension;
+import java.awt.Frame;
+import java.awt.GraphicsEnvironment;
+import java.awt.Rectangle;
 import java.awt.Toolkit;
 import java.awt.event.ActionEvent;
 import java.awt.event.KeyEvent;
@@ -10,6 +13,8 @@ import java.awt.event.WindowEvent;
 import java.io.File;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.concurrent.atomic.AtomicBoolean;
 import javax.swing.AbstractAction;
 import javax.swing.Action;
@@ -50,7 +55,10 @@ import kiv.graphics.WindowLife;
  * hundred thousand lines costs a handful of updates, and only the last {@link ScrollBack#maxLines} lines are
  * kept, with a note at the top saying how many went.
  *
- * <p>Life. The window appears with the first print, clear or read (not for a font or a size alone). Closing
+ * <p>Life. The window appears with the first print, clear or read (not for a font or a size alone). When the
+ * program's graphics windows are on the screen by then, it opens beside them (see {@link Placement}) and
+ * leaves the keyboard where it is, so that keys meant for a graphics window never become console input; the
+ * person clicks the console to type there. Closing
  * it ends the program (see {@link WindowLife}) and the console's input. When the program ends, the window
  * stays, with its output, until the person closes it, and its title says that the program has ended.
  *
@@ -221,7 +229,16 @@ public final class ConsoleWindow implements ConsoleView {
         if (askedSize != null) {
             frame.setSize(askedSize);
         }
-        frame.setLocationByPlatform(true);
+        List<Rectangle> graphics = graphicsWindows();
+        Rectangle place = Placement.beside(GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds(),
+                graphics, frame.getWidth(), frame.getHeight());
+        if (place != null) {
+            frame.setBounds(place);
+        } else {
+            frame.setLocationByPlatform(true);
+        }
+        // A graphics window keeps the keyboard it has: keys meant for it must never become console input.
+        frame.setAutoRequestFocus(graphics.isEmpty());
         frame.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosed(WindowEvent e) {
@@ -236,6 +253,17 @@ public final class ConsoleWindow implements ConsoleView {
         frame.setVisible(true);
         life.opened();
         area.requestFocusInWindow();
+    }
+
+    /** Where the program's graphics windows stand on the screen: every other frame shown. */
+    private List<Rectangle> graphicsWindows() {
+        List<Rectangle> shown = new ArrayList<>();
+        for (Frame f : Frame.getFrames()) {
+            if (f != frame && f.isShowing()) {
+                shown.add(f.getBounds());
+            }
+        }
+        return shown;
     }
 
     private JMenuBar menu() {

@@ -536,6 +536,105 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    /** The commands of a graphics window 0xw whose canvas, 200 by 100, is all one colour: #123456. */
+    private static final String[] WINDOW = {"GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 200, 100, \"0xtop\")",
+        "GRect.create(\"0xbg\", 200, 100)", "GObject.setColor(\"0xbg\", \"#123456\")",
+        "GObject.setFilled(\"0xbg\", true)", "GCompound.add(\"0xtop\", \"0xbg\")"};
+
+    /** Waits until the condition holds on the Swing thread; fails when it does not within 10 s. */
+    private static void waitUntil(java.util.function.BooleanSupplier condition, String what) {
+        boolean[] holds = new boolean[1];
+        for (int i = 0; i < 200 && !holds[0]; i++) {
+            SwingThread.await(() -> holds[0] = condition.getAsBoolean());
+            if (!holds[0]) {
+                Person.pause(50);
+            }
+        }
+        Check.isTrue(holds[0], what + " within 10 s");
+    }
+
+    /** The frame of a graphics window once it is on the screen with the keyboard, as a new window is. */
+    private static JFrame focusedGraphicsWindow(Harness h, String id) {
+        JFrame[] frame = new JFrame[1];
+        waitUntil(() -> {
+            kiv.graphics.GraphicsWindow w = h.backend.view().windows().window(id);
+            frame[0] = w == null ? null : w.frame();
+            return frame[0] != null && frame[0].isFocused();
+        }, "the new graphics window is shown with the keyboard");
+        return frame[0];
+    }
+
+    /** The characters of the key-typed events for the window that arrive, waiting until there are that many. */
+    private static String keysTyped(Harness h, String id, int count) {
+        StringBuilder typed = new StringBuilder();
+        java.util.regex.Pattern typedKey = java.util.regex.Pattern.compile(
+                "event:keyTyped\\(\"" + id + "\", \\d+, \\d+, (\\d+), \\d+\\)");
+        for (int i = 0; i < 200 && typed.length() < count; i++) {
+            h.send("GEvent.getNextEvent(32)");
+            for (String line : h.replies()) {
+                java.util.regex.Matcher m = typedKey.matcher(line);
+                if (m.matches()) {
+                    typed.append((char) Integer.parseInt(m.group(1)));
+                }
+            }
+            if (typed.length() < count) {
+                Person.pause(50);
+            }
+        }
+        return typed.toString();
+    }
+
+    @Test
+    public void theConsoleOpensBesideTheGraphicsWindowWithoutTakingItsKeyboard() throws Exception {
+        try (Harness h = harness(new Harness(new File("."), 1000))) {
+            h.send(WINDOW);
+            JFrame graphics = focusedGraphicsWindow(h, "0xw");
+            h.send("PEXConsole.print(\"Score: 0\")", "PEXConsole.println()");
+            showConsole(h);
+            person.type("ab");
+            Check.equal("ab", keysTyped(h, "0xw", 2), "the keys typed reach the graphics window");
+            Check.isTrue(graphics.isFocused(), "the graphics window still has the keyboard");
+            Check.equal("Score: 0\n", shown(h), "nothing typed went into the console");
+            SwingThread.await(() -> {
+                Rectangle g = graphics.getBounds();
+                Rectangle c = h.window.frame().getBounds();
+                Rectangle screen = java.awt.GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+                Check.isTrue(!g.intersects(c), "the console " + c + " is beside the graphics window " + g);
+                Check.isTrue(screen.contains(c), "the console " + c + " is on the screen " + screen);
+            });
+        }
+    }
+
+    @Test
+    public void requestFocusTakesTheKeyboardBackFromTheConsole() throws Exception {
+        try (Harness h = harness(new Harness(new File("."), 1000))) {
+            h.send(WINDOW);
+            JFrame graphics = focusedGraphicsWindow(h, "0xw");
+            h.send("PEXConsole.print(\"Press a key in the window\")", "PEXConsole.println()");
+            JTextArea area = showConsole(h);
+            person.click(centre(area));
+            waitUntil(() -> h.window.frame().isFocused(), "a click gives the console the keyboard");
+            h.send("GWindow.requestFocus(\"0xw\")");
+            waitUntil(graphics::isFocused, "requestFocus gives the graphics window the keyboard");
+            person.type("k");
+            Check.equal("k", keysTyped(h, "0xw", 1), "the key typed reaches the graphics window");
+            Check.equal("Press a key in the window\n", shown(h), "nothing typed went into the console");
+        }
+    }
+
+    @Test
+    public void aConsoleThatOpensAsTheWindowDoesCoversNoneOfIt() throws Exception {
+        try (JarProcess jar = jar("beside")) {
+            List<String> lines = new ArrayList<>(List.of(WINDOW));
+            lines.add("PEXConsole.print(\"At once\")");
+            lines.add("PEXConsole.println()");
+            jar.send(lines.toArray(new String[0]));
+            Check.isTrue(person.find(0x123456, 15000) != null, "the graphics window appears");
+            int shown = person.settledCount(0x123456, 15000);
+            Check.equal(200 * 100, shown, "pixels of the graphics window's canvas shown");
+        }
+    }
+
     @Test
     public void fontSizeAndTheProgramsEndShowInTheConsoleWindow() throws Exception {
         try (Harness h = harness(new Harness(new File("."), 1000))) {

@@ -89,6 +89,34 @@ final class Person {
     }
 
     /**
+     * How many screen pixels have exactly this colour once the screen has settled: the same count on two
+     * looks in a row, half a second apart, with a window besides the one of that colour shown (the console's
+     * white). Fails when the screen does not settle in time.
+     */
+    int settledCount(int rgb, long millis) {
+        long until = System.currentTimeMillis() + millis;
+        int last = -1;
+        do {
+            BufferedImage s = screen();
+            int count = 0;
+            boolean white = false;
+            for (int y = 0; y < s.getHeight(); y++) {
+                for (int x = 0; x < s.getWidth(); x++) {
+                    int p = s.getRGB(x, y) & 0xFFFFFF;
+                    count += p == rgb ? 1 : 0;
+                    white |= p == 0xFFFFFF;
+                }
+            }
+            if (white && count == last) {
+                return count;
+            }
+            last = white ? count : -1;
+            robot.delay(500);
+        } while (System.currentTimeMillis() < until);
+        throw new AssertionError("the screen did not settle within " + millis + " ms");
+    }
+
+    /**
      * Waits until a new window covers a good part of what the screen showed before (a caret's blink is no
      * such change), then a moment more for it to take the keyboard; fails when none appears in time.
      */
