@@ -4,6 +4,7 @@ import java.awt.BorderLayout;
 import java.awt.Dimension;
 import java.awt.Frame;
 import java.awt.GraphicsEnvironment;
+import java.awt.Point;
 import java.awt.Rectangle;
 import java.awt.Toolkit;
 import java.awt.event.ActionEvent;
@@ -18,6 +19,7 @@ import java.util.List;
 import java.util.concurrent.atomic.AtomicBoolean;
 import javax.swing.AbstractAction;
 import javax.swing.Action;
+import javax.swing.JCheckBoxMenuItem;
 import javax.swing.JFileChooser;
 import javax.swing.JFrame;
 import javax.swing.JMenu;
@@ -26,6 +28,7 @@ import javax.swing.JMenuItem;
 import javax.swing.JOptionPane;
 import javax.swing.JScrollPane;
 import javax.swing.JTextArea;
+import javax.swing.JViewport;
 import javax.swing.KeyStroke;
 import javax.swing.WindowConstants;
 import javax.swing.text.AbstractDocument;
@@ -61,6 +64,9 @@ import kiv.graphics.WindowLife;
  * person clicks the console to type there. Closing
  * it ends the program (see {@link WindowLife}) and the console's input. When the program ends, the window
  * stays, with its output, until the person closes it, and its title says that the program has ended.
+ *
+ * <p>Long lines wrap at the window's edge, at a blank where there is one; the View menu turns wrapping off,
+ * and new output then still brings the view back to the lines' starts.
  *
  * <p>The program's error report, when it ends with one, goes after the output on a line of its own, in red
  * (see {@link ErrorLines}).
@@ -217,7 +223,10 @@ public final class ConsoleWindow implements ConsoleView {
         area = new JTextArea(document, "", 25, 80);
         area.setUI(errorLines);
         area.setFont(Fonts.parse(askedFont == null ? "Monospaced-14" : askedFont));
-        area.setLineWrap(false);
+        // Long lines wrap at a blank where they can, so that every line is read without scrolling sideways;
+        // the View menu turns that off.
+        area.setLineWrap(true);
+        area.setWrapStyleWord(true);
         area.setMargin(new java.awt.Insets(4, 6, 4, 6));
         frame = new JFrame(ended ? programName + " [program ended]" : programName);
         frame.setDefaultCloseOperation(WindowConstants.DISPOSE_ON_CLOSE);
@@ -299,8 +308,17 @@ public final class ConsoleWindow implements ConsoleView {
                 area.selectAll();
             }
         }, KeyStroke.getKeyStroke(KeyEvent.VK_A, shortcut)));
+        JMenu view = new JMenu("View");
+        view.setMnemonic(KeyEvent.VK_V);
+        JCheckBoxMenuItem wrap = new JCheckBoxMenuItem("Wrap Long Lines", true);
+        wrap.addActionListener(e -> {
+            area.setLineWrap(wrap.isSelected());
+            showEnd();
+        });
+        view.add(wrap);
         bar.add(file);
         bar.add(edit);
+        bar.add(view);
         return bar;
     }
 
@@ -367,8 +385,24 @@ public final class ConsoleWindow implements ConsoleView {
             writing = false;
         }
         if (area.getSelectionStart() == area.getSelectionEnd()) {
-            area.setCaretPosition(document.getLength());
+            showEnd();
         }
+    }
+
+    /**
+     * Shows the end of the text and the starts of its lines: with wrapping off, the caret at the end of a
+     * long line would leave the view scrolled sideways, every line's start hidden. The caret's own scrolling
+     * happens once the text area has taken its new size, so the view is moved back after that.
+     */
+    private void showEnd() {
+        area.setCaretPosition(document.getLength());
+        SwingThread.later(() -> {
+            JViewport viewport = (JViewport) area.getParent();
+            Point at = viewport.getViewPosition();
+            if (at.x != 0) {
+                viewport.setViewPosition(new Point(0, at.y));
+            }
+        });
     }
 
     /** Puts the error line after the output, which goes first, on a line of its own; runs on the Swing thread. */
@@ -387,7 +421,7 @@ public final class ConsoleWindow implements ConsoleView {
         } finally {
             writing = false;
         }
-        area.setCaretPosition(document.getLength());
+        showEnd();
         area.repaint();
     }
 

@@ -635,6 +635,59 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    /** Where the console's view stands: how far it is scrolled sideways and whether it can be at all. */
+    private static int[] sideways(JTextArea area) {
+        int[] view = new int[2];
+        SwingThread.await(() -> {
+            javax.swing.JScrollPane pane = (javax.swing.JScrollPane) area.getParent().getParent();
+            view[0] = ((javax.swing.JViewport) area.getParent()).getViewPosition().x;
+            view[1] = pane.getHorizontalScrollBar().isVisible() ? 1 : 0;
+        });
+        return view;
+    }
+
+    @Test
+    public void longLinesWrapInTheConsoleAndWithWrappingTurnedOffTheViewStillShowsTheLinesStarts() throws Exception {
+        try (Harness h = harness(new Harness(new File("."), 1000))) {
+            String words = "The quick brown fox jumps over the lazy dog. ".repeat(12);
+            h.send("PEXConsole.print(\"" + words + "\")", "PEXConsole.println()");
+            JTextArea area = showConsole(h);
+            shown(h);
+            SwingThread.await(() -> {
+                try {
+                    double first = area.modelToView2D(0).getY();
+                    double last = area.modelToView2D(words.length() - 1).getY();
+                    Check.isTrue(last > first, "the long line goes on below its start");
+                } catch (javax.swing.text.BadLocationException e) {
+                    throw new AssertionError(e);
+                }
+            });
+            Check.equal(0, sideways(area)[1], "no sideways scroll bar while lines wrap");
+
+            javax.swing.JCheckBoxMenuItem[] wrap = new javax.swing.JCheckBoxMenuItem[1];
+            SwingThread.await(() -> {
+                javax.swing.JMenuBar bar = h.window.frame().getJMenuBar();
+                for (int i = 0; i < bar.getMenuCount(); i++) {
+                    for (Component c : bar.getMenu(i).getMenuComponents()) {
+                        if (c instanceof javax.swing.JCheckBoxMenuItem
+                                && ((javax.swing.JCheckBoxMenuItem) c).getText().equals("Wrap Long Lines")) {
+                            wrap[0] = (javax.swing.JCheckBoxMenuItem) c;
+                        }
+                    }
+                }
+                Check.isTrue(wrap[0] != null && wrap[0].isSelected(), "a menu item that says lines wrap");
+                wrap[0].doClick();
+            });
+            h.send("PEXConsole.print(\"" + words + "\")", "PEXConsole.print(\"and on\")");
+            shown(h);
+            Check.equal(1, sideways(area)[1], "a sideways scroll bar once wrapping is off");
+            Check.equal(0, sideways(area)[0], "the view shows the lines' starts after the long line");
+            h.send("PEXConsole.println()", "PEXConsole.print(\"short\")", "PEXConsole.println()");
+            shown(h);
+            Check.equal(0, sideways(area)[0], "and after the next output");
+        }
+    }
+
     @Test
     public void fontSizeAndTheProgramsEndShowInTheConsoleWindow() throws Exception {
         try (Harness h = harness(new Harness(new File("."), 1000))) {
