@@ -61,9 +61,9 @@ import kiv.graphics.WindowLife;
  * <p>Life. The window appears with the first print, clear or read (not for a font or a size alone). When the
  * program's graphics windows are on the screen by then, it opens beside them (see {@link Placement}) and
  * leaves the keyboard where it is, so that keys meant for a graphics window never become console input; the
- * person clicks the console to type there. Closing
- * it ends the program (see {@link WindowLife}) and the console's input. When the program ends, the window
- * stays, with its output, until the person closes it, and its title says that the program has ended.
+ * person clicks the console to type there. Closing it ends the program (see {@link WindowLife}) and the
+ * console's input. When the program ends, the window stays, with its output, until the person closes it,
+ * and its title says that the program has ended.
  *
  * <p>Long lines wrap at the window's edge, at a blank where there is one; the View menu turns wrapping off,
  * and new output then still brings the view back to the lines' starts.
@@ -71,8 +71,8 @@ import kiv.graphics.WindowLife;
  * <p>The program's error report, when it ends with one, goes after the output on a line of its own, in red
  * (see {@link ErrorLines}).
  *
- * <p>Known limits: no colours or styles in the output; a tab is shown as the text area's tab stop; the
- * typed line is sent as UTF-8.
+ * <p>Known limits: no colours or styles in the output besides the error report's red; a tab is shown as the
+ * text area's tab stop; the typed line is sent as UTF-8.
  */
 public final class ConsoleWindow implements ConsoleView {
     private final String programName;
