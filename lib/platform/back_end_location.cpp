@@ -10,13 +10,19 @@
 #include <memory>
 #include <vector>
 
-#include "core/files.h"
 #include "internal/installed_files.h"
 #include "internal/startup.h"
+#include "platform/platform.h"
 
 namespace {
 
 const char jarName[] = "kiv.jar";
+
+// Asks the platform itself rather than the file module, whose pointer to it is set by that module's static
+// initialisation: a window made in static storage may start the back end before that has run.
+bool isFile(const std::string& name) {
+    return getPlatform()->isFile(name);
+}
 
 // A folder looked in for the jar, and what it is to the person reading the list.
 struct Place {
