@@ -2,6 +2,7 @@ package kiv.graphics;
 
 import java.awt.BorderLayout;
 import java.awt.Component;
+import java.awt.Container;
 import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.awt.Graphics2D;
@@ -14,6 +15,7 @@ import java.awt.event.WindowEvent;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.HashSet;
 import java.util.LinkedHashMap;
@@ -33,6 +35,7 @@ import javax.swing.JMenuItem;
 import javax.swing.JOptionPane;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
+import javax.swing.SwingUtilities;
 import javax.swing.WindowConstants;
 import kiv.SavedFiles;
 import kiv.events.Event;
@@ -57,6 +60,8 @@ public final class GraphicsWindow {
     private JFrame frame;
     private boolean closed;
     private WindowLife life;
+    /** The size a person gave the content in a view without a frame; null until one did. */
+    private Dimension personSize;
 
     GraphicsWindow(SceneWindow record, EventQueue events) {
         this.record = record;
@@ -173,6 +178,61 @@ public final class GraphicsWindow {
         return image;
     }
 
+    /**
+     * What the canvas shows without the interactors on it, as a picture of the canvas's size: the very
+     * painting of the canvas on the screen, for a view that shows the interactors as controls of its own.
+     */
+    public BufferedImage drawing() {
+        int w = Math.max(1, canvas.getWidth());
+        int h = Math.max(1, canvas.getHeight());
+        BufferedImage image = new BufferedImage(w, h, BufferedImage.TYPE_INT_RGB);
+        Graphics2D g = image.createGraphics();
+        g.setColor(canvas.getBackground());
+        g.fillRect(0, 0, w, h);
+        record.paint(g);
+        g.dispose();
+        return image;
+    }
+
+    /** Where the layout puts the canvas and every interactor of the window now. */
+    public WindowLayout layout() {
+        placeInteractors();
+        List<WindowLayout.Placed> controls = new ArrayList<>();
+        collectPlaced(root, controls);
+        return new WindowLayout(root.getWidth(), root.getHeight(), canvas.getBounds(), controls);
+    }
+
+    private void collectPlaced(Container c, List<WindowLayout.Placed> out) {
+        for (Component child : c.getComponents()) {
+            InteractorObj o = InteractorObj.of(child);
+            if (o != null) {
+                Rectangle r = SwingUtilities.convertRectangle(c, child.getBounds(), root);
+                out.add(new WindowLayout.Placed(o, r, child.isVisible() && c.isVisible()));
+            } else if (child instanceof Container) {
+                collectPlaced((Container) child, out);
+            }
+        }
+    }
+
+    /**
+     * A person made the window's content this size in a view without a frame: the canvas takes what the
+     * regions leave, as in a resized frame, and the program hears of it when the canvas's size changed.
+     */
+    public void resizeByPerson(int width, int height) {
+        Dimension before = canvas.getSize();
+        personSize = new Dimension(Math.max(1, width), Math.max(1, height));
+        root.setSize(personSize);
+        root.doLayout();
+        for (JPanel p : regions.values()) {
+            p.doLayout();
+        }
+        record.canvasShown(canvas.getWidth(), canvas.getHeight());
+        if (!canvas.getSize().equals(before)) {
+            placeInteractors();
+            events.post(Event.window(Event.WINDOW_RESIZED, record.id, System.currentTimeMillis()));
+        }
+    }
+
     void setTitle(String t) {
         if (frame != null) {
             frame.setTitle(t);
@@ -267,7 +327,7 @@ public final class GraphicsWindow {
         if (frame != null) {
             frame.pack();
         } else {
-            root.setSize(root.getPreferredSize());
+            root.setSize(personSize != null ? personSize : root.getPreferredSize());
             root.doLayout();
             for (JPanel p : regions.values()) {
                 p.doLayout();

@@ -25,6 +25,7 @@ public final class InteractorObj extends GObj {
     static final int MAX_COLUMNS = 10_000;
 
     final JComponent component;
+    private final Scene scene;
     String actionCommand;
     /** Set while the program changes the control, so that its listeners stay quiet. */
     private boolean programChange;
@@ -33,30 +34,46 @@ public final class InteractorObj extends GObj {
     /** The window whose region holds the control, when it stands in one. */
     SceneWindow regionWindow;
 
-    private InteractorObj(String id, JComponent component, String actionCommand) {
+    private InteractorObj(String id, JComponent component, String actionCommand, Scene scene) {
         super(id);
         this.component = component;
         this.actionCommand = actionCommand;
+        this.scene = scene;
         component.setSize(component.getPreferredSize());
+        component.putClientProperty(InteractorObj.class, this);
+    }
+
+    /** The interactor whose control this is, or null for any other component. */
+    public static InteractorObj of(java.awt.Component c) {
+        Object o = c instanceof JComponent ? ((JComponent) c).getClientProperty(InteractorObj.class) : null;
+        return o instanceof InteractorObj ? (InteractorObj) o : null;
+    }
+
+    /**
+     * The Swing control. A view other than the Swing windows reads its state from it, and carries out a
+     * person's change by changing it on the Swing thread, so that the listeners here post the event.
+     */
+    public JComponent component() {
+        return component;
     }
 
     static InteractorObj button(String id, String label, Scene scene) {
         JButton b = new JButton(label);
-        InteractorObj o = new InteractorObj(id, b, label);
+        InteractorObj o = new InteractorObj(id, b, label, scene);
         b.addActionListener(e -> o.fire(scene));
         return o;
     }
 
     static InteractorObj checkBox(String id, String label, Scene scene) {
         JCheckBox b = new JCheckBox(label);
-        InteractorObj o = new InteractorObj(id, b, label);
+        InteractorObj o = new InteractorObj(id, b, label, scene);
         b.addActionListener(e -> o.fire(scene));
         return o;
     }
 
     static InteractorObj slider(String id, int min, int max, int value, Scene scene) {
         JSlider s = new JSlider(Math.min(min, max), Math.max(min, max), clamp(value, min, max));
-        InteractorObj o = new InteractorObj(id, s, "");
+        InteractorObj o = new InteractorObj(id, s, "", scene);
         s.addChangeListener(e -> o.fire(scene));
         return o;
     }
@@ -64,14 +81,14 @@ public final class InteractorObj extends GObj {
     static InteractorObj textField(String id, int columns, Scene scene) {
         // Swing multiplies the columns by a character's width in an int, so very many would overflow the size.
         JTextField t = new JTextField(Math.max(1, Math.min(columns, MAX_COLUMNS)));
-        InteractorObj o = new InteractorObj(id, t, "");
+        InteractorObj o = new InteractorObj(id, t, "", scene);
         t.addActionListener(e -> o.fire(scene));
         return o;
     }
 
     static InteractorObj chooser(String id, Scene scene) {
         JComboBox<String> c = new JComboBox<>();
-        InteractorObj o = new InteractorObj(id, c, "");
+        InteractorObj o = new InteractorObj(id, c, "", scene);
         c.addActionListener(e -> o.fire(scene));
         return o;
     }
@@ -95,6 +112,7 @@ public final class InteractorObj extends GObj {
             programChange = false;
         }
         resize();
+        scene.interactorChanged(this);
     }
 
     void resize() {

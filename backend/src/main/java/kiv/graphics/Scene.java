@@ -184,6 +184,11 @@ public final class Scene {
         tell(v -> v.regionAligned(w, region, a));
     }
 
+    /** The program changed what an interactor shows (its value, text, items or selection). */
+    void interactorChanged(InteractorObj o) {
+        tell(v -> v.interactorChanged(o));
+    }
+
     /** Marks the scene changed; the views catch up once the waiting commands are done. */
     void changed() {
         if (!refreshQueued) {

@@ -33,6 +33,12 @@ public interface SceneView {
     void regionAligned(SceneWindow window, String region, String alignment);
 
     /**
+     * The program changed what an interactor shows; its Swing control already shows it, so only views that
+     * draw controls of their own need this.
+     */
+    default void interactorChanged(InteractorObj interactor) {}
+
+    /**
      * What the canvases show has changed: paint them again. Comes once for a burst of commands, after them;
      * {@code interactorsMoved} says whether interactors on a canvas (in a compound, or in CENTER) came, went
      * or moved.
