@@ -1,14 +1,20 @@
 package kiv;
 
 import java.io.File;
+import java.io.IOException;
 import java.io.PrintStream;
+import java.io.UncheckedIOException;
+import java.nio.file.Path;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.function.Function;
+import kiv.browser.BrowserView;
 import kiv.console.Console;
 import kiv.console.ConsoleWindow;
 import kiv.console.ShownConsole;
 import kiv.console.TerminalConsole;
 import kiv.events.EventQueue;
 import kiv.graphics.GraphicsCommands;
+import kiv.graphics.Pictures;
 import kiv.graphics.Scene;
 import kiv.graphics.SwingWindows;
 import kiv.graphics.WindowLife;
@@ -27,7 +33,9 @@ import kiv.protocol.Catalogue;
  *
  * <p>The models the commands change, the {@link Scene} and the console, are shown to a person by a
  * {@link View}: the {@link SwingView}, with frames on the screen when there is a display and without them
- * (for measuring and pictures only) when there is none. Without a display the console is the terminal.
+ * (for measuring, layout and pictures only) when there is none, and the {@link BrowserView}, the same
+ * windows in a web page, when it is chosen or there is no display. The console is in the Swing view with a
+ * display, in the page when the page was chosen, and on the terminal otherwise.
  */
 public final class Backend {
     private final EventQueue events = new EventQueue();
@@ -35,8 +43,22 @@ public final class Backend {
     private final Scene scene;
     private final Console console;
     private final SwingView view;
+    private final BrowserView browser;
     private final ProgramLife life;
     private final Dispatcher dispatcher;
+    private final Complaints complaints;
+    private final Path pictures;
+    private final AtomicBoolean ending = new AtomicBoolean();
+
+    /** Whether the program is shown in a web page too, and from when. */
+    public enum Browser {
+        /** No page. */
+        OFF,
+        /** Graphics in a page, from the first window on; the console stays where it is. */
+        FIRST_WINDOW,
+        /** Console and graphics in a page, from the start, and nothing on the screen. */
+        ALL
+    }
 
     /** What a back end is made of; tests give their own streams, console and exit. */
     public static final class Setup {
@@ -54,30 +76,57 @@ public final class Backend {
          * the console is a window with a display and the terminal without one.
          */
         public Function<WindowLife, Console> console;
+        public Browser browser = Browser.OFF;
+        /** Where a picture of every window is saved when the program ends; null for none. */
+        public Path pictures;
     }
 
     public Backend(Setup setup) {
-        Complaints complaints = new Complaints(setup.errors);
+        complaints = new Complaints(setup.errors);
+        pictures = setup.pictures;
         life = new ProgramLife(setup.replies, events, setup.exit);
         scene = new Scene(events);
+        boolean inPage = setup.browser == Browser.ALL;
+        boolean display = setup.display && !inPage;
         ConsoleWindow consoleWindow = null;
         if (setup.console != null) {
             console = setup.console.apply(life.windowLife(true));
-        } else if (setup.display) {
+        } else if (display || inPage) {
             ShownConsole shown = new ShownConsole();
-            consoleWindow = new ConsoleWindow(setup.programName, life.windowLife(true), setup.consoleLines, shown);
+            if (display) {
+                consoleWindow = new ConsoleWindow(setup.programName, life.windowLife(true), setup.consoleLines, shown);
+            }
             console = shown;
         } else {
             console = TerminalConsole.open();
         }
-        view = new SwingView(new SwingWindows(events, setup.display, life.windowLife(false)), consoleWindow);
+        SwingWindows swing = new SwingWindows(events, display, life.windowLife(false));
+        view = new SwingView(swing, consoleWindow);
         show(view);
+        if (setup.browser != Browser.OFF) {
+            BrowserView.Setup page = new BrowserView.Setup();
+            page.events = events;
+            page.swing = swing;
+            page.windowLife = life.windowLife(false);
+            page.console = inPage && console instanceof ShownConsole ? (ShownConsole) console : null;
+            page.consoleLife = life.windowLife(true);
+            page.programName = setup.programName;
+            page.terminal = setup.errors;
+            page.complain = complaints::say;
+            browser = new BrowserView(page);
+            show(browser);
+            if (inPage) {
+                browser.start();
+            }
+        } else {
+            browser = null;
+        }
         dispatcher = new Dispatcher(catalogue, setup.replies, complaints);
-        new GraphicsCommands(scene, setup.directory, setup.display).register(catalogue);
+        new GraphicsCommands(scene, setup.directory, display).register(catalogue);
         new ConsoleCommands(console, life).register(catalogue);
         new WaitingCommands(events, setup.replies, life, setup.directory, complaints).register(catalogue);
-        new FileDialog(setup.display, console, setup.directory).register(catalogue);
-        life.register(catalogue, scene);
+        new FileDialog(display, console, setup.directory).register(catalogue);
+        life.register(catalogue, scene, this::programEnding);
     }
 
     /** Lets a view show the scene, and the console when it is shown by views. */
@@ -94,6 +143,11 @@ public final class Backend {
 
     public SwingView view() {
         return view;
+    }
+
+    /** The web page's view, or null when there is none. */
+    public BrowserView browser() {
+        return browser;
     }
 
     public Console console() {
@@ -125,6 +179,34 @@ public final class Backend {
      */
     public void endOfInput() {
         inputClosed();
+        programEnding();
         life.exitUnlessWindowsStay();
+    }
+
+    /**
+     * What happens once, when the program ends or shuts its graphics down: the pictures of its windows are
+     * saved, if asked for, and the web page is told.
+     */
+    private void programEnding() {
+        if (!ending.compareAndSet(false, true)) {
+            return;
+        }
+        SwingThread.settle();
+        if (pictures != null) {
+            try {
+                SwingThread.await(() -> {
+                    try {
+                        Pictures.save(view.windows().windows(), pictures);
+                    } catch (IOException e) {
+                        throw new UncheckedIOException(e);
+                    }
+                });
+            } catch (UncheckedIOException e) {
+                complaints.say("could not save the pictures in " + pictures + ": " + e.getCause().getMessage());
+            }
+        }
+        if (browser != null) {
+            browser.programEnded();
+        }
     }
 }

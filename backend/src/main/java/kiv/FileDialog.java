@@ -3,13 +3,14 @@ package kiv;
 import java.io.File;
 import javax.swing.JFileChooser;
 import kiv.console.Console;
+import kiv.console.ShownConsole;
 import kiv.console.TerminalConsole;
 import kiv.protocol.Bytes;
 import kiv.protocol.Catalogue;
 
 /**
  * File.openFileDialog: asks a person for a file name, with a Swing file chooser when there is a display and
- * on the terminal when there is none. The mode "save" asks for a file to write, anything else for one to
+ * in the console when there is none (the terminal, or the console of the web page). The mode "save" asks for a file to write, anything else for one to
  * read. The initial path may name a directory or a file; a relative one is taken from the program's
  * directory. Cancelling gives the empty text, and so does a back end with neither a display nor a terminal.
  */
@@ -31,7 +32,7 @@ final class FileDialog {
 
     private String ask(String title, String mode, String path) throws InterruptedException {
         if (!display) {
-            if (console instanceof TerminalConsole) {
+            if (console instanceof TerminalConsole || console instanceof ShownConsole) {
                 console.print(title + ": ");
                 String line = console.readLine();
                 return line == null ? "" : line.strip();

@@ -5,6 +5,8 @@ import java.io.File;
 import java.io.FileOutputStream;
 import java.io.FileDescriptor;
 import java.io.IOException;
+import java.nio.file.Path;
+import java.util.Locale;
 import java.util.concurrent.ArrayBlockingQueue;
 import java.util.concurrent.BlockingQueue;
 
@@ -31,8 +33,12 @@ import java.util.concurrent.BlockingQueue;
  * <h2>Corner cases</h2>
  * <ul>
  * <li>No display (no DISPLAY on Linux, a headless Java runtime, or -Dkiv.display=false): the console is the
- * terminal the program was started from, and graphics commands are answered without drawing; sizes of
- * labels and interactors are still measured.</li>
+ * terminal the program was started from, and the first graphics window starts a web page that shows the
+ * windows, whose address is printed on the terminal ({@link kiv.browser.BrowserView}).</li>
+ * <li>KIV_VIEW, in the environment or in ~/.kiv ({@link Settings}): "browser" shows the console and the
+ * windows in the web page, display or not; "swing" never starts the page. KIV_PICTURES names a folder
+ * where a PNG picture of every window is saved when the program ends
+ * ({@link kiv.graphics.Pictures}).</li>
  * <li>When the program ends, its windows stay until the person closes them; the console's title then says
  * the program has ended. Without any window open, the back end ends with the program.</li>
  * <li>Ids are the program's pointers and may be reused once an object is deleted: a create command for an id
@@ -50,13 +56,36 @@ public final class Main {
 
     private Main() {}
 
+    /** The view KIV_VIEW asks for: the page, Swing alone (OFF), or null for the choice by the display. */
+    static Backend.Browser browserChoice(String setting, Complaints complaints) {
+        switch (setting.strip().toLowerCase(Locale.ROOT)) {
+            case "browser": return Backend.Browser.ALL;
+            case "swing": return Backend.Browser.OFF;
+            case "": return null;
+            default:
+                complaints.say("KIV_VIEW is browser or swing, not " + setting + "; the display decides");
+                return null;
+        }
+    }
+
     public static void main(String[] args) throws InterruptedException {
         String programName = args.length > 0 ? new File(args[0]).getName() : "kiv";
-        boolean display = DisplayCheck.available();
+        Settings settings = Settings.ofThisProcess();
+        Complaints complaints = new Complaints(System.err);
+        Backend.Browser browser = browserChoice(settings.get("KIV_VIEW"), complaints);
+        boolean display = browser != Backend.Browser.ALL && DisplayCheck.available();
         if (!display) {
             System.setProperty("java.awt.headless", "true");
+            if (browser == null) {
+                browser = Backend.Browser.FIRST_WINDOW;
+            }
         }
         Backend.Setup setup = new Backend.Setup();
+        setup.browser = browser == null ? Backend.Browser.OFF : browser;
+        String pictures = settings.get("KIV_PICTURES");
+        if (!pictures.isEmpty()) {
+            setup.pictures = Path.of(pictures);
+        }
         setup.replies = new Replies(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out), 1 << 16));
         setup.display = display;
         setup.programName = programName;

@@ -35,8 +35,10 @@ final class ProgramLife {
         this.exit = exit;
     }
 
-    void register(Catalogue c, Scene scene) {
+    /** The program's end; {@code ending} runs first, while the windows are still there. */
+    void register(Catalogue c, Scene scene, Runnable ending) {
         c.add("GWindow.exitGraphics", "", false, Catalogue.Where.COMMAND_THREAD, a -> {
+            ending.run();
             SwingThread.await(scene::closeAll);
             exit.run();
             return null;

@@ -1,0 +1,822 @@
+package kiv.browser;
+
+import java.awt.Rectangle;
+import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
+import java.io.IOException;
+import java.io.PrintStream;
+import java.lang.reflect.InvocationTargetException;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashMap;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.function.Supplier;
+import javax.swing.SwingUtilities;
+import kiv.View;
+import kiv.console.ConsoleView;
+import kiv.console.ShownConsole;
+import kiv.events.Event;
+import kiv.events.EventQueue;
+import kiv.graphics.Fonts;
+import kiv.graphics.GraphicsWindow;
+import kiv.graphics.InteractorObj;
+import kiv.graphics.SceneView;
+import kiv.graphics.SceneWindow;
+import kiv.graphics.SwingWindows;
+import kiv.graphics.WindowLayout;
+
+/**
+ * The program in a web page: its graphics windows, and its console when the console is shown here, served
+ * on this machine's loopback address to any browser that has the address kiv.jar printed (see
+ * {@link PageServer} and {@link Gate} for who may ask).
+ *
+ * <h2>How the page is drawn</h2>
+ * A window's canvas is a picture painted by the same code that paints the Swing canvas, into an image, so
+ * that the page shows the very pixels a Swing window shows, fonts and all. The windows' layout, their
+ * interactors' places included, is the Swing layout's, read from the {@link SwingWindows} that this view is
+ * shown beside (without frames when there is no display); the page puts real HTML controls there. After
+ * every change the {@link FramePump} paints each window again, and a window whose pixels changed gets a new
+ * frame, which the page fetches once it has drawn the last: a page that falls behind skips frames instead of
+ * piling them up.
+ *
+ * <h2>What goes to the page</h2>
+ * News goes to every open page as one JSON object per server-sent event, with a "kind":
+ * "hello" (program, whether the console is here), "open" (id, title), "layout" (id, w, h, canvas
+ * [x, y, w, h], controls [{id, kind, x, y, w, h, visible, what the control shows}]), "control" (a control
+ * the program changed), "frame" (id, n), "title", "focus", "close" (id), "console", "print" (text),
+ * "clear", "font" (css), "size" (w, h), "reading" (on), "consoleClosed" and "ended". A page that connects
+ * late, or again, is first sent all of the state, so it shows what the others show.
+ *
+ * <h2>What comes back</h2>
+ * What a person does arrives as {@link Form} lines (field "t" says what), and goes where the same act in a
+ * Swing window goes: mouse and key events into the event queue, as a Swing canvas posts them
+ * ({@link BrowserKeys}); a change to a control onto its Swing control ({@link Controls}); a typed line into
+ * the {@link ShownConsole}; a closed window or console to the {@link kiv.graphics.WindowLife} it reports to.
+ *
+ * <h2>Life</h2>
+ * The server starts with the view or, when only graphics are shown here, with the first window, and then
+ * prints the address on the terminal, once. When the program ends the pages are told so and the server
+ * stops; the pages keep showing what they showed. The windows shown here then count as closed, so kiv.jar
+ * ends with the program: a page cannot keep it alive.
+ */
+public final class BrowserView implements View {
+    /** How much of the console's output the view keeps for pages that connect late, in characters. */
+    static final int TRANSCRIPT = 1 << 20;
+
+    /** What a view is given: the places it reports to and where its address is printed. */
+    public static final class Setup {
+        public EventQueue events;
+        /** The Swing windows beside this view, whose layout and painting the page shows. */
+        public SwingWindows swing;
+        public kiv.graphics.WindowLife windowLife;
+        /** The console shown in the page, or null when the console is elsewhere. */
+        public ShownConsole console;
+        public kiv.graphics.WindowLife consoleLife;
+        public String programName = "kiv";
+        /** Where the one line with the page's address goes: the program's terminal. */
+        public PrintStream terminal = System.err;
+        /** Where the view says what it could not do. */
+        public java.util.function.Consumer<String> complain = m -> {};
+    }
+
+    /** A window as the page shows it. Guarded by the view's lock. */
+    private static final class PageWindow {
+        final SceneWindow record;
+        String layout;
+        Map<String, InteractorObj> controls = new HashMap<>();
+        byte[] frame;
+        long frameNumber;
+        int[] pixels;
+        int frameWidth;
+
+        PageWindow(SceneWindow record) {
+            this.record = record;
+        }
+    }
+
+    private final Setup setup;
+    private final SceneFace sceneFace = new SceneFace();
+    private final ConsoleFace consoleFace;
+    private final Object lock = new Object();
+    private final Map<String, PageWindow> windows = new LinkedHashMap<>();
+    private final List<PageStream> streams = new ArrayList<>();
+    private final StringBuilder transcript = new StringBuilder();
+    private final StringBuilder pendingOutput = new StringBuilder();
+    private final FramePump pump = new FramePump(this::update);
+    private boolean consoleShown;
+    private boolean consoleClosed;
+    private boolean reading;
+    private boolean ended;
+    private boolean scenePainted = true;
+    private String consoleFont;
+    private String consoleSize;
+    private PageServer server;
+    private boolean startFailed;
+
+    public BrowserView(Setup setup) {
+        this.setup = setup;
+        consoleFace = setup.console == null ? null : new ConsoleFace();
+    }
+
+    @Override
+    public SceneView scene() {
+        return sceneFace;
+    }
+
+    @Override
+    public ConsoleView console() {
+        return consoleFace;
+    }
+
+    /**
+     * Starts the server, unless it runs already, and prints the page's address on the terminal. Returns
+     * whether the page can be shown.
+     */
+    public boolean start() {
+        synchronized (lock) {
+            if (server != null || startFailed) {
+                return server != null;
+            }
+            PageServer s = new PageServer(this);
+            try {
+                s.start();
+            } catch (IOException e) {
+                startFailed = true;
+                setup.complain.accept("could not start the web page: " + e.getMessage());
+                return false;
+            }
+            server = s;
+        }
+        String what = consoleFace != null ? "console and windows" : "windows";
+        setup.terminal.println("The program's " + what + " are in a web page: open " + server.address()
+                + " in a browser on this machine.");
+        setup.terminal.flush();
+        return true;
+    }
+
+    /** The page's address, or null before the server runs; for tests. */
+    public String address() {
+        synchronized (lock) {
+            return server == null ? null : server.address();
+        }
+    }
+
+    /**
+     * The program has ended: the pages get what it did last and are told it has ended, and the server
+     * stops. Call after the Swing thread has caught up with the program's commands.
+     */
+    public void programEnded() {
+        synchronized (lock) {
+            if (ended) {
+                return;
+            }
+        }
+        update();
+        pump.stop();
+        List<PageWindow> shown;
+        boolean console;
+        synchronized (lock) {
+            ended = true;
+            reading = false;
+            broadcast(new Json().put("kind", "ended").toString());
+            for (PageStream s : streams) {
+                s.end();
+            }
+            shown = new ArrayList<>(windows.values());
+            windows.clear();
+            console = consoleShown;
+            consoleShown = false;
+        }
+        for (int i = 0; i < shown.size(); i++) {
+            setup.windowLife.closedByProgram();
+        }
+        if (console) {
+            setup.consoleLife.closedByProgram();
+        }
+        PageServer s;
+        synchronized (lock) {
+            s = server;
+        }
+        if (s != null) {
+            s.stop();
+        }
+    }
+
+    // ---- The page's requests, on the server's threads.
+
+    void connect(PageStream stream) {
+        synchronized (lock) {
+            if (ended) {
+                stream.offer(new Json().put("kind", "ended").toString());
+                stream.end();
+                return;
+            }
+            stream.offer(new Json().put("kind", "hello").put("program", setup.programName)
+                    .put("console", consoleFace != null).toString());
+            for (Map.Entry<String, PageWindow> e : windows.entrySet()) {
+                PageWindow w = e.getValue();
+                stream.offer(openMessage(w.record));
+                if (w.layout != null) {
+                    stream.offer(w.layout);
+                }
+                if (w.frame != null) {
+                    stream.offer(frameMessage(e.getKey(), w.frameNumber));
+                }
+            }
+            if (consoleShown) {
+                stream.offer(new Json().put("kind", "console").toString());
+                if (consoleFont != null) {
+                    stream.offer(consoleFont);
+                }
+                if (consoleSize != null) {
+                    stream.offer(consoleSize);
+                }
+                flushOutput();
+                stream.offer(new Json().put("kind", "print").put("text", transcript.toString()).toString());
+                stream.offer(new Json().put("kind", "reading").put("on", reading).toString());
+            }
+            streams.add(stream);
+        }
+    }
+
+    void disconnect(PageStream stream) {
+        synchronized (lock) {
+            streams.remove(stream);
+        }
+    }
+
+    /** The latest frame of a window, or null. */
+    byte[] frame(String id) {
+        synchronized (lock) {
+            PageWindow w = windows.get(id);
+            return w == null ? null : w.frame;
+        }
+    }
+
+    /** What Save Picture saves for a window shown here, or null. */
+    byte[] picture(String id) {
+        synchronized (lock) {
+            if (!windows.containsKey(id)) {
+                return null;
+            }
+        }
+        BufferedImage image = onSwing(() -> {
+            GraphicsWindow w = setup.swing.window(id);
+            return w == null ? null : w.snapshot();
+        });
+        return image == null ? null : Png.encode(image);
+    }
+
+    /** What Save Output saves: the console's output, with the lines typed into it. */
+    String output() {
+        synchronized (lock) {
+            flushOutput();
+            return transcript.toString();
+        }
+    }
+
+    String outputFileName() {
+        return setup.programName.replaceAll("[^A-Za-z0-9._-]", "_") + "-output.txt";
+    }
+
+    /**
+     * Carries out what the page sent, one line after another; returns null, or what was wrong with the
+     * first line that could not be understood (the lines before it have been carried out).
+     */
+    String input(String body) {
+        for (String line : body.split("\n", -1)) {
+            if (line.isEmpty()) {
+                continue;
+            }
+            try {
+                act(new Form(line));
+            } catch (Form.Malformed e) {
+                return e.getMessage();
+            }
+        }
+        return null;
+    }
+
+    private void act(Form f) throws Form.Malformed {
+        String what = f.text("t");
+        switch (what) {
+            case "mouse": mouse(f); break;
+            case "key": key(f); break;
+            case "action": {
+                String window = f.text("w");
+                String id = f.text("id");
+                later(() -> {
+                    InteractorObj o = control(window, id);
+                    if (o != null) {
+                        Controls.act(o, f);
+                    }
+                });
+                break;
+            }
+            case "resize": {
+                String window = f.text("w");
+                int width = Math.max(1, Math.min(f.integer("width"), 16_384));
+                int height = Math.max(1, Math.min(f.integer("height"), 16_384));
+                later(() -> {
+                    GraphicsWindow w = shown(window) ? setup.swing.window(window) : null;
+                    if (w != null) {
+                        w.resizeByPerson(width, height);
+                        repaintSoon();
+                    }
+                });
+                break;
+            }
+            case "close": {
+                String window = f.text("w");
+                later(() -> closedByPerson(window));
+                break;
+            }
+            case "line": typed(f.text("text")); break;
+            case "closeConsole": consoleClosedByPerson(); break;
+            default: throw new Form.Malformed("nothing to do for t=" + what);
+        }
+    }
+
+    /** A person's act that needs the Swing thread; one that turns out malformed there is dropped. */
+    private static void later(Action action) {
+        SwingUtilities.invokeLater(() -> {
+            try {
+                action.run();
+            } catch (Form.Malformed ignored) {
+                // Nothing was done; the page asked for something no control has.
+            }
+        });
+    }
+
+    @FunctionalInterface
+    private interface Action {
+        void run() throws Form.Malformed;
+    }
+
+    /** The time the page says the act happened, as Swing's events carry it, unless it is far off. */
+    private static long when(Form f) throws Form.Malformed {
+        long now = System.currentTimeMillis();
+        String given = f.text("time", null);
+        if (given == null) {
+            return now;
+        }
+        double t = f.real("time");
+        return Math.abs(t - now) < 60_000 ? Math.round(t) : now;
+    }
+
+    private boolean shown(String window) {
+        synchronized (lock) {
+            return windows.containsKey(window);
+        }
+    }
+
+    private void mouse(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        int type;
+        switch (f.text("e")) {
+            case "pressed": type = Event.MOUSE_PRESSED; break;
+            case "released": type = Event.MOUSE_RELEASED; break;
+            case "clicked": type = Event.MOUSE_CLICKED; break;
+            case "moved": type = Event.MOUSE_MOVED; break;
+            case "dragged": type = Event.MOUSE_DRAGGED; break;
+            default: throw new Form.Malformed("no mouse event " + f.text("e"));
+        }
+        double x = Math.round(f.real("x"));
+        double y = Math.round(f.real("y"));
+        int modifiers = BrowserKeys.modifiers(f.integer("m"), f.integer("b"));
+        long when = when(f);
+        if (shown(window)) {
+            setup.events.post(Event.mouse(type, window, when, modifiers, x, y));
+        }
+    }
+
+    private void key(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        String code = f.text("code");
+        String key = f.text("key");
+        int keys = f.integer("m");
+        int modifiers = BrowserKeys.modifiers(keys, 0);
+        int keyCode = BrowserKeys.keyCode(code, key);
+        int keyChar = BrowserKeys.keyChar(key, keys);
+        long when = when(f);
+        boolean down;
+        switch (f.text("e")) {
+            case "down": down = true; break;
+            case "up": down = false; break;
+            default: throw new Form.Malformed("no key event " + f.text("e"));
+        }
+        if (!shown(window)) {
+            return;
+        }
+        if (down) {
+            setup.events.post(Event.key(Event.KEY_PRESSED, window, when, modifiers, keyChar, keyCode));
+            if (keyChar != 0) {
+                setup.events.post(Event.key(Event.KEY_TYPED, window, when, modifiers, keyChar, 0));
+            }
+        } else {
+            setup.events.post(Event.key(Event.KEY_RELEASED, window, when, modifiers, keyChar, keyCode));
+        }
+    }
+
+    private InteractorObj control(String window, String id) {
+        synchronized (lock) {
+            PageWindow w = windows.get(window);
+            return w == null ? null : w.controls.get(id);
+        }
+    }
+
+    /** A person closed a window in the page; on the Swing thread. */
+    private void closedByPerson(String id) {
+        synchronized (lock) {
+            if (windows.remove(id) == null) {
+                return;
+            }
+            broadcast(new Json().put("kind", "close").put("id", id).toString());
+        }
+        setup.events.post(Event.window(Event.WINDOW_CLOSED, id, System.currentTimeMillis()));
+        setup.windowLife.closedByPerson();
+    }
+
+    private void typed(String text) {
+        if (setup.console == null) {
+            return;
+        }
+        String[] lines = text.split("\r\n|\r|\n", -1);
+        synchronized (lock) {
+            if (!consoleShown) {
+                return;
+            }
+            flushOutput();
+            reading = false;
+            for (String line : lines) {
+                append(line + "\n");
+            }
+            broadcast(new Json().put("kind", "reading").put("on", false).toString());
+        }
+        for (String line : lines) {
+            setup.console.typed(line);
+        }
+    }
+
+    private void consoleClosedByPerson() {
+        if (setup.console == null) {
+            return;
+        }
+        synchronized (lock) {
+            if (!consoleShown) {
+                return;
+            }
+            consoleShown = false;
+            consoleClosed = true;
+            reading = false;
+            broadcast(new Json().put("kind", "consoleClosed").toString());
+        }
+        setup.console.closedByPerson();
+        setup.consoleLife.closedByPerson();
+    }
+
+    // ---- Messages.
+
+    private void broadcast(String json) {
+        streams.removeIf(s -> !s.offer(json));
+    }
+
+    private static String openMessage(SceneWindow w) {
+        return new Json().put("kind", "open").put("id", w.id()).put("title", w.title()).toString();
+    }
+
+    private static String frameMessage(String id, long n) {
+        return new Json().put("kind", "frame").put("id", id).put("n", n).toString();
+    }
+
+    private static String layoutMessage(String id, WindowLayout l) {
+        List<String> controls = new ArrayList<>();
+        for (WindowLayout.Placed p : l.controls) {
+            Rectangle r = p.bounds;
+            controls.add(Controls.describe(p.interactor).put("x", r.x).put("y", r.y).put("w", r.width)
+                    .put("h", r.height).put("visible", p.visible).toString());
+        }
+        Rectangle c = l.canvas;
+        return new Json().put("kind", "layout").put("id", id).put("w", l.width).put("h", l.height)
+                .raw("canvas", "[" + c.x + "," + c.y + "," + c.width + "," + c.height + "]")
+                .raw("controls", Json.array(controls)).toString();
+    }
+
+    /** Output for the console, kept for late pages within {@link #TRANSCRIPT} characters. */
+    private void append(String text) {
+        transcript.append(text);
+        if (transcript.length() > TRANSCRIPT) {
+            int cut = transcript.indexOf("\n", transcript.length() - TRANSCRIPT);
+            transcript.delete(0, cut < 0 ? transcript.length() - TRANSCRIPT : cut + 1);
+        }
+        broadcast(new Json().put("kind", "print").put("text", text).toString());
+    }
+
+    /** Sends the output that waits; under the lock. */
+    private void flushOutput() {
+        if (pendingOutput.length() > 0) {
+            String text = pendingOutput.toString();
+            pendingOutput.setLength(0);
+            append(text);
+        }
+    }
+
+    private void repaintSoon() {
+        synchronized (lock) {
+            scenePainted = false;
+        }
+        pump.wake();
+    }
+
+    // ---- Updates, on the pump's thread.
+
+    /** One picture of a window, painted on the Swing thread. */
+    private static final class Painted {
+        final String id;
+        final String layout;
+        final Map<String, InteractorObj> controls;
+        final BufferedImage image;
+
+        Painted(String id, String layout, Map<String, InteractorObj> controls, BufferedImage image) {
+            this.id = id;
+            this.layout = layout;
+            this.controls = controls;
+            this.image = image;
+        }
+    }
+
+    /** Synchronized: the pump runs it, and so does the program's end, for the last pictures. */
+    private synchronized void update() {
+        try {
+            boolean paint;
+            List<String> ids;
+            synchronized (lock) {
+                flushOutput();
+                paint = !scenePainted;
+                scenePainted = true;
+                ids = new ArrayList<>(windows.keySet());
+            }
+            if (paint && !ids.isEmpty()) {
+                List<Painted> painted = onSwing(() -> paint(ids));
+                for (Painted p : painted) {
+                    send(p);
+                }
+            }
+        } catch (RuntimeException e) {
+            setup.complain.accept("could not update the web page: " + e);
+        }
+    }
+
+    private List<Painted> paint(List<String> ids) {
+        List<Painted> painted = new ArrayList<>();
+        for (String id : ids) {
+            GraphicsWindow w = setup.swing.window(id);
+            if (w == null) {
+                continue;
+            }
+            WindowLayout layout = w.layout();
+            Map<String, InteractorObj> controls = new HashMap<>();
+            for (WindowLayout.Placed p : layout.controls) {
+                controls.put(p.interactor.id(), p.interactor);
+            }
+            painted.add(new Painted(id, layoutMessage(id, layout), controls, w.drawing()));
+        }
+        return painted;
+    }
+
+    private void send(Painted p) {
+        int[] pixels = ((DataBufferInt) p.image.getRaster().getDataBuffer()).getData();
+        boolean changed;
+        synchronized (lock) {
+            PageWindow w = windows.get(p.id);
+            if (w == null) {
+                return;
+            }
+            w.controls = p.controls;
+            if (!p.layout.equals(w.layout)) {
+                w.layout = p.layout;
+                broadcast(p.layout);
+            }
+            changed = w.pixels == null || w.frameWidth != p.image.getWidth() || !Arrays.equals(w.pixels, pixels);
+        }
+        if (!changed) {
+            return;
+        }
+        byte[] png = Png.encode(p.image);
+        synchronized (lock) {
+            PageWindow w = windows.get(p.id);
+            if (w != null) {
+                w.pixels = pixels;
+                w.frameWidth = p.image.getWidth();
+                w.frame = png;
+                w.frameNumber++;
+                broadcast(frameMessage(p.id, w.frameNumber));
+            }
+        }
+    }
+
+    private static <T> T onSwing(Supplier<T> task) {
+        if (SwingUtilities.isEventDispatchThread()) {
+            return task.get();
+        }
+        Object[] result = new Object[1];
+        try {
+            SwingUtilities.invokeAndWait(() -> result[0] = task.get());
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            return null;
+        } catch (InvocationTargetException e) {
+            Throwable cause = e.getCause();
+            throw cause instanceof RuntimeException ? (RuntimeException) cause : new IllegalStateException(cause);
+        }
+        @SuppressWarnings("unchecked")
+        T t = (T) result[0];
+        return t;
+    }
+
+    // ---- The two faces.
+
+    /** The scene's news, on the Swing thread. */
+    private final class SceneFace implements SceneView {
+        @Override
+        public void windowOpened(SceneWindow window) {
+            if (!start()) {
+                return;
+            }
+            synchronized (lock) {
+                if (ended) {
+                    return;
+                }
+                windows.put(window.id(), new PageWindow(window));
+                broadcast(openMessage(window));
+            }
+            setup.windowLife.opened();
+            repaintSoon();
+        }
+
+        @Override
+        public void windowClosed(SceneWindow window) {
+            synchronized (lock) {
+                PageWindow w = windows.get(window.id());
+                if (w == null || w.record != window) {
+                    return;
+                }
+                windows.remove(window.id());
+                broadcast(new Json().put("kind", "close").put("id", window.id()).toString());
+            }
+            setup.windowLife.closedByProgram();
+        }
+
+        @Override
+        public void windowTitled(SceneWindow window) {
+            synchronized (lock) {
+                if (windows.containsKey(window.id())) {
+                    broadcast(new Json().put("kind", "title").put("id", window.id())
+                            .put("title", window.title()).toString());
+                }
+            }
+        }
+
+        @Override
+        public void focusRequested(SceneWindow window) {
+            synchronized (lock) {
+                if (windows.containsKey(window.id())) {
+                    broadcast(new Json().put("kind", "focus").put("id", window.id()).toString());
+                }
+            }
+        }
+
+        @Override
+        public void interactorAdded(SceneWindow window, InteractorObj interactor, String region) {
+            repaintSoon();
+        }
+
+        @Override
+        public void interactorRemoved(SceneWindow window, InteractorObj interactor, String region) {
+            repaintSoon();
+        }
+
+        @Override
+        public void regionAligned(SceneWindow window, String region, String alignment) {
+            repaintSoon();
+        }
+
+        @Override
+        public void interactorChanged(InteractorObj interactor) {
+            String json = Controls.describe(interactor).put("kind", "control").toString();
+            synchronized (lock) {
+                broadcast(json);
+            }
+            repaintSoon();
+        }
+
+        @Override
+        public void repaint(boolean interactorsMoved) {
+            repaintSoon();
+        }
+    }
+
+    /** The console's news, on the command thread. */
+    private final class ConsoleFace implements ConsoleView {
+        /** Shows the console in the page, once; under the lock. */
+        private void show() {
+            if (consoleShown || consoleClosed || ended) {
+                return;
+            }
+            consoleShown = true;
+            broadcast(new Json().put("kind", "console").toString());
+            setup.consoleLife.opened();
+        }
+
+        @Override
+        public void consolePrinted(String text) {
+            if (!start()) {
+                return;
+            }
+            synchronized (lock) {
+                show();
+                if (!consoleShown) {
+                    return;
+                }
+                pendingOutput.append(text);
+                if (pendingOutput.length() > TRANSCRIPT) {
+                    pendingOutput.delete(0, pendingOutput.length() - TRANSCRIPT);
+                }
+            }
+            pump.wake();
+        }
+
+        @Override
+        public void consoleCleared() {
+            synchronized (lock) {
+                show();
+                pendingOutput.setLength(0);
+                transcript.setLength(0);
+                broadcast(new Json().put("kind", "clear").toString());
+            }
+        }
+
+        @Override
+        public void consoleFontChanged(String font) {
+            synchronized (lock) {
+                consoleFont = new Json().put("kind", "font").put("css", css(font)).toString();
+                broadcast(consoleFont);
+            }
+        }
+
+        @Override
+        public void consoleSizeChanged(double width, double height) {
+            synchronized (lock) {
+                consoleSize = new Json().put("kind", "size").put("w", pixels(width, 100))
+                        .put("h", pixels(height, 60)).toString();
+                broadcast(consoleSize);
+            }
+        }
+
+        @Override
+        public void consoleReading() {
+            if (!start()) {
+                return;
+            }
+            synchronized (lock) {
+                show();
+                if (!consoleShown) {
+                    return;
+                }
+                flushOutput();
+                reading = true;
+                broadcast(new Json().put("kind", "reading").put("on", true).toString());
+            }
+        }
+
+        @Override
+        public void programEnded() {
+            synchronized (lock) {
+                flushOutput();
+                reading = false;
+            }
+        }
+    }
+
+    /** A size asked for, from the smallest usable up to 16384 pixels; NaN, which compares false, the smallest. */
+    private static int pixels(double asked, int smallest) {
+        return asked >= smallest ? (int) Math.min(asked, 16384) : smallest;
+    }
+
+    /** A font as the program names it ("Monospaced-bold-14"), in CSS's terms. */
+    static String css(String name) {
+        java.awt.Font f = Fonts.parse(name);
+        String family;
+        switch (f.getName().toLowerCase(java.util.Locale.ROOT)) {
+            case "monospaced": family = "monospace"; break;
+            case "serif": family = "serif"; break;
+            case "sansserif":
+            case "dialog":
+            case "dialoginput": family = "sans-serif"; break;
+            default: family = "\"" + f.getName().replace("\"", "").replace("\\", "") + "\", sans-serif"; break;
+        }
+        return (f.isItalic() ? "italic " : "") + (f.isBold() ? "bold " : "") + f.getSize() + "px " + family;
+    }
+}

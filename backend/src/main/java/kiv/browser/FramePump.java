@@ -1,0 +1,67 @@
+package kiv.browser;
+
+/**
+ * Runs the page's updates on a thread of its own, as often as changes come but never more often than
+ * {@link #FASTEST_MILLIS} apart, nor so often that painting takes more than half of the time: a scene that
+ * changes a thousand times a second costs at most sixty pictures, and a scene that is slow to paint leaves
+ * the Swing thread time for the program's commands. Changes that come while an update runs are taken by the
+ * next one, so the last change is always shown.
+ */
+final class FramePump {
+    static final long FASTEST_MILLIS = 16;
+
+    private final Runnable update;
+    private final Thread thread;
+    private boolean wanted;
+    private boolean stopped;
+
+    FramePump(Runnable update) {
+        this.update = update;
+        thread = new Thread(this::run, "kiv page updates");
+        thread.setDaemon(true);
+        thread.start();
+    }
+
+    /** Something changed: an update will run soon. */
+    synchronized void wake() {
+        wanted = true;
+        notifyAll();
+    }
+
+    /** No more updates; one running now finishes. */
+    synchronized void stop() {
+        stopped = true;
+        notifyAll();
+    }
+
+    private void run() {
+        long cost = 0;
+        long last = 0;
+        while (true) {
+            synchronized (this) {
+                try {
+                    while (!wanted && !stopped) {
+                        wait();
+                    }
+                    if (stopped) {
+                        return;
+                    }
+                    long gap = Math.max(FASTEST_MILLIS, 2 * cost);
+                    for (long left = last + gap - System.currentTimeMillis(); left > 0 && !stopped;
+                            left = last + gap - System.currentTimeMillis()) {
+                        wait(left);
+                    }
+                    if (stopped) {
+                        return;
+                    }
+                    wanted = false;
+                } catch (InterruptedException e) {
+                    return;
+                }
+            }
+            last = System.currentTimeMillis();
+            update.run();
+            cost = System.currentTimeMillis() - last;
+        }
+    }
+}

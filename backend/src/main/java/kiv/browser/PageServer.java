@@ -1,0 +1,249 @@
+package kiv.browser;
+
+import com.sun.net.httpserver.Headers;
+import com.sun.net.httpserver.HttpExchange;
+import com.sun.net.httpserver.HttpServer;
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+import java.io.UncheckedIOException;
+import java.net.InetAddress;
+import java.net.InetSocketAddress;
+import java.nio.charset.StandardCharsets;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.atomic.AtomicInteger;
+
+/**
+ * The page's web server, the JDK's own, on the loopback address and a port the system chose. Every request
+ * passes the {@link Gate} first. What it serves, below the token:
+ *
+ * <ul>
+ * <li>GET "" (the page), "page.js", "page.css": the page itself, from kiv.jar;</li>
+ * <li>GET "events": the stream of news for the page ({@link PageStream});</li>
+ * <li>GET "frame?w=ID": the latest picture of a window's canvas, as PNG;</li>
+ * <li>GET "picture?w=ID" and "output": Save Picture and Save Output, as downloads;</li>
+ * <li>POST "input": what a person did, one {@link Form} per line, carried out in order.</li>
+ * </ul>
+ *
+ * <p>Nothing a request holds can hurt the program: each is handled on a small pool of threads, a body is
+ * read only up to {@link #LARGEST_BODY} bytes, and any failure ends that request alone with an error
+ * status. At most {@link #STREAMS} pages may be open at once, since each holds a thread.
+ */
+final class PageServer {
+    static final int LARGEST_BODY = 64 * 1024;
+    static final int STREAMS = 6;
+    private static final int THREADS = STREAMS + 6;
+
+    private final BrowserView view;
+    private final Gate gate = new Gate();
+    private final AtomicInteger streams = new AtomicInteger();
+    private HttpServer server;
+    private ExecutorService pool;
+
+    PageServer(BrowserView view) {
+        this.view = view;
+    }
+
+    void start() throws IOException {
+        // A request whose headers and body do not arrive within this many seconds is dropped, so that a
+        // client that sends them very slowly cannot hold the threads; the page's own requests are quick.
+        if (System.getProperty("sun.net.httpserver.maxReqTime") == null) {
+            System.setProperty("sun.net.httpserver.maxReqTime", "30");
+        }
+        server = HttpServer.create(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), 50);
+        gate.port(server.getAddress().getPort());
+        AtomicInteger n = new AtomicInteger();
+        pool = Executors.newFixedThreadPool(THREADS, r -> {
+            Thread t = new Thread(r, "kiv page " + n.incrementAndGet());
+            t.setDaemon(true);
+            return t;
+        });
+        server.setExecutor(pool);
+        server.createContext("/", this::handle);
+        server.start();
+    }
+
+    /** The page's address, token included. */
+    String address() {
+        return "http://127.0.0.1:" + gate.port() + "/" + gate.token() + "/";
+    }
+
+    /** Stops at once; the streams should have been ended first, and those writing get a moment to finish. */
+    void stop() {
+        if (server != null) {
+            server.stop(1);
+            pool.shutdownNow();
+        }
+    }
+
+    private void handle(HttpExchange x) {
+        try {
+            Headers h = x.getRequestHeaders();
+            Gate.Refusal refused = gate.check(x.getRequestMethod(), x.getRequestURI().getRawPath(),
+                    h.getFirst("Host"), h.getFirst("Origin"), h.getFirst("Sec-Fetch-Site"));
+            if (refused != null) {
+                text(x, refused.status, refused.why);
+                return;
+            }
+            String what = gate.rest(x.getRequestURI().getRawPath());
+            String query = x.getRequestURI().getRawQuery();
+            String window = query != null && query.startsWith("w=") ? decode(query.substring(2)) : null;
+            if (x.getRequestMethod().equals("POST")) {
+                if (what.equals("input")) {
+                    input(x);
+                } else {
+                    text(x, 404, "Not found");
+                }
+                return;
+            }
+            switch (what) {
+                case "": resource(x, "page.html", "text/html; charset=utf-8"); break;
+                case "page.js": resource(x, "page.js", "text/javascript; charset=utf-8"); break;
+                case "page.css": resource(x, "page.css", "text/css; charset=utf-8"); break;
+                case "events": events(x); break;
+                case "frame": png(x, window == null ? null : view.frame(window), null); break;
+                case "picture": png(x, window == null ? null : view.picture(window), "picture.png"); break;
+                case "output": output(x); break;
+                default: text(x, 404, "Not found"); break;
+            }
+        } catch (IOException | UncheckedIOException pageGone) {
+            // The page went away in the middle; nothing to tell anyone.
+        } catch (RuntimeException | Error e) {
+            // A fault of ours must not take the server down: this request fails, the others go on.
+            try {
+                text(x, 500, "Internal error");
+            } catch (IOException | RuntimeException ignored) {
+                // The response had begun already.
+            }
+        } finally {
+            x.close();
+        }
+    }
+
+    private static String decode(String s) {
+        try {
+            return java.net.URLDecoder.decode(s, StandardCharsets.UTF_8);
+        } catch (IllegalArgumentException bad) {
+            return null;
+        }
+    }
+
+    private void input(HttpExchange x) throws IOException {
+        byte[] body = body(x);
+        if (body == null) {
+            text(x, 413, "Too large");
+            return;
+        }
+        String problem = view.input(new String(body, StandardCharsets.UTF_8));
+        if (problem == null) {
+            send(x, 204, null, null);
+        } else {
+            text(x, 400, "Bad request: " + problem);
+        }
+    }
+
+    /** The request's body, or null when it is longer than the server takes. */
+    private static byte[] body(HttpExchange x) throws IOException {
+        String length = x.getRequestHeaders().getFirst("Content-Length");
+        if (length != null) {
+            try {
+                if (Long.parseLong(length.strip()) > LARGEST_BODY) {
+                    return null;
+                }
+            } catch (NumberFormatException e) {
+                return null;
+            }
+        }
+        InputStream in = x.getRequestBody();
+        ByteArrayOutputStream out = new ByteArrayOutputStream();
+        byte[] chunk = new byte[8192];
+        for (int n = in.read(chunk); n >= 0; n = in.read(chunk)) {
+            out.write(chunk, 0, n);
+            if (out.size() > LARGEST_BODY) {
+                return null;
+            }
+        }
+        return out.toByteArray();
+    }
+
+    private void events(HttpExchange x) throws IOException {
+        if (streams.incrementAndGet() > STREAMS) {
+            streams.decrementAndGet();
+            text(x, 503, "Too many pages open");
+            return;
+        }
+        PageStream stream = new PageStream();
+        try {
+            headers(x, "text/event-stream; charset=utf-8");
+            x.sendResponseHeaders(200, 0);
+            view.connect(stream);
+            stream.writeTo(x.getResponseBody());
+        } catch (InterruptedException stopping) {
+            Thread.currentThread().interrupt();
+        } finally {
+            view.disconnect(stream);
+            streams.decrementAndGet();
+        }
+    }
+
+    private void resource(HttpExchange x, String name, String type) throws IOException {
+        try (InputStream in = PageServer.class.getResourceAsStream(name)) {
+            if (in == null) {
+                text(x, 404, "Not found");
+                return;
+            }
+            send(x, 200, type, in.readAllBytes());
+        }
+    }
+
+    private void png(HttpExchange x, byte[] png, String downloadName) throws IOException {
+        if (png == null) {
+            text(x, 404, "No such window");
+            return;
+        }
+        if (downloadName != null) {
+            x.getResponseHeaders().set("Content-Disposition", "attachment; filename=\"" + downloadName + "\"");
+        }
+        send(x, 200, "image/png", png);
+    }
+
+    private void output(HttpExchange x) throws IOException {
+        x.getResponseHeaders().set("Content-Disposition",
+                "attachment; filename=\"" + view.outputFileName() + "\"");
+        send(x, 200, "text/plain; charset=utf-8", view.output().getBytes(StandardCharsets.UTF_8));
+    }
+
+    private static void text(HttpExchange x, int status, String text) throws IOException {
+        send(x, status, "text/plain; charset=utf-8", (text + "\n").getBytes(StandardCharsets.UTF_8));
+    }
+
+    /**
+     * Headers every response carries: nothing is cached (the token is in every address), no other site may
+     * frame the page or read it, and the page may load nothing from anywhere but here.
+     */
+    private static void headers(HttpExchange x, String type) {
+        Headers h = x.getResponseHeaders();
+        if (type != null) {
+            h.set("Content-Type", type);
+        }
+        h.set("Cache-Control", "no-store");
+        h.set("X-Content-Type-Options", "nosniff");
+        h.set("X-Frame-Options", "DENY");
+        h.set("Referrer-Policy", "no-referrer");
+        h.set("Content-Security-Policy", "default-src 'self'; img-src 'self' blob:; frame-ancestors 'none'");
+    }
+
+    private static void send(HttpExchange x, int status, String type, byte[] body) throws IOException {
+        headers(x, type);
+        if (body == null) {
+            x.sendResponseHeaders(status, -1);
+            return;
+        }
+        x.sendResponseHeaders(status, body.length);
+        try (OutputStream out = x.getResponseBody()) {
+            out.write(body);
+        }
+    }
+}

@@ -1,0 +1,486 @@
+// The page that shows a kiv program: its console and its graphics windows, drawn from the news kiv.jar
+// sends over one event stream, and everything a person does here sent back, in order, one request at a time.
+'use strict';
+
+const base = location.pathname.endsWith('/') ? location.pathname : location.pathname + '/';
+const desk = document.getElementById('desk');
+const statusLine = document.getElementById('status');
+const windowTemplate = document.getElementById('window-template');
+const consoleWindow = document.getElementById('console');
+const output = document.getElementById('output');
+const lineForm = document.getElementById('line-form');
+const line = document.getElementById('line');
+
+// What the page keeps of each graphics window, by the window's id.
+const windows = new Map();
+// Counts for tests and benchmarks: the frames drawn so far.
+const stats = window.kivStats = { frames: 0 };
+let ended = false;
+
+// The console keeps this many characters of output, as kiv.jar does for late pages.
+const OUTPUT_KEPT = 1 << 20;
+
+// ---- Sending what a person does
+
+const outbox = [];
+let sending = false;
+
+// Sends one act. A move waiting to be sent is replaced by a newer move of the same kind, as the back end's
+// own queue would drop it anyway.
+function send(fields) {
+  if (ended) {
+    return;
+  }
+  const last = outbox[outbox.length - 1];
+  if (last && fields.t === 'mouse' && (fields.e === 'moved' || fields.e === 'dragged') &&
+      last.t === 'mouse' && last.e === fields.e && last.w === fields.w) {
+    outbox.pop();
+  }
+  outbox.push(fields);
+  if (!sending) {
+    sendWaiting();
+  }
+}
+
+async function sendWaiting() {
+  sending = true;
+  while (outbox.length > 0 && !ended) {
+    const lines = outbox.splice(0, 100).map(f => new URLSearchParams(f).toString());
+    try {
+      await fetch(base + 'input', { method: 'POST', body: lines.join('\n'), headers: { 'Content-Type': 'text/plain' } });
+    } catch (e) {
+      outbox.length = 0;
+    }
+  }
+  sending = false;
+}
+
+// The modifier keys held, as kiv.jar reads them: shift 1, ctrl 2, alt 4, meta 8, AltGr 16.
+function keysHeld(e) {
+  return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0) |
+         (e.getModifierState && e.getModifierState('AltGraph') ? 16 : 0);
+}
+
+// When the event happened, in milliseconds since 1970, as Swing's events say it.
+function when(e) {
+  return Math.round(performance.timeOrigin + e.timeStamp);
+}
+
+// ---- Graphics windows
+
+function openWindow(m) {
+  closeWindow(m.id);
+  const el = windowTemplate.content.firstElementChild.cloneNode(true);
+  const w = {
+    id: m.id, el, content: el.querySelector('.content'), canvas: el.querySelector('.canvas'),
+    controls: new Map(), wanted: 0, shown: 0, fetching: false, bitmap: null, setWidth: -1, setHeight: -1,
+  };
+  w.ctx = w.canvas.getContext('2d');
+  w.el.dataset.id = m.id;
+  setTitle(w, m.title);
+  const save = el.querySelector('.save');
+  save.href = base + 'picture?w=' + encodeURIComponent(m.id);
+  el.querySelector('.close').addEventListener('click', () => {
+    send({ t: 'close', w: m.id });
+    closeWindow(m.id);
+  });
+  listenToCanvas(w);
+  listenToResizing(w);
+  windows.set(m.id, w);
+  desk.appendChild(el);
+  if (!consoleWindow.contains(document.activeElement)) {
+    w.canvas.focus();
+  }
+}
+
+function setTitle(w, title) {
+  w.el.querySelector('.title').textContent = title || '\u00a0';
+}
+
+function closeWindow(id) {
+  const w = windows.get(id);
+  if (w) {
+    windows.delete(id);
+    w.el.remove();
+  }
+}
+
+function layOut(m) {
+  const w = windows.get(m.id);
+  if (!w) {
+    return;
+  }
+  w.setWidth = m.w;
+  w.setHeight = m.h;
+  w.content.style.width = m.w + 'px';
+  w.content.style.height = m.h + 'px';
+  const [x, y, width, height] = m.canvas;
+  place(w.canvas, x, y, width, height);
+  if (w.canvas.width !== width || w.canvas.height !== height) {
+    w.canvas.width = width;
+    w.canvas.height = height;
+    if (w.bitmap) {
+      w.ctx.drawImage(w.bitmap, 0, 0);
+    }
+  }
+  const seen = new Set();
+  for (const c of m.controls) {
+    seen.add(c.id);
+    let el = w.controls.get(c.id);
+    if (!el || el.dataset.kind !== c.kind) {
+      if (el) {
+        el.remove();
+      }
+      el = makeControl(w, c);
+      w.controls.set(c.id, el);
+      w.content.appendChild(el);
+    }
+    place(el, c.x, c.y, c.w, c.h);
+    el.hidden = !c.visible;
+  }
+  for (const [id, el] of w.controls) {
+    if (!seen.has(id)) {
+      el.remove();
+      w.controls.delete(id);
+    }
+  }
+}
+
+function place(el, x, y, width, height) {
+  el.style.left = x + 'px';
+  el.style.top = y + 'px';
+  el.style.width = width + 'px';
+  el.style.height = height + 'px';
+}
+
+// ---- Frames: a window's canvas is kiv.jar's own picture of it. A frame is fetched once the one before is
+// drawn, so a page that falls behind skips frames.
+
+function frameReady(m) {
+  const w = windows.get(m.id);
+  if (!w) {
+    return;
+  }
+  w.wanted = Math.max(w.wanted, m.n);
+  if (!w.fetching) {
+    fetchFrames(w);
+  }
+}
+
+async function fetchFrames(w) {
+  w.fetching = true;
+  try {
+    while (w.wanted > w.shown && windows.get(w.id) === w) {
+      const n = w.wanted;
+      const response = await fetch(base + 'frame?w=' + encodeURIComponent(w.id), { cache: 'no-store' });
+      if (!response.ok) {
+        break;
+      }
+      const bitmap = await createImageBitmap(await response.blob());
+      if (w.canvas.width !== bitmap.width || w.canvas.height !== bitmap.height) {
+        w.canvas.width = bitmap.width;
+        w.canvas.height = bitmap.height;
+      }
+      w.ctx.drawImage(bitmap, 0, 0);
+      if (w.bitmap) {
+        w.bitmap.close();
+      }
+      w.bitmap = bitmap;
+      w.shown = n;
+      stats.frames++;
+    }
+  } catch (e) {
+    // The server has gone; the canvas keeps what it showed.
+  } finally {
+    w.fetching = false;
+  }
+}
+
+// ---- The mouse and the keys on a canvas, as a Swing canvas hears them: a drag goes on outside the canvas,
+// and a click is a press and a release at the same place.
+
+let pressed = null;
+
+function mouse(w, kind, e) {
+  const r = w.canvas.getBoundingClientRect();
+  send({
+    t: 'mouse', w: w.id, e: kind, x: Math.floor(e.clientX - r.left), y: Math.floor(e.clientY - r.top),
+    m: keysHeld(e), b: e.buttons, time: when(e),
+  });
+}
+
+function listenToCanvas(w) {
+  const c = w.canvas;
+  c.addEventListener('mousedown', e => {
+    c.focus();
+    if (!pressed) {
+      pressed = { w, moved: false };
+    }
+    mouse(w, 'pressed', e);
+    e.preventDefault();
+  });
+  c.addEventListener('mousemove', e => {
+    if (!pressed) {
+      mouse(w, 'moved', e);
+    }
+  });
+  c.addEventListener('contextmenu', e => e.preventDefault());
+  c.addEventListener('keydown', e => key(w, 'down', e));
+  c.addEventListener('keyup', e => key(w, 'up', e));
+}
+
+document.addEventListener('mousemove', e => {
+  if (pressed) {
+    pressed.moved = true;
+    mouse(pressed.w, 'dragged', e);
+  }
+});
+
+document.addEventListener('mouseup', e => {
+  if (!pressed) {
+    return;
+  }
+  const p = pressed;
+  if (e.buttons === 0) {
+    pressed = null;
+  }
+  mouse(p.w, 'released', e);
+  if (!p.moved && e.target === p.w.canvas) {
+    mouse(p.w, 'clicked', e);
+  }
+});
+
+function key(w, kind, e) {
+  send({ t: 'key', w: w.id, e: kind, code: e.code, key: e.key, m: keysHeld(e), time: when(e) });
+  // The browser's own shortcuts with Ctrl or Cmd stay the browser's; every other key is the program's.
+  if (!e.ctrlKey && !e.metaKey) {
+    e.preventDefault();
+  }
+}
+
+// A person may resize a window by its corner; the page tells kiv.jar the content's new size, which it lays
+// out as a Swing window would. Sizes the page itself set are not news.
+function listenToResizing(w) {
+  let timer = null;
+  new ResizeObserver(() => {
+    const width = w.content.clientWidth;
+    const height = w.content.clientHeight;
+    if (width === w.setWidth && height === w.setHeight) {
+      return;
+    }
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      w.setWidth = width;
+      w.setHeight = height;
+      send({ t: 'resize', w: w.id, width, height });
+    }, 100);
+  }).observe(w.content);
+}
+
+// ---- Interactors: real controls where the Swing layout puts them. A change by a person is sent; a change by
+// the program comes as a "control" message.
+
+function makeControl(w, c) {
+  let el;
+  const act = fields => send(Object.assign({ t: 'action', w: w.id, id: c.id }, fields));
+  switch (c.kind) {
+    case 'button':
+      el = document.createElement('button');
+      el.addEventListener('click', () => act({ a: 'click' }));
+      break;
+    case 'checkbox': {
+      el = document.createElement('label');
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      el.append(box, document.createElement('span'));
+      box.addEventListener('change', () => act({ a: 'check', v: box.checked ? 1 : 0 }));
+      break;
+    }
+    case 'slider':
+      el = document.createElement('input');
+      el.type = 'range';
+      el.addEventListener('input', () => act({ a: 'slide', v: el.value }));
+      break;
+    case 'text':
+      el = document.createElement('input');
+      el.type = 'text';
+      el.addEventListener('input', () => act({ a: 'text', text: el.value, enter: 0 }));
+      el.addEventListener('keydown', e => {
+        if (e.key === 'Enter') {
+          act({ a: 'text', text: el.value, enter: 1 });
+        }
+      });
+      break;
+    case 'chooser':
+      el = document.createElement('select');
+      el.addEventListener('change', () => act({ a: 'choose', i: el.selectedIndex }));
+      break;
+    default:
+      el = document.createElement('span');
+  }
+  el.classList.add('control');
+  el.dataset.kind = c.kind;
+  el.dataset.id = c.id;
+  showState(el, c);
+  return el;
+}
+
+// Makes a control show what the program set.
+function showState(el, c) {
+  switch (c.kind) {
+    case 'button':
+      el.textContent = c.label;
+      break;
+    case 'checkbox':
+      el.firstChild.checked = c.selected;
+      el.lastChild.textContent = c.label;
+      break;
+    case 'slider':
+      el.min = c.min;
+      el.max = c.max;
+      el.value = c.value;
+      break;
+    case 'text':
+      el.value = c.text;
+      break;
+    case 'chooser': {
+      const items = [...el.options].map(o => o.text);
+      if (items.length !== c.items.length || items.some((item, i) => item !== c.items[i])) {
+        el.replaceChildren(...c.items.map(item => new Option(item)));
+      }
+      el.selectedIndex = c.selected;
+      break;
+    }
+  }
+}
+
+function controlChanged(m) {
+  for (const w of windows.values()) {
+    const el = w.controls.get(m.id);
+    if (el && el.dataset.kind === m.kind) {
+      showState(el, m);
+    }
+  }
+}
+
+// ---- The console
+
+function showConsole() {
+  consoleWindow.hidden = false;
+}
+
+function print(text) {
+  const atEnd = output.scrollTop + output.clientHeight >= output.scrollHeight - 4;
+  output.append(text);
+  if (output.childNodes.length > 500) {
+    output.normalize();
+  }
+  if (output.textContent.length > 2 * OUTPUT_KEPT) {
+    output.textContent = output.textContent.slice(-OUTPUT_KEPT);
+  }
+  if (atEnd) {
+    output.scrollTop = output.scrollHeight;
+  }
+}
+
+function reading(on) {
+  line.disabled = !on || ended;
+  if (on) {
+    line.focus();
+  }
+}
+
+lineForm.addEventListener('submit', e => {
+  e.preventDefault();
+  if (line.disabled) {
+    return;
+  }
+  send({ t: 'line', text: line.value });
+  line.value = '';
+  line.disabled = true;
+});
+
+document.getElementById('close-console').addEventListener('click', () => {
+  send({ t: 'closeConsole' });
+  consoleWindow.hidden = true;
+});
+document.getElementById('save-output').href = base + 'output';
+
+// ---- The news from kiv.jar
+
+function programEnded() {
+  ended = true;
+  statusLine.textContent = 'The program has ended.';
+  statusLine.classList.add('ended');
+  line.disabled = true;
+  for (const el of desk.querySelectorAll('.content > .control, .control input')) {
+    el.disabled = true;
+  }
+}
+
+const handlers = {
+  // The first news on every connection, which is followed by all of the state: what the page showed before
+  // a lost connection goes.
+  hello: m => {
+    for (const id of [...windows.keys()]) {
+      closeWindow(id);
+    }
+    output.textContent = '';
+    consoleWindow.hidden = true;
+    document.title = m.program;
+    document.getElementById('program').textContent = m.program;
+    statusLine.textContent = 'Running';
+  },
+  open: openWindow,
+  layout: layOut,
+  frame: frameReady,
+  control: controlChanged,
+  title: m => {
+    const w = windows.get(m.id);
+    if (w) {
+      setTitle(w, m.title);
+    }
+  },
+  focus: m => {
+    const w = windows.get(m.id);
+    if (w) {
+      w.canvas.focus();
+    }
+  },
+  close: m => closeWindow(m.id),
+  console: showConsole,
+  consoleClosed: () => {
+    consoleWindow.hidden = true;
+  },
+  print: m => print(m.text),
+  clear: () => {
+    output.textContent = '';
+  },
+  font: m => {
+    output.style.font = m.css;
+    line.style.font = m.css;
+  },
+  size: m => {
+    consoleWindow.style.width = m.w + 'px';
+    consoleWindow.style.height = m.h + 'px';
+  },
+  reading: m => reading(m.on),
+  ended: () => {
+    programEnded();
+    news.close();
+  },
+};
+
+const news = new EventSource(base + 'events');
+news.onmessage = e => {
+  const m = JSON.parse(e.data);
+  const handle = handlers[m.kind];
+  if (handle) {
+    handle(m);
+  }
+};
+news.onerror = () => {
+  if (!ended) {
+    statusLine.textContent = 'Lost the connection to the program; trying again…';
+  }
+};

@@ -1,0 +1,138 @@
+"""Runs a kiv program with no display and drives its web page in headless Chromium.
+
+The program starts with DISPLAY unset and a HOME of its own (so no settings of the person running the tests
+count), and prints the page's address as one line on its standard error; `Program.page()` opens that address
+in a fresh Chromium through WebDriver. Everything here uses the system's Python and Debian's chromium,
+chromium-driver and python3-selenium; `need_chromium()` exits with 77, the skip code CTest is told about,
+where they are missing.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIP = 77
+ADDRESS = re.compile(r"open (http://127\.0\.0\.1:\d+/[A-Za-z0-9_-]+/) in a browser")
+
+
+def need_chromium():
+    """Exits with the skip code unless Chromium, its driver and Selenium are all here."""
+    missing = [tool for tool in ("chromium", "chromedriver") if shutil.which(tool) is None]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        missing.append("python3-selenium")
+    if missing:
+        print("skipped: needs " + ", ".join(missing))
+        sys.exit(SKIP)
+
+
+class Program:
+    """A program from the build's bin folder, run as a student would run it, without a display."""
+
+    def __init__(self, bin_dir, name, env=None, args=()):
+        self.home = tempfile.mkdtemp(prefix="kiv-browser-home-")
+        environment = {k: v for k, v in os.environ.items()
+                       if k not in ("DISPLAY", "WAYLAND_DISPLAY", "NOCONSOLE", "PEXTRACE", "KIV_VIEW", "KIV_PICTURES")}
+        environment["HOME"] = self.home
+        environment.update(env or {})
+        self.process = subprocess.Popen([os.path.join(bin_dir, name), *args], cwd=bin_dir, env=environment,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        start_new_session=True)
+        self.err_lines = []
+        self.out = []
+        self._address = threading.Event()
+        self.address = None
+        threading.Thread(target=self._read_errors, daemon=True).start()
+        threading.Thread(target=self._read_output, daemon=True).start()
+        self.driver = None
+
+    def _read_errors(self):
+        for raw in self.process.stderr:
+            text = raw.decode("utf-8", "replace")
+            self.err_lines.append(text)
+            found = ADDRESS.search(text)
+            if found and self.address is None:
+                self.address = found.group(1)
+                self._address.set()
+
+    def _read_output(self):
+        for raw in self.process.stdout:
+            self.out.append(raw.decode("utf-8", "replace"))
+
+    def errors(self):
+        return "".join(self.err_lines)
+
+    def wait_for_address(self, seconds=60):
+        if not self._address.wait(seconds):
+            raise AssertionError("no address on standard error: " + self.errors())
+        return self.address
+
+    def page(self, width=1200, height=900):
+        """Opens the page in a fresh headless Chromium and waits until it is connected."""
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium")
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--force-device-scale-factor=1", "--hide-scrollbars", "--window-size=%d,%d" % (width, height)):
+            options.add_argument(flag)
+        options.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="kiv-chromium-"))
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+        self.driver.get(self.wait_for_address())
+        self.until(lambda: self.js("return document.getElementById('status').textContent") != "Connecting…",
+                   "the page to connect")
+        return self.driver
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def until(self, condition, what, seconds=60):
+        """Waits until the condition holds; fails the test, saying what was awaited, when it does not."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            try:
+                value = condition()
+                if value:
+                    return value
+            except Exception:  # the page may be between states
+                pass
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what + "; standard error: " + self.errors())
+
+    def exit_status(self, seconds=60):
+        try:
+            return self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end; standard error: " + self.errors())
+
+    def close(self):
+        if self.driver is not None:
+            try:
+                self.driver.quit()
+            except Exception:
+                pass
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, 9)
+            self.process.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def complaints(text):
+    """The lines of a standard error that are kiv.jar's complaints."""
+    return [line for line in text.splitlines() if line.startswith("kiv.jar: ")]
