@@ -136,3 +136,33 @@ class Program:
 def complaints(text):
     """The lines of a standard error that are kiv.jar's complaints."""
     return [line for line in text.splitlines() if line.startswith("kiv.jar: ")]
+
+
+LOGGING_JAVA = os.path.join(os.path.dirname(os.path.realpath(__file__)), "logging-java")
+
+
+def logging_env(log_path):
+    """The environment that puts the logging java first on PATH, writing to log_path."""
+    return {"PATH": LOGGING_JAVA + os.pathsep + os.environ.get("PATH", ""), "KIV_REPLY_LOG": log_path}
+
+
+def logged_lines(log_path):
+    """The lines kiv.jar wrote to the program, without their times."""
+    try:
+        with open(log_path, encoding="latin-1") as f:
+            return [line.split(" ", 1)[1].rstrip("\n") for line in f if " " in line]
+    except FileNotFoundError:
+        return []
+
+
+EVENT = re.compile(r'^event:(\w+)\("([^"]*)", (\d+), (-?\d+), (.*)\)$')
+
+
+def events(log_path, *names):
+    """The events of the given names the program was given, as (name, modifiers, the other arguments)."""
+    found = []
+    for line in logged_lines(log_path):
+        m = EVENT.match(line)
+        if m and m.group(1) in names:
+            found.append((m.group(1), int(m.group(4)), m.group(5)))
+    return found

@@ -307,6 +307,7 @@ public final class BrowserView implements View {
             case "action": {
                 String window = f.text("w");
                 String id = f.text("id");
+                Controls.check(f);
                 later(() -> {
                     InteractorObj o = control(window, id);
                     if (o != null) {

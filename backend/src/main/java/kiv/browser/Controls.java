@@ -47,6 +47,18 @@ final class Controls {
         return j;
     }
 
+    /** Checks that an act has the fields its kind needs, before it goes to the Swing thread. */
+    static void check(Form f) throws Form.Malformed {
+        switch (f.text("a")) {
+            case "click": break;
+            case "check": f.flag("v"); break;
+            case "slide": f.integer("v"); break;
+            case "text": f.text("text"); f.flag("enter"); break;
+            case "choose": f.integer("i"); break;
+            default: throw new Form.Malformed("no action " + f.text("a"));
+        }
+    }
+
     /**
      * Carries out what the person did to the control: "click" (a button), "check" with v 0 or 1 (a check
      * box), "slide" with v (a slider), "text" with text and enter 0 or 1 (a text field: what it holds now,

@@ -5,7 +5,7 @@ import java.util.List;
 /**
  * The real kiv.jar over its pipes, without a display: the families of commands answered as the program
  * expects, commands without replies getting none, bad lines reported while the jar goes on, the console on
- * the terminal, and the end of input ending the jar.
+ * the terminal, the web page's address printed once, and the end of input ending the jar.
  */
 public final class JarTest {
     /** Sends the lines and then a query, and returns every reply line up to the query's result. */
@@ -50,8 +50,11 @@ public final class JarTest {
             List<String> tick = jar.untilResult(30);
             Check.isTrue(tick.size() == 2 && tick.get(0).startsWith("event:timerTicked(\"0x5\", "), "a tick: " + tick);
             jar.endInput();
-            Check.equal(0, jar.exitStatus(30), "without windows the jar ends with its input");
-            Check.equal("", jar.errors(), "complaints");
+            Check.equal(0, jar.exitStatus(30), "a window in the web page does not keep the jar after its input");
+            // Without a display the window opened the web page, whose address is the one line on the terminal.
+            Check.isTrue(jar.errors().matches("The program's windows are in a web page: open "
+                    + "http://127\\.0\\.0\\.1:\\d+/[A-Za-z0-9_-]{32}/ in a browser on this machine\\.\n"),
+                    "only the page's address on standard error: " + jar.errors());
         }
     }
 

@@ -1,0 +1,249 @@
+package kiv.test;
+
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+import java.io.PrintStream;
+import java.net.Socket;
+import java.net.URI;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Map;
+import java.util.concurrent.atomic.AtomicInteger;
+import kiv.Backend;
+import kiv.Replies;
+import kiv.Settings;
+import kiv.SwingThread;
+import kiv.events.Event;
+
+/**
+ * The web page's server in this process, spoken to over raw sockets as any client on the machine could:
+ * requests without the token, with a wrong one, naming another host, from another site, too large or
+ * malformed are refused, and after each the page still works and the program still hears what a person
+ * does. Also the settings that choose the page.
+ */
+public final class BrowserTest {
+    /** A back end whose console and windows are in the page, with one window, 0xw, open. */
+    private static final class Page implements AutoCloseable {
+        private final ByteArrayOutputStream err = new ByteArrayOutputStream();
+        private final AtomicInteger exits = new AtomicInteger();
+        private final Backend backend;
+        private final URI address;
+
+        Page() {
+            Backend.Setup setup = new Backend.Setup();
+            setup.replies = new Replies(new ByteArrayOutputStream());
+            setup.errors = new PrintStream(err, true, StandardCharsets.UTF_8);
+            setup.display = false;
+            setup.exit = exits::incrementAndGet;
+            setup.browser = Backend.Browser.ALL;
+            setup.programName = "browser-test";
+            backend = new Backend(setup);
+            address = URI.create(backend.browser().address());
+            backend.execute("GCompound.create(\"0xtop\")");
+            backend.execute("GWindow.create(\"0xw\", 200, 100, \"0xtop\")");
+            SwingThread.settle();
+        }
+
+        @Override
+        public void close() {
+            backend.endOfInput();
+        }
+
+        private String token() {
+            return address.getPath().substring(1, address.getPath().length() - 1);
+        }
+
+        private String hostHeader() {
+            return "127.0.0.1:" + address.getPort();
+        }
+
+        /** Sends the bytes as they are and returns the status of the response, or 0 when none came. */
+        private int raw(byte[] request) throws IOException {
+            try (Socket s = new Socket(address.getHost(), address.getPort())) {
+                s.setSoTimeout(10_000);
+                OutputStream out = s.getOutputStream();
+                out.write(request);
+                out.flush();
+                s.shutdownOutput();
+                InputStream in = s.getInputStream();
+                String reply = new String(in.readNBytes(64), StandardCharsets.ISO_8859_1);
+                return reply.startsWith("HTTP/1.1 ") ? Integer.parseInt(reply.substring(9, 12)) : 0;
+            }
+        }
+
+        private int request(String method, String path, String headers, String body) throws IOException {
+            String text = method + " " + path + " HTTP/1.1\r\n" + headers + "Connection: close\r\n"
+                    + (body == null ? "" : "Content-Length: " + body.getBytes(StandardCharsets.UTF_8).length + "\r\n")
+                    + "\r\n" + (body == null ? "" : body);
+            return raw(text.getBytes(StandardCharsets.UTF_8));
+        }
+
+        private int get(String path) throws IOException {
+            return request("GET", path, "Host: " + hostHeader() + "\r\n", null);
+        }
+
+        private int post(String body) throws IOException {
+            return request("POST", "/" + token() + "/input", "Host: " + hostHeader() + "\r\n", body);
+        }
+
+        /** The page still loads and a click in it still reaches the program. */
+        private void stillWorks() throws Exception {
+            Check.equal(200, get("/" + token() + "/"), "the page");
+            backend.events().takeMatching(Event.MOUSE_EVENT);
+            Check.equal(204, post("t=mouse&w=0xw&e=clicked&x=5&y=6&m=0&b=0"), "a click");
+            List<Event> events = backend.events().takeMatching(Event.MOUSE_EVENT);
+            Check.equal(1, events.size(), "the click's event " + events);
+            Check.isTrue(events.get(0).text().matches("mouseClicked\\(\"0xw\", \\d+, 0, 5, 6\\)"), events.get(0).text());
+            Check.equal(0, exits.get(), "the program goes on");
+        }
+
+        private String errors() {
+            return err.toString(StandardCharsets.UTF_8);
+        }
+    }
+
+    @Test
+    public void requestsWithoutTheTokenOrWithAWrongOneFindNothing() throws Exception {
+        try (Page t = new Page()) {
+            String token = t.token();
+            String wrong = (token.charAt(0) == 'A' ? "B" : "A") + token.substring(1);
+            for (String path : new String[] {"/", "/page.js", "/events", "/input", "/" + wrong + "/",
+                "/" + wrong + "/frame?w=0xw", "/" + token, "/" + token.substring(1) + "/", "/" + token + "x/",
+                "//" + token + "/", "/%2F" + token + "/"}) {
+                Check.equal(404, t.get(path), "GET " + path);
+            }
+            Check.equal(404, t.request("POST", "/" + wrong + "/input", "Host: " + t.hostHeader() + "\r\n",
+                    "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0"), "a click with a wrong token");
+            Check.equal(List.of(), t.backend.events().takeMatching(Event.MOUSE_EVENT), "it reached nobody");
+            t.stillWorks();
+        }
+    }
+
+    @Test
+    public void aHostHeaderOtherThanTheLoopbackAddressAndPortIsRefused() throws Exception {
+        try (Page t = new Page()) {
+            String page = "/" + t.token() + "/";
+            int port = t.address.getPort();
+            for (String host : new String[] {"Host: evil.example:" + port + "\r\n", "Host: evil.example\r\n",
+                "Host: 127.0.0.1\r\n", "Host: 127.0.0.1:" + (port + 1) + "\r\n", "Host: 127.0.0.2:" + port + "\r\n",
+                "Host: localhost.evil.example:" + port + "\r\n", ""}) {
+                Check.equal(403, t.request("GET", page, host, null), "GET with " + host.strip());
+            }
+            Check.equal(200, t.request("GET", page, "Host: localhost:" + port + "\r\n", null), "localhost");
+            t.stillWorks();
+        }
+    }
+
+    @Test
+    public void postsFromAnotherSiteAreRefusedEvenWithTheToken() throws Exception {
+        try (Page t = new Page()) {
+            String click = "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0";
+            String host = "Host: " + t.hostHeader() + "\r\n";
+            for (String from : new String[] {"Origin: http://evil.example\r\n", "Origin: null\r\n",
+                "Origin: http://127.0.0.1:" + (t.address.getPort() + 1) + "\r\n",
+                "Origin: https://127.0.0.1:" + t.address.getPort() + "\r\n", "Sec-Fetch-Site: cross-site\r\n",
+                "Sec-Fetch-Site: same-site\r\n"}) {
+                Check.equal(403, t.request("POST", "/" + t.token() + "/input", host + from, click), from.strip());
+            }
+            Check.equal(List.of(), t.backend.events().takeMatching(Event.MOUSE_EVENT), "no click reached the program");
+            Check.equal(204, t.request("POST", "/" + t.token() + "/input", host + "Origin: http://" + t.hostHeader()
+                    + "\r\nSec-Fetch-Site: same-origin\r\n", click), "the page's own post");
+            t.stillWorks();
+        }
+    }
+
+    @Test
+    public void oversizedBodiesAreRefusedUnread() throws Exception {
+        try (Page t = new Page()) {
+            String head = "POST /" + t.token() + "/input HTTP/1.1\r\nHost: " + t.hostHeader() + "\r\n";
+            Check.equal(413, t.raw((head + "Content-Length: 1000000000\r\n\r\nt=").getBytes(StandardCharsets.UTF_8)),
+                    "a body said to be a gigabyte");
+            Check.equal(413, t.post("t=line&text=" + "x".repeat(70_000)), "a body of 70 KB");
+            StringBuilder chunked = new StringBuilder(head + "Transfer-Encoding: chunked\r\n\r\n");
+            for (int i = 0; i < 20; i++) {
+                chunked.append("1000\r\n").append("y".repeat(0x1000)).append("\r\n");
+            }
+            chunked.append("0\r\n\r\n");
+            Check.equal(413, t.raw(chunked.toString().getBytes(StandardCharsets.UTF_8)), "80 KB in chunks");
+            Check.equal(400, t.raw((head + "Content-Length: -5\r\n\r\n").getBytes(StandardCharsets.UTF_8)),
+                    "a negative length");
+            t.stillWorks();
+        }
+    }
+
+    @Test
+    public void malformedRequestsAreRefusedAndTheServerGoesOn() throws Exception {
+        try (Page t = new Page()) {
+            for (String body : new String[] {"t=mouse&w=0xw&e=clicked&x=abc&y=1&m=0&b=0",
+                "t=mouse&w=0xw&e=clicked&x=NaN&y=1&m=0&b=0", "t=mouse&w=0xw&e=wiggled&x=1&y=1&m=0&b=0",
+                "t=mouse&w=0xw", "t=key&w=0xw&e=down&code=KeyA&m=0", "t=nothing", "no fields at all", "%zz=1",
+                "t=%E0%A4%A", "t=resize&w=0xw&width=1e99&height=2", "t=action&w=0xw&id=0x9"}) {
+                Check.equal(400, t.post(body), "POST " + body);
+            }
+            for (String line : new String[] {"HELLO\r\n\r\n", "GET\r\n\r\n", "GET / HTTP/9.9\r\n\r\n",
+                "GET /" + t.token() + "/ HTTP/1.1\r\nHost\r\n\r\n", "\u0000\u0001\u0002\r\n\r\n", "\r\n\r\n"}) {
+                int status = t.raw(line.getBytes(StandardCharsets.ISO_8859_1));
+                Check.isTrue(status == 0 || status >= 400, "refused: " + line.strip() + " got " + status);
+            }
+            Check.equal(405, t.request("PUT", "/" + t.token() + "/input", "Host: " + t.hostHeader() + "\r\n", "x"),
+                    "PUT");
+            Check.equal(405, t.request("DELETE", "/" + t.token() + "/", "Host: " + t.hostHeader() + "\r\n", null),
+                    "DELETE");
+            // More bad clients at once than the server has threads, each leaving at once.
+            List<Thread> many = new ArrayList<>();
+            for (int i = 0; i < 40; i++) {
+                Thread c = new Thread(() -> {
+                    try {
+                        t.raw("GET /nothing HTTP/1.1\r\nHost: x\r\n".getBytes(StandardCharsets.US_ASCII));
+                    } catch (IOException ignored) {
+                        // The server may close first.
+                    }
+                });
+                c.start();
+                many.add(c);
+            }
+            for (Thread c : many) {
+                c.join(20_000);
+            }
+            Check.isTrue(!t.errors().contains("kiv.jar: "), "no complaints: " + t.errors());
+            t.stillWorks();
+        }
+    }
+
+    @Test
+    public void thePageIsServedWithHeadersThatKeepOtherSitesOut() throws Exception {
+        try (Page t = new Page()) {
+            try (Socket s = new Socket(t.address.getHost(), t.address.getPort())) {
+                s.getOutputStream().write(("GET /" + t.token() + "/ HTTP/1.1\r\nHost: " + t.hostHeader()
+                        + "\r\nConnection: close\r\n\r\n").getBytes(StandardCharsets.US_ASCII));
+                String response = new String(s.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
+                for (String header : new String[] {"Content-security-policy: default-src 'self'",
+                    "X-frame-options: DENY", "Cache-control: no-store", "Referrer-policy: no-referrer"}) {
+                    Check.isTrue(response.toLowerCase().contains(header.toLowerCase()), header + " in " + response);
+                }
+                Check.isTrue(!response.contains("http://") && !response.contains("https://"),
+                        "the page loads nothing from elsewhere: " + response);
+            }
+        }
+    }
+
+
+    @Test
+    public void settingsComeFromTheEnvironmentFirstThenFromTheFile() throws Exception {
+        java.nio.file.Path file = java.nio.file.Files.createTempFile("kiv-settings", "");
+        java.nio.file.Files.writeString(file, "KIV_VIEW=browser\nKIV_PICTURES = out\nno equals sign\na=b=c\n"
+                + "KIV_VIEW=swing\n");
+        Map<String, String> entries = Settings.read(file);
+        Settings s = new Settings(Map.of("KIV_PICTURES", ""), entries);
+        Check.equal("swing", s.get("KIV_VIEW"), "a later line wins");
+        Check.equal("", s.get("KIV_PICTURES"), "an empty variable hides the file's entry");
+        Check.equal(" out", s.get("KIV_PICTURES "), "blanks belong to the key and the value");
+        Check.equal("b=c", s.get("a"), "the value runs past a second =");
+        Check.equal("", s.get("no equals sign"), "a line without = is no entry");
+        Check.equal(Map.of(), Settings.read(file.resolveSibling("no-such-settings-file")), "no file, no settings");
+        java.nio.file.Files.delete(file);
+    }
+}

@@ -1,0 +1,291 @@
+#!/usr/bin/python3
+"""The real programs and kiv.jar with no display, their web page driven in headless Chromium.
+
+Usage: browser_test.py BIN_DIR TEST_NAME, one CTest test per name; exits 77 (skipped) where Chromium, its
+driver or Selenium is missing, and where a test needs a virtual X server that is not there. The events a
+program was given are read from what the logging java (logging-java/java) passed on to it.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+import kivpage  # noqa: E402
+import png  # noqa: E402
+
+HERE = os.path.dirname(os.path.realpath(__file__))
+GALLERY_CANVAS = (520, 320)
+# The gallery's runner moves along the bottom of its canvas from this row down; pictures taken at different
+# moments are compared above it.
+GALLERY_LANE_TOP = 240
+# A picture matches another when at most this share of its pixels differ by more than a little in a channel.
+MOST_PIXELS_OFF = 0.005
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def by_css(driver, selector):
+    from selenium.webdriver.common.by import By
+    return driver.find_element(By.CSS_SELECTOR, selector)
+
+
+def canvas_origin(p):
+    """The canvas's top left in the page, in CSS pixels."""
+    r = p.js("const r = document.querySelector('section.graphics canvas').getBoundingClientRect();"
+             "return [r.left, r.top];")
+    return int(r[0]), int(r[1])
+
+
+def wait_for_frames(p, n=3):
+    p.until(lambda: p.js("return window.kivStats.frames") >= n, "the canvas to be drawn")
+
+
+# ---- The word-ladder dialogue, in the page's console
+
+
+def word_ladder_dialogue_is_typed_into_the_page(bin_dir):
+    with kivpage.Program(bin_dir, "word-ladder", env={"KIV_VIEW": "browser"}) as p:
+        d = p.page()
+        line = by_css(d, "#line")
+        output = lambda: by_css(d, "#output").text
+
+        def answer(word):
+            p.until(lambda: line.is_enabled(), "the console to wait for a line")
+            line.send_keys(word + "\n")
+
+        p.until(lambda: "Enter the starting word" in output(), "the first prompt")
+        answer("cat")
+        answer("dog")
+        p.until(lambda: "Ladder found: cat -> cot -> dot -> dog" in output(), "the ladder")
+        saved = p.js("return fetch('output').then(r => r.text())")
+        check("Ladder found: cat -> cot -> dot -> dog" in saved, "Save Output holds the dialogue: " + saved)
+        check("cat\n" in saved and "dog\n" in saved, "and the typed words: " + saved)
+        answer("")
+        p.until(lambda: "Goodbye!" in output(), "the goodbye")
+        check(p.exit_status() == 0, "word-ladder ends with status 0")
+        p.until(lambda: by_css(d, "#status").text == "The program has ended.", "the page to say the program ended")
+        check(not line.is_enabled(), "no more lines can be typed")
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
+# ---- The gallery's pixels against its Swing window
+
+
+def swing_screenshot(bin_dir, folder):
+    """The gallery's canvas as its Swing window shows it under a virtual X server, as a picture."""
+    if shutil.which("xvfb-run") is None:
+        print("skipped: needs xvfb-run for the Swing screenshot")
+        sys.exit(kivpage.SKIP)
+    shot = os.path.join(folder, "swing.png")
+    script = ('cd "$1" && ./gallery & gallery=$!; java "$2" "$3" %d %d; status=$?; '
+              'wait $gallery; exit $status') % GALLERY_CANVAS
+    env = {k: v for k, v in os.environ.items() if k not in ("NOCONSOLE", "PEXTRACE", "KIV_VIEW", "KIV_PICTURES")}
+    env["HOME"] = folder
+    result = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "/bin/sh", "-c", script, "shot",
+                             bin_dir, os.path.join(HERE, "SwingShot.java"), shot],
+                            env=env, capture_output=True, text=True, timeout=240)
+    if result.returncode == kivpage.SKIP:
+        print("skipped: " + result.stdout)
+        sys.exit(kivpage.SKIP)
+    check(result.returncode == 0 and os.path.exists(shot), "the Swing screenshot: " + result.stdout + result.stderr)
+    return png.read(open(shot, "rb").read())
+
+
+def above_the_lane(picture):
+    return picture.crop(0, 0, GALLERY_CANVAS[0], GALLERY_LANE_TOP)
+
+
+def check_matches(picture, swing, what):
+    off, largest = png.difference(above_the_lane(picture), above_the_lane(swing))
+    print("%s: %.4f%% of the pixels differ, by %d at most" % (what, 100 * off, largest))
+    check(off <= MOST_PIXELS_OFF, "%s differs from the Swing window in %.2f%% of its pixels" % (what, 100 * off))
+
+
+def gallery_page_shows_the_pixels_of_the_swing_window(bin_dir):
+    folder = tempfile.mkdtemp(prefix="kiv-gallery-")
+    swing = swing_screenshot(bin_dir, folder)
+    with kivpage.Program(bin_dir, "gallery") as p:
+        d = p.page()
+        wait_for_frames(p)
+        picture = png.read(by_css(d, "section.graphics canvas").screenshot_as_png)
+        check((picture.width, picture.height) == GALLERY_CANVAS, "the canvas's size: %dx%d" % (picture.width,
+                                                                                             picture.height))
+        check_matches(picture, swing, "the page's canvas")
+        saved = png.read(bytes(p.js(
+            "return fetch('picture?w=' + encodeURIComponent(document.querySelector('section.graphics').dataset.id))"
+            ".then(r => r.arrayBuffer()).then(b => Array.from(new Uint8Array(b)))")))
+        check_matches(saved, swing, "Save Picture in the page")
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def gallery_picture_saved_with_no_display_matches_the_swing_window(bin_dir):
+    folder = tempfile.mkdtemp(prefix="kiv-gallery-")
+    swing = swing_screenshot(bin_dir, folder)
+    pictures = os.path.join(folder, "pictures")
+    with kivpage.Program(bin_dir, "gallery", env={"KIV_PICTURES": pictures}) as p:
+        p.page()
+        wait_for_frames(p)
+        # The program ends without deleting anything, as a program that is stopped does; kiv.jar then saves
+        # what the window shows.
+        os.kill(p.process.pid, signal.SIGKILL)
+        saved = os.path.join(pictures, "Gallery.png")
+        p.until(lambda: os.path.exists(saved), "the picture " + saved)
+        p.until(lambda: "The program has ended." in p.js("return document.getElementById('status').textContent"),
+                "the page to say the program ended")
+        check_matches(png.read(open(saved, "rb").read()), swing, "the saved picture")
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+# ---- What a person does in the page reaches the program as the events of a Swing window
+
+
+def mouse_reaches_the_program_as_swing_events(bin_dir):
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.mouse_button import MouseButton
+    from selenium.webdriver.common.keys import Keys
+
+    log = tempfile.mktemp(prefix="kiv-replies-")
+    with kivpage.Program(bin_dir, "bounce", env=kivpage.logging_env(log)) as p:
+        d = p.page()
+        wait_for_frames(p)
+        left, top = canvas_origin(p)
+
+        def act(steps):
+            a = ActionBuilder(d, duration=0)
+            steps(a)
+            a.perform()
+
+        names = ("mouseMoved", "mouseDragged", "mousePressed", "mouseReleased", "mouseClicked")
+        seen = lambda: kivpage.events(log, *names)
+
+        # A move, then a click on empty space at (10, 280).
+        act(lambda a: a.pointer_action.move_to_location(left + 12, top + 270))
+        act(lambda a: a.pointer_action.move_to_location(left + 10, top + 280).pointer_down().pointer_up())
+        clicks = [("mouseMoved", 0, "12, 270"), ("mouseMoved", 0, "10, 280"), ("mousePressed", 1024, "10, 280"),
+                  ("mouseReleased", 0, "10, 280"), ("mouseClicked", 0, "10, 280")]
+        p.until(lambda: seen() == clicks, "a move and a click: %s" % seen())
+
+        # A drag from (30, 40) to (60, 75): drags carry the button held, and a drag is no click.
+        act(lambda a: a.pointer_action.move_to_location(left + 30, top + 40).pointer_down()
+            .move_to_location(left + 45, top + 50).move_to_location(left + 60, top + 75).pointer_up())
+        drag = [("mouseMoved", 0, "30, 40"), ("mousePressed", 1024, "30, 40"), ("mouseDragged", 1024, "45, 50"),
+                ("mouseDragged", 1024, "60, 75"), ("mouseReleased", 0, "60, 75")]
+        p.until(lambda: seen() == clicks + drag, "a drag: %s" % seen()[len(clicks):])
+
+        # The right button, and the left one with Shift held.
+        act(lambda a: a.pointer_action.move_to_location(left + 5, top + 6).pointer_down(MouseButton.RIGHT)
+            .pointer_up(MouseButton.RIGHT))
+        act(lambda a: a.key_action.key_down(Keys.SHIFT))
+        act(lambda a: a.pointer_action.pointer_down().pointer_up())
+        act(lambda a: a.key_action.key_up(Keys.SHIFT))
+        buttons = [("mouseMoved", 0, "5, 6"), ("mousePressed", 4096, "5, 6"), ("mouseReleased", 0, "5, 6"),
+                   ("mouseClicked", 0, "5, 6"), ("mousePressed", 1088, "5, 6"), ("mouseReleased", 64, "5, 6"),
+                   ("mouseClicked", 64, "5, 6")]
+        p.until(lambda: seen() == clicks + drag + buttons, "other buttons: %s" % seen()[len(clicks + drag):])
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
+def keys_and_every_interactor_reach_the_program_as_swing_events(bin_dir):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select
+
+    log = tempfile.mktemp(prefix="kiv-replies-")
+    with kivpage.Program(bin_dir, "gallery", env=kivpage.logging_env(log)) as p:
+        d = p.page()
+        wait_for_frames(p)
+        canvas = by_css(d, "section.graphics canvas")
+        canvas.click()
+        keys = lambda: kivpage.events(log, "keyPressed", "keyReleased", "keyTyped")
+
+        # Key events carry the modifiers held, the character typed and Swing's key code.
+        ActionChains(d).send_keys("a").perform()
+        typed_a = [("keyPressed", 0, "97, 65"), ("keyTyped", 0, "97, 0"), ("keyReleased", 0, "97, 65")]
+        p.until(lambda: keys() == typed_a, "the key a: %s" % keys())
+        ActionChains(d).key_down(Keys.SHIFT).send_keys("b").key_up(Keys.SHIFT).perform()
+        ActionChains(d).send_keys(Keys.ARROW_LEFT, Keys.ENTER, "7").perform()
+        more = [("keyPressed", 64, "0, 16"), ("keyPressed", 64, "66, 66"), ("keyTyped", 64, "66, 0"),
+                ("keyReleased", 64, "66, 66"), ("keyReleased", 0, "0, 16"),
+                ("keyPressed", 0, "0, 37"), ("keyReleased", 0, "0, 37"),
+                ("keyPressed", 0, "10, 10"), ("keyTyped", 0, "10, 0"), ("keyReleased", 0, "10, 10"),
+                ("keyPressed", 0, "55, 55"), ("keyTyped", 0, "55, 0"), ("keyReleased", 0, "55, 55")]
+        p.until(lambda: keys() == typed_a + more, "Shift+B, the left arrow, Enter and 7: %s" % keys()[3:])
+
+        # Every interactor fires its action command, and the program reads what the person set.
+        def action_commands():
+            return re.findall(r'^event:actionPerformed\("[^"]*", "([^"]*)", \d+\)$',
+                              "\n".join(kivpage.logged_lines(log)), re.M)
+
+        def answer_to(command):
+            """What the program read back first after the last action of that command (the empty answer
+            to its wait for events aside)."""
+            lines = kivpage.logged_lines(log)
+            last = max((i for i, line in enumerate(lines) if '", "%s", ' % command in line), default=None)
+            if last is None:
+                return None
+            return next((line for line in lines[last:] if line.startswith("result:") and line != "result:"), None)
+
+        field = by_css(d, "section.graphics input[type=text]")
+        field.clear()
+        field.send_keys("Hi there\n")
+        p.until(lambda: action_commands() == ["say"] and answer_to("say") == "result:Hi there",
+                "the text field's action and text")
+
+        Select(by_css(d, "section.graphics select")).select_by_visible_text("Monospaced-italic-16")
+        p.until(lambda: answer_to("font") == "result:Monospaced-italic-16", "the chooser's action and item")
+
+        by_css(d, "section.graphics button.control").click()
+        p.until(lambda: action_commands()[-1:] == ["shuffle"], "the button's action")
+
+        by_css(d, "section.graphics label.control input").click()
+        p.until(lambda: answer_to("run") == "result:false", "the check box's action and state")
+
+        slider = by_css(d, "section.graphics input[type=range]")
+        slider.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        p.until(lambda: action_commands().count("speed") == 3 and answer_to("speed") == "result:7",
+                "the slider's three steps to 7")
+        check(action_commands() == ["say", "font", "shuffle", "run", "speed", "speed", "speed"],
+              "each act fired one action: %s" % action_commands())
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
+def closing_the_last_window_ends_the_program_with_status_zero(bin_dir):
+    log = tempfile.mktemp(prefix="kiv-replies-")
+    with kivpage.Program(bin_dir, "gallery", env=kivpage.logging_env(log)) as p:
+        d = p.page()
+        wait_for_frames(p)
+        by_css(d, "section.graphics .close").click()
+        check(p.exit_status() == 0, "the gallery ends with status 0")
+        lines = kivpage.logged_lines(log)
+        closed = [line for line in lines if line.startswith("event:windowClosed(")]
+        check(len(closed) == 1, "one windowClosed: %s" % closed)
+        check("event:lastWindowClosed" in lines, "and lastWindowClosed: %s" % lines[-5:])
+        p.until(lambda: by_css(d, "#status").text == "The program has ended.", "the page to say the program ended")
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
+TESTS = {f.__name__: f for f in (
+    word_ladder_dialogue_is_typed_into_the_page,
+    gallery_page_shows_the_pixels_of_the_swing_window,
+    gallery_picture_saved_with_no_display_matches_the_swing_window,
+    mouse_reaches_the_program_as_swing_events,
+    keys_and_every_interactor_reach_the_program_as_swing_events,
+    closing_the_last_window_ends_the_program_with_status_zero,
+)}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in TESTS:
+        sys.exit("usage: browser_test.py BIN_DIR {" + "|".join(TESTS) + "}")
+    kivpage.need_chromium()
+    started = time.time()
+    TESTS[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    print("passed in %.1f s" % (time.time() - started))
