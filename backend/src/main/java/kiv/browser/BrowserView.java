@@ -105,6 +105,8 @@ public final class BrowserView implements View {
     private final StringBuilder transcript = new StringBuilder();
     private final StringBuilder pendingOutput = new StringBuilder();
     private final FramePump pump = new FramePump(this::update);
+    private final Bands bands = new Bands();
+    private final Encoder encoder = new Encoder(this::framed);
     private boolean consoleShown;
     private boolean consoleClosed;
     private boolean reading;
@@ -173,8 +175,9 @@ public final class BrowserView implements View {
                 return;
             }
         }
-        update();
         pump.stop();
+        update();
+        encoder.finish();
         List<PageWindow> shown;
         boolean console;
         synchronized (lock) {
@@ -548,8 +551,12 @@ public final class BrowserView implements View {
         }
     }
 
-    /** Synchronized: the pump runs it, and so does the program's end, for the last pictures. */
-    private synchronized void update() {
+    /**
+     * Paints every window that may have changed and sends what did; returns how long the Swing thread was
+     * kept, in milliseconds. Synchronized: the pump runs it, and so does the program's end, for the last
+     * pictures.
+     */
+    private synchronized long update() {
         try {
             boolean paint;
             List<String> ids;
@@ -559,14 +566,19 @@ public final class BrowserView implements View {
                 scenePainted = true;
                 ids = new ArrayList<>(windows.keySet());
             }
-            if (paint && !ids.isEmpty()) {
-                List<Painted> painted = onSwing(() -> paint(ids));
-                for (Painted p : painted) {
-                    send(p);
-                }
+            if (!paint || ids.isEmpty()) {
+                return 0;
             }
+            long start = System.nanoTime();
+            List<Painted> painted = onSwing(() -> paint(ids));
+            long swing = (System.nanoTime() - start) / 1_000_000;
+            for (Painted p : painted) {
+                send(p);
+            }
+            return swing;
         } catch (RuntimeException e) {
             setup.complain.accept("could not update the web page: " + e);
+            return 0;
         }
     }
 
@@ -582,14 +594,15 @@ public final class BrowserView implements View {
             for (WindowLayout.Placed p : layout.controls) {
                 controls.put(p.interactor.id(), p.interactor);
             }
-            painted.add(new Painted(id, layoutMessage(id, layout), controls, w.drawing()));
+            BufferedImage image = bands.paint(w.canvasSize(), w::paintCanvas);
+            painted.add(new Painted(id, layoutMessage(id, layout), controls, image));
         }
         return painted;
     }
 
+    /** Sends a window's layout when it changed, and hands its picture to the encoder when that changed. */
     private void send(Painted p) {
         int[] pixels = ((DataBufferInt) p.image.getRaster().getDataBuffer()).getData();
-        boolean changed;
         synchronized (lock) {
             PageWindow w = windows.get(p.id);
             if (w == null) {
@@ -600,20 +613,23 @@ public final class BrowserView implements View {
                 w.layout = p.layout;
                 broadcast(p.layout);
             }
-            changed = w.pixels == null || w.frameWidth != p.image.getWidth() || !Arrays.equals(w.pixels, pixels);
+            if (w.pixels != null && w.frameWidth == p.image.getWidth() && Arrays.equals(w.pixels, pixels)) {
+                return;
+            }
+            w.pixels = pixels;
+            w.frameWidth = p.image.getWidth();
         }
-        if (!changed) {
-            return;
-        }
-        byte[] png = Png.encode(p.image);
+        encoder.encode(p.id, p.image);
+    }
+
+    /** A window's new frame, encoded: it becomes the one the page fetches. */
+    private void framed(String id, byte[] png) {
         synchronized (lock) {
-            PageWindow w = windows.get(p.id);
+            PageWindow w = windows.get(id);
             if (w != null) {
-                w.pixels = pixels;
-                w.frameWidth = p.image.getWidth();
                 w.frame = png;
                 w.frameNumber++;
-                broadcast(frameMessage(p.id, w.frameNumber));
+                broadcast(frameMessage(id, w.frameNumber));
             }
         }
     }

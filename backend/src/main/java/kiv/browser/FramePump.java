@@ -1,21 +1,24 @@
 package kiv.browser;
 
+import java.util.function.LongSupplier;
+
 /**
  * Runs the page's updates on a thread of its own, as often as changes come but never more often than
- * {@link #FASTEST_MILLIS} apart, nor so often that painting takes more than half of the time: a scene that
- * changes a thousand times a second costs at most sixty pictures, and a scene that is slow to paint leaves
- * the Swing thread time for the program's commands. Changes that come while an update runs are taken by the
+ * {@link #FASTEST_MILLIS} apart, nor so often that painting keeps the Swing thread for more than two thirds
+ * of the time: a scene that changes a thousand times a second costs at most sixty pictures, and a scene that is
+ * slow to paint leaves the Swing thread time for the program's commands. Changes that come while an update runs are taken by the
  * next one, so the last change is always shown.
  */
 final class FramePump {
     static final long FASTEST_MILLIS = 16;
 
-    private final Runnable update;
+    private final LongSupplier update;
     private final Thread thread;
     private boolean wanted;
     private boolean stopped;
 
-    FramePump(Runnable update) {
+    /** The update returns how long it kept the Swing thread, in milliseconds. */
+    FramePump(LongSupplier update) {
         this.update = update;
         thread = new Thread(this::run, "kiv page updates");
         thread.setDaemon(true);
@@ -46,7 +49,7 @@ final class FramePump {
                     if (stopped) {
                         return;
                     }
-                    long gap = Math.max(FASTEST_MILLIS, 2 * cost);
+                    long gap = Math.max(FASTEST_MILLIS, cost * 3 / 2);
                     for (long left = last + gap - System.currentTimeMillis(); left > 0 && !stopped;
                             left = last + gap - System.currentTimeMillis()) {
                         wait(left);
@@ -60,8 +63,7 @@ final class FramePump {
                 }
             }
             last = System.currentTimeMillis();
-            update.run();
-            cost = System.currentTimeMillis() - last;
+            cost = update.getAsLong();
         }
     }
 }

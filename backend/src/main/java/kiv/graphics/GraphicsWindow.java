@@ -178,20 +178,20 @@ public final class GraphicsWindow {
         return image;
     }
 
+    /** The canvas's size now. */
+    public Dimension canvasSize() {
+        return canvas.getSize();
+    }
+
     /**
-     * What the canvas shows without the interactors on it, as a picture of the canvas's size: the very
-     * painting of the canvas on the screen, for a view that shows the interactors as controls of its own.
+     * Paints what the canvas shows without the interactors on it, background first: the very painting of
+     * the canvas on the screen, for a view that shows the interactors as controls of its own. Call on the
+     * Swing thread, or from threads the Swing thread waits for.
      */
-    public BufferedImage drawing() {
-        int w = Math.max(1, canvas.getWidth());
-        int h = Math.max(1, canvas.getHeight());
-        BufferedImage image = new BufferedImage(w, h, BufferedImage.TYPE_INT_RGB);
-        Graphics2D g = image.createGraphics();
+    public void paintCanvas(Graphics2D g) {
         g.setColor(canvas.getBackground());
-        g.fillRect(0, 0, w, h);
+        g.fillRect(0, 0, canvas.getWidth(), canvas.getHeight());
         record.paint(g);
-        g.dispose();
-        return image;
     }
 
     /** Where the layout puts the canvas and every interactor of the window now. */
