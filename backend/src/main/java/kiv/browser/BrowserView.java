@@ -50,10 +50,9 @@ import kiv.graphics.WindowLayout;
  * late, or again, is first sent all of the state, so it shows what the others show.
  *
  * <h2>What comes back</h2>
- * What a person does arrives as {@link Form} lines (field "t" says what), and goes where the same act in a
- * Swing window goes: mouse and key events into the event queue, as a Swing canvas posts them
- * ({@link BrowserKeys}); a change to a control onto its Swing control ({@link Controls}); a typed line into
- * the {@link ShownConsole}; a closed window or console to the {@link kiv.graphics.WindowLife} it reports to.
+ * What a person does arrives as {@link Form} lines, which {@link PageInput} sends where the same act in a
+ * Swing window goes: the event queue, the Swing controls, and back here for a typed line (to the
+ * {@link ShownConsole}) and a closed window or console (to the {@link kiv.graphics.WindowLife} it reports to).
  *
  * <h2>Life</h2>
  * The server starts with the view or, when only graphics are shown here, with the first window, and then
@@ -107,6 +106,7 @@ public final class BrowserView implements View {
     private final FramePump pump = new FramePump(this::update);
     private final Bands bands = new Bands();
     private final Encoder encoder = new Encoder(this::framed);
+    private final PageInput input;
     private boolean consoleShown;
     private boolean consoleClosed;
     private boolean reading;
@@ -120,6 +120,21 @@ public final class BrowserView implements View {
     public BrowserView(Setup setup) {
         this.setup = setup;
         consoleFace = setup.console == null ? null : new ConsoleFace();
+        input = new PageInput(this, setup.events);
+    }
+
+    /** Carries out what the page sent; null, or what was wrong with it (see {@link PageInput#carryOut}). */
+    String input(String body) {
+        return input.carryOut(body);
+    }
+
+    /** A person resized a window in the page; on the Swing thread. */
+    void resizedByPerson(String window, int width, int height) {
+        GraphicsWindow w = shown(window) ? setup.swing.window(window) : null;
+        if (w != null) {
+            w.resizeByPerson(width, height);
+            repaintSoon();
+        }
     }
 
     @Override
@@ -284,147 +299,14 @@ public final class BrowserView implements View {
         return setup.programName.replaceAll("[^A-Za-z0-9._-]", "_") + "-output.txt";
     }
 
-    /**
-     * Carries out what the page sent, one line after another; returns null, or what was wrong with the
-     * first line that could not be understood (the lines before it have been carried out).
-     */
-    String input(String body) {
-        for (String line : body.split("\n", -1)) {
-            if (line.isEmpty()) {
-                continue;
-            }
-            try {
-                act(new Form(line));
-            } catch (Form.Malformed e) {
-                return e.getMessage();
-            }
-        }
-        return null;
-    }
-
-    private void act(Form f) throws Form.Malformed {
-        String what = f.text("t");
-        switch (what) {
-            case "mouse": mouse(f); break;
-            case "key": key(f); break;
-            case "action": {
-                String window = f.text("w");
-                String id = f.text("id");
-                Controls.check(f);
-                later(() -> {
-                    InteractorObj o = control(window, id);
-                    if (o != null) {
-                        Controls.act(o, f);
-                    }
-                });
-                break;
-            }
-            case "resize": {
-                String window = f.text("w");
-                int width = Math.max(1, Math.min(f.integer("width"), 16_384));
-                int height = Math.max(1, Math.min(f.integer("height"), 16_384));
-                later(() -> {
-                    GraphicsWindow w = shown(window) ? setup.swing.window(window) : null;
-                    if (w != null) {
-                        w.resizeByPerson(width, height);
-                        repaintSoon();
-                    }
-                });
-                break;
-            }
-            case "close": {
-                String window = f.text("w");
-                later(() -> closedByPerson(window));
-                break;
-            }
-            case "line": typed(f.text("text")); break;
-            case "closeConsole": consoleClosedByPerson(); break;
-            default: throw new Form.Malformed("nothing to do for t=" + what);
-        }
-    }
-
-    /** A person's act that needs the Swing thread; one that turns out malformed there is dropped. */
-    private static void later(Action action) {
-        SwingUtilities.invokeLater(() -> {
-            try {
-                action.run();
-            } catch (Form.Malformed ignored) {
-                // Nothing was done; the page asked for something no control has.
-            }
-        });
-    }
-
-    @FunctionalInterface
-    private interface Action {
-        void run() throws Form.Malformed;
-    }
-
-    /** The time the page says the act happened, as Swing's events carry it, unless it is far off. */
-    private static long when(Form f) throws Form.Malformed {
-        long now = System.currentTimeMillis();
-        String given = f.text("time", null);
-        if (given == null) {
-            return now;
-        }
-        double t = f.real("time");
-        return Math.abs(t - now) < 60_000 ? Math.round(t) : now;
-    }
-
-    private boolean shown(String window) {
+    /** Whether the page shows the window. */
+    boolean shown(String window) {
         synchronized (lock) {
             return windows.containsKey(window);
         }
     }
-
-    private void mouse(Form f) throws Form.Malformed {
-        String window = f.text("w");
-        int type;
-        switch (f.text("e")) {
-            case "pressed": type = Event.MOUSE_PRESSED; break;
-            case "released": type = Event.MOUSE_RELEASED; break;
-            case "clicked": type = Event.MOUSE_CLICKED; break;
-            case "moved": type = Event.MOUSE_MOVED; break;
-            case "dragged": type = Event.MOUSE_DRAGGED; break;
-            default: throw new Form.Malformed("no mouse event " + f.text("e"));
-        }
-        double x = Math.round(f.real("x"));
-        double y = Math.round(f.real("y"));
-        int modifiers = BrowserKeys.modifiers(f.integer("m"), f.integer("b"));
-        long when = when(f);
-        if (shown(window)) {
-            setup.events.post(Event.mouse(type, window, when, modifiers, x, y));
-        }
-    }
-
-    private void key(Form f) throws Form.Malformed {
-        String window = f.text("w");
-        String code = f.text("code");
-        String key = f.text("key");
-        int keys = f.integer("m");
-        int modifiers = BrowserKeys.modifiers(keys, 0);
-        int keyCode = BrowserKeys.keyCode(code, key);
-        int keyChar = BrowserKeys.keyChar(key, keys);
-        long when = when(f);
-        boolean down;
-        switch (f.text("e")) {
-            case "down": down = true; break;
-            case "up": down = false; break;
-            default: throw new Form.Malformed("no key event " + f.text("e"));
-        }
-        if (!shown(window)) {
-            return;
-        }
-        if (down) {
-            setup.events.post(Event.key(Event.KEY_PRESSED, window, when, modifiers, keyChar, keyCode));
-            if (keyChar != 0) {
-                setup.events.post(Event.key(Event.KEY_TYPED, window, when, modifiers, keyChar, 0));
-            }
-        } else {
-            setup.events.post(Event.key(Event.KEY_RELEASED, window, when, modifiers, keyChar, keyCode));
-        }
-    }
-
-    private InteractorObj control(String window, String id) {
+    /** The interactor of that id among the controls the page shows in the window, or null. */
+    InteractorObj control(String window, String id) {
         synchronized (lock) {
             PageWindow w = windows.get(window);
             return w == null ? null : w.controls.get(id);
@@ -432,7 +314,7 @@ public final class BrowserView implements View {
     }
 
     /** A person closed a window in the page; on the Swing thread. */
-    private void closedByPerson(String id) {
+    void closedByPerson(String id) {
         synchronized (lock) {
             if (windows.remove(id) == null) {
                 return;
@@ -443,7 +325,8 @@ public final class BrowserView implements View {
         setup.windowLife.closedByPerson();
     }
 
-    private void typed(String text) {
+    /** A person typed lines into the page's console. */
+    void typed(String text) {
         if (setup.console == null) {
             return;
         }
@@ -464,7 +347,7 @@ public final class BrowserView implements View {
         }
     }
 
-    private void consoleClosedByPerson() {
+    void consoleClosedByPerson() {
         if (setup.console == null) {
             return;
         }

@@ -1,0 +1,162 @@
+package kiv.browser;
+
+import javax.swing.SwingUtilities;
+import kiv.events.Event;
+import kiv.events.EventQueue;
+import kiv.graphics.InteractorObj;
+
+/**
+ * What a person did in the page, decoded from the {@link Form} lines the page posts (field "t" says what)
+ * and sent where the same act in a Swing window goes: mouse and key events into the event queue, with the
+ * codes, characters and modifiers of Swing ({@link BrowserKeys}) and the time the page saw the act; a
+ * control's change onto its Swing control ({@link Controls}), on the Swing thread; a closed or resized window
+ * and a typed line to the {@link BrowserView}. The lines:
+ *
+ * <ul>
+ * <li>t=mouse: w (window), e (pressed, released, clicked, moved, dragged), x, y, m (keys held), b (buttons
+ * held), time;</li>
+ * <li>t=key: w, e (down, up), code, key (KeyboardEvent's), m, time;</li>
+ * <li>t=action: w, id (interactor), a and its fields (see {@link Controls#act});</li>
+ * <li>t=resize: w, width, height (of the window's content); t=close: w;</li>
+ * <li>t=line: text (typed into the console); t=closeConsole.</li>
+ * </ul>
+ * Acts on windows or controls that the page no longer shows are dropped without a word, since the page
+ * may simply not have heard yet that they went.
+ */
+final class PageInput {
+    private final BrowserView view;
+    private final EventQueue events;
+
+    PageInput(BrowserView view, EventQueue events) {
+        this.view = view;
+        this.events = events;
+    }
+
+    /**
+     * Carries out what the page sent, one line after another; returns null, or what was wrong with the
+     * first line that could not be understood (the lines before it have been carried out).
+     */
+    String carryOut(String body) {
+        for (String line : body.split("\n", -1)) {
+            if (line.isEmpty()) {
+                continue;
+            }
+            try {
+                act(new Form(line));
+            } catch (Form.Malformed e) {
+                return e.getMessage();
+            }
+        }
+        return null;
+    }
+
+    private void act(Form f) throws Form.Malformed {
+        String what = f.text("t");
+        switch (what) {
+            case "mouse": mouse(f); break;
+            case "key": key(f); break;
+            case "action": {
+                String window = f.text("w");
+                String id = f.text("id");
+                Controls.check(f);
+                later(() -> {
+                    InteractorObj o = view.control(window, id);
+                    if (o != null) {
+                        Controls.act(o, f);
+                    }
+                });
+                break;
+            }
+            case "resize": {
+                String window = f.text("w");
+                int width = Math.max(1, Math.min(f.integer("width"), 16_384));
+                int height = Math.max(1, Math.min(f.integer("height"), 16_384));
+                later(() -> view.resizedByPerson(window, width, height));
+                break;
+            }
+            case "close": {
+                String window = f.text("w");
+                later(() -> view.closedByPerson(window));
+                break;
+            }
+            case "line": view.typed(f.text("text")); break;
+            case "closeConsole": view.consoleClosedByPerson(); break;
+            default: throw new Form.Malformed("nothing to do for t=" + what);
+        }
+    }
+
+    /** A person's act that needs the Swing thread; one that turns out malformed there is dropped. */
+    private static void later(Action action) {
+        SwingUtilities.invokeLater(() -> {
+            try {
+                action.run();
+            } catch (Form.Malformed ignored) {
+                // Nothing was done; the page asked for something no control has.
+            }
+        });
+    }
+
+    @FunctionalInterface
+    private interface Action {
+        void run() throws Form.Malformed;
+    }
+
+    /** The time the page says the act happened, as Swing's events carry it, unless it is far off. */
+    private static long when(Form f) throws Form.Malformed {
+        long now = System.currentTimeMillis();
+        String given = f.text("time", null);
+        if (given == null) {
+            return now;
+        }
+        double t = f.real("time");
+        return Math.abs(t - now) < 60_000 ? Math.round(t) : now;
+    }
+
+    private void mouse(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        int type;
+        switch (f.text("e")) {
+            case "pressed": type = Event.MOUSE_PRESSED; break;
+            case "released": type = Event.MOUSE_RELEASED; break;
+            case "clicked": type = Event.MOUSE_CLICKED; break;
+            case "moved": type = Event.MOUSE_MOVED; break;
+            case "dragged": type = Event.MOUSE_DRAGGED; break;
+            default: throw new Form.Malformed("no mouse event " + f.text("e"));
+        }
+        double x = Math.round(f.real("x"));
+        double y = Math.round(f.real("y"));
+        int modifiers = BrowserKeys.modifiers(f.integer("m"), f.integer("b"));
+        long when = when(f);
+        if (view.shown(window)) {
+            events.post(Event.mouse(type, window, when, modifiers, x, y));
+        }
+    }
+
+    private void key(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        String code = f.text("code");
+        String key = f.text("key");
+        int keys = f.integer("m");
+        int modifiers = BrowserKeys.modifiers(keys, 0);
+        int keyCode = BrowserKeys.keyCode(code, key);
+        int keyChar = BrowserKeys.keyChar(key, keys);
+        long when = when(f);
+        boolean down;
+        switch (f.text("e")) {
+            case "down": down = true; break;
+            case "up": down = false; break;
+            default: throw new Form.Malformed("no key event " + f.text("e"));
+        }
+        if (!view.shown(window)) {
+            return;
+        }
+        if (down) {
+            events.post(Event.key(Event.KEY_PRESSED, window, when, modifiers, keyChar, keyCode));
+            if (keyChar != 0) {
+                events.post(Event.key(Event.KEY_TYPED, window, when, modifiers, keyChar, 0));
+            }
+        } else {
+            events.post(Event.key(Event.KEY_RELEASED, window, when, modifiers, keyChar, keyCode));
+        }
+    }
+}
