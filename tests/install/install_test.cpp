@@ -73,15 +73,19 @@ TEST_F(InstalledKiv, TheStarterProjectCopiedOutOfThePrefixBuildsAndTalksThroughT
     fs::copy(prefix() + "/share/kiv/starter", project, fs::copy_options::recursive);
     ASSERT_EQ(buildWithCMake(thisBuildsToolchain(), project, project + "/build", prefix()), "");
 
-    // Without a display the window is only pretended, so no click can come: the person ends the program as
-    // on any terminal, with Ctrl-C.
+    // Without a display the window is shown in a web page, whose address the back end prints on the
+    // terminal; nobody opens it here, so the person ends the program as on any terminal, with Ctrl-C.
     const std::string waiting = "Click in the window, or close it, to finish.\n";
     TerminalResult result = runDialogueInTerminal(project + "/build/hello", {},
                                                   asAPersonWouldRun(emptyFolder(), home()),
                                                   {{"What is your name? ", "Ada\n"}, {waiting, "\x03"}});
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.signal, SIGINT) << result.transcript;
-    EXPECT_EQ(result.transcript, "What is your name? Hello, Ada!\n" + waiting);
+    const std::regex shown("What is your name\\? Hello, Ada!\n"
+                           "The program's windows are in a web page: open http://127\\.0\\.0\\.1:[0-9]+/[A-Za-z0-9_-]+/ "
+                           "in a browser on this machine\\.\n"
+                           "Click in the window, or close it, to finish\\.\n");
+    EXPECT_TRUE(std::regex_match(result.transcript, shown)) << result.transcript;
 }
 
 TEST_F(InstalledKiv, TheInstalledWordLadderFindsTheInstalledDictionaryFromAnEmptyFolder) {

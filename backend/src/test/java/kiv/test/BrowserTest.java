@@ -214,6 +214,21 @@ public final class BrowserTest {
     }
 
     @Test
+    public void aWindowResizedInThePageTellsTheProgramOnceItsCanvasChanged() throws Exception {
+        try (Page t = new Page()) {
+            Check.equal(204, t.post("t=resize&w=0xw&width=200&height=100"), "the size it has");
+            Check.equal(204, t.post("t=resize&w=0xw&width=320&height=150"), "a new size");
+            List<Event> resized = t.backend.events().awaitMatching(Event.WINDOW_EVENT);
+            Check.equal(1, resized.size(), "one event " + resized);
+            Check.isTrue(resized.get(0).text().matches("windowResized\\(\"0xw\", \\d+\\)"), resized.get(0).text());
+            java.awt.image.BufferedImage[] canvas = new java.awt.image.BufferedImage[1];
+            SwingThread.await(() -> canvas[0] = t.backend.view().windows().window("0xw").snapshot());
+            Check.equal("320x150", canvas[0].getWidth() + "x" + canvas[0].getHeight(), "the canvas takes the room");
+            t.stillWorks();
+        }
+    }
+
+    @Test
     public void thePageIsServedWithHeadersThatKeepOtherSitesOut() throws Exception {
         try (Page t = new Page()) {
             try (Socket s = new Socket(t.address.getHost(), t.address.getPort())) {

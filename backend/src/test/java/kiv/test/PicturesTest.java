@@ -1,0 +1,52 @@
+package kiv.test;
+
+import java.io.ByteArrayOutputStream;
+import java.io.File;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.concurrent.atomic.AtomicInteger;
+import javax.imageio.ImageIO;
+import kiv.Backend;
+import kiv.Replies;
+
+/** KIV_PICTURES: when the program ends, every window open is saved as a PNG named after its title. */
+public final class PicturesTest {
+    @Test
+    public void everyWindowOpenAtTheEndIsSavedUnderItsTitleOrItsNumber() throws Exception {
+        Path folder = Files.createTempDirectory("kiv-pictures").resolve("made");
+        ByteArrayOutputStream err = new ByteArrayOutputStream();
+        Backend.Setup setup = new Backend.Setup();
+        setup.replies = new Replies(new ByteArrayOutputStream());
+        setup.errors = new PrintStream(err, true, StandardCharsets.UTF_8);
+        setup.exit = new AtomicInteger()::incrementAndGet;
+        setup.console = life -> new ScriptedConsole(life);
+        setup.pictures = folder;
+        Backend backend = new Backend(setup);
+        String[][] windows = {{"0xa", "Gallery"}, {"0xb", ""}, {"0xc", "a/b: ../c"}, {"0xd", "Gallery"},
+            {"0xe", "Closed"}};
+        for (String[] w : windows) {
+            backend.execute("GCompound.create(\"" + w[0] + "top\")");
+            backend.execute("GWindow.create(\"" + w[0] + "\", 120, 80, \"" + w[0] + "top\")");
+            if (!w[1].isEmpty()) {
+                backend.execute("GWindow.setTitle(\"" + w[0] + "\", \"" + w[1] + "\")");
+            }
+        }
+        backend.execute("GRect.create(\"0xr\", 30, 20)");
+        backend.execute("GObject.setFilled(\"0xr\", true)");
+        backend.execute("GCompound.add(\"0xatop\", \"0xr\")");
+        backend.execute("GWindow.close(\"0xe\")");
+        backend.endOfInput();
+        String[] names = folder.toFile().list();
+        Arrays.sort(names);
+        Check.equal(Arrays.asList("Gallery.png", "a_b_ ___c.png", "window-2.png", "window-4.png"), Arrays.asList(names),
+                "the pictures");
+        java.awt.image.BufferedImage gallery = ImageIO.read(new File(folder.toFile(), "Gallery.png"));
+        Check.equal("120x80", gallery.getWidth() + "x" + gallery.getHeight(), "a picture of the canvas");
+        Check.equal(0x000000, gallery.getRGB(10, 10) & 0xFFFFFF, "with what it shows");
+        Check.equal(0xFFFFFF, gallery.getRGB(100, 60) & 0xFFFFFF, "on white");
+        Check.equal("", err.toString(StandardCharsets.UTF_8), "complaints");
+    }
+}
