@@ -170,26 +170,27 @@ def mouse_reaches_the_program_as_swing_events(bin_dir):
         # A move, then a click on empty space at (10, 280).
         act(lambda a: a.pointer_action.move_to_location(left + 12, top + 270))
         act(lambda a: a.pointer_action.move_to_location(left + 10, top + 280).pointer_down().pointer_up())
+        # A press, release or click names its own button, as on a Swing canvas.
         clicks = [("mouseMoved", 0, "12, 270"), ("mouseMoved", 0, "10, 280"), ("mousePressed", 1024, "10, 280"),
-                  ("mouseReleased", 0, "10, 280"), ("mouseClicked", 0, "10, 280")]
+                  ("mouseReleased", 1024, "10, 280"), ("mouseClicked", 1024, "10, 280")]
         p.until(lambda: seen() == clicks, "a move and a click: %s" % seen())
 
         # A drag from (30, 40) to (60, 75): drags carry the button held, and a drag is no click.
         act(lambda a: a.pointer_action.move_to_location(left + 30, top + 40).pointer_down()
             .move_to_location(left + 45, top + 50).move_to_location(left + 60, top + 75).pointer_up())
         drag = [("mouseMoved", 0, "30, 40"), ("mousePressed", 1024, "30, 40"), ("mouseDragged", 1024, "45, 50"),
-                ("mouseDragged", 1024, "60, 75"), ("mouseReleased", 0, "60, 75")]
+                ("mouseDragged", 1024, "60, 75"), ("mouseReleased", 1024, "60, 75")]
         p.until(lambda: seen() == clicks + drag, "a drag: %s" % seen()[len(clicks):])
 
-        # The right button, and the left one with Shift held.
+        # The right button, and the left one with Shift held, which its release and click report too.
         act(lambda a: a.pointer_action.move_to_location(left + 5, top + 6).pointer_down(MouseButton.RIGHT)
             .pointer_up(MouseButton.RIGHT))
         act(lambda a: a.key_action.key_down(Keys.SHIFT))
         act(lambda a: a.pointer_action.pointer_down().pointer_up())
         act(lambda a: a.key_action.key_up(Keys.SHIFT))
-        buttons = [("mouseMoved", 0, "5, 6"), ("mousePressed", 4096, "5, 6"), ("mouseReleased", 0, "5, 6"),
-                   ("mouseClicked", 0, "5, 6"), ("mousePressed", 1088, "5, 6"), ("mouseReleased", 64, "5, 6"),
-                   ("mouseClicked", 64, "5, 6")]
+        buttons = [("mouseMoved", 0, "5, 6"), ("mousePressed", 4096, "5, 6"), ("mouseReleased", 4096, "5, 6"),
+                   ("mouseClicked", 4096, "5, 6"), ("mousePressed", 1088, "5, 6"), ("mouseReleased", 1088, "5, 6"),
+                   ("mouseClicked", 1088, "5, 6")]
         p.until(lambda: seen() == clicks + drag + buttons, "other buttons: %s" % seen()[len(clicks + drag):])
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 

@@ -113,6 +113,16 @@ final class BrowserKeys {
         return c;
     }
 
+    /** The page's bit for the button a MouseEvent.button names: 0 the primary, 1 the middle, 2 the secondary. */
+    static int buttonOf(int button) {
+        switch (button) {
+            case 0: return PRIMARY;
+            case 1: return AUXILIARY;
+            case 2: return SECONDARY;
+            default: return 0;
+        }
+    }
+
     /** Swing's extended modifier bits for the page's keys and buttons held. */
     static int modifiers(int keys, int buttons) {
         int m = 0;

@@ -45,7 +45,8 @@ import kiv.graphics.WindowLayout;
  * News goes to every open page as one JSON object per server-sent event, with a "kind":
  * "hello" (program, whether the console is here), "open" (id, title), "layout" (id, w, h, canvas
  * [x, y, w, h], controls [{id, kind, x, y, w, h, visible, what the control shows}]), "control" (a control
- * the program changed), "frame" (id, n), "title", "focus", "close" (id), "console", "print" (text),
+ * the program changed), "frame" (id, n), "title", "focus", "close" (id), "console", "print" (text), "error" (a line of the
+ * program's error report),
  * "clear", "font" (css), "size" (w, h), "reading" (on), "consoleClosed" and "ended". A page that connects
  * late, or again, is first sent all of the state, so it shows what the others show.
  *
@@ -391,14 +392,19 @@ public final class BrowserView implements View {
                 .raw("controls", Json.array(controls)).toString();
     }
 
-    /** Output for the console, kept for late pages within {@link #TRANSCRIPT} characters. */
+    /** Output for the console, sent and kept for late pages. */
     private void append(String text) {
+        keep(text);
+        broadcast(new Json().put("kind", "print").put("text", text).toString());
+    }
+
+    /** Keeps the console's text for late pages and Save Output, within {@link #TRANSCRIPT} characters. */
+    private void keep(String text) {
         transcript.append(text);
         if (transcript.length() > TRANSCRIPT) {
             int cut = transcript.indexOf("\n", transcript.length() - TRANSCRIPT);
             transcript.delete(0, cut < 0 ? transcript.length() - TRANSCRIPT : cut + 1);
         }
-        broadcast(new Json().put("kind", "print").put("text", text).toString());
     }
 
     /** Sends the output that waits; under the lock. */
@@ -646,6 +652,23 @@ public final class BrowserView implements View {
                 }
             }
             pump.wake();
+        }
+
+        /** The program's error report, which the page shows in red, on a line of its own. */
+        @Override
+        public void consoleErrorPrinted(String line) {
+            if (!start()) {
+                return;
+            }
+            synchronized (lock) {
+                show();
+                if (!consoleShown) {
+                    return;
+                }
+                flushOutput();
+                keep(line + "\n");
+                broadcast(new Json().put("kind", "error").put("text", line).toString());
+            }
         }
 
         @Override

@@ -14,7 +14,7 @@ import kiv.graphics.InteractorObj;
  *
  * <ul>
  * <li>t=mouse: w (window), e (pressed, released, clicked, moved, dragged), x, y, m (keys held), b (buttons
- * held), time;</li>
+ * held), button (MouseEvent.button: the one pressed or released), time;</li>
  * <li>t=key: w, e (down, up), code, key (KeyboardEvent's), m, time;</li>
  * <li>t=action: w, id (interactor), a and its fields (see {@link Controls#act});</li>
  * <li>t=resize: w, width, height (of the window's content); t=close: w;</li>
@@ -26,6 +26,8 @@ import kiv.graphics.InteractorObj;
 final class PageInput {
     private final BrowserView view;
     private final EventQueue events;
+    /** The modifier keys held at the last press of a mouse button in the page. */
+    private volatile int keysAtPress;
 
     PageInput(BrowserView view, EventQueue events) {
         this.view = view;
@@ -125,7 +127,19 @@ final class PageInput {
         }
         double x = Math.round(f.real("x"));
         double y = Math.round(f.real("y"));
-        int modifiers = BrowserKeys.modifiers(f.integer("m"), f.integer("b"));
+        int keys = f.integer("m");
+        int buttons = f.integer("b");
+        // As on a Swing canvas: a press, release or click names its own button, and a release or click the
+        // keys that were held when its button went down.
+        if (type == Event.MOUSE_PRESSED || type == Event.MOUSE_RELEASED || type == Event.MOUSE_CLICKED) {
+            buttons |= BrowserKeys.buttonOf(f.integer("button"));
+            if (type == Event.MOUSE_PRESSED) {
+                keysAtPress = keys;
+            } else {
+                keys = keysAtPress;
+            }
+        }
+        int modifiers = BrowserKeys.modifiers(keys, buttons);
         long when = when(f);
         if (view.shown(window)) {
             events.post(Event.mouse(type, window, when, modifiers, x, y));

@@ -205,7 +205,7 @@ function mouse(w, kind, e) {
   const r = w.canvas.getBoundingClientRect();
   send({
     t: 'mouse', w: w.id, e: kind, x: Math.floor(e.clientX - r.left), y: Math.floor(e.clientY - r.top),
-    m: keysHeld(e), b: e.buttons, time: when(e),
+    m: keysHeld(e), b: e.buttons, button: e.button, time: when(e),
   });
 }
 
@@ -453,6 +453,12 @@ const handlers = {
     consoleWindow.hidden = true;
   },
   print: m => print(m.text),
+  error: m => {
+    const line = document.createElement('span');
+    line.className = 'error';
+    line.textContent = m.text + '\n';
+    print(line);
+  },
   clear: () => {
     output.textContent = '';
   },

@@ -93,10 +93,10 @@ public final class BrowserTest {
         private void stillWorks() throws Exception {
             Check.equal(200, get("/" + token() + "/"), "the page");
             backend.events().takeMatching(Event.MOUSE_EVENT);
-            Check.equal(204, post("t=mouse&w=0xw&e=clicked&x=5&y=6&m=0&b=0"), "a click");
+            Check.equal(204, post("t=mouse&w=0xw&e=clicked&x=5&y=6&m=0&b=0&button=0"), "a click");
             List<Event> events = backend.events().takeMatching(Event.MOUSE_EVENT);
             Check.equal(1, events.size(), "the click's event " + events);
-            Check.isTrue(events.get(0).text().matches("mouseClicked\\(\"0xw\", \\d+, 0, 5, 6\\)"), events.get(0).text());
+            Check.isTrue(events.get(0).text().matches("mouseClicked\\(\"0xw\", \\d+, 1024, 5, 6\\)"), events.get(0).text());
             Check.equal(0, exits.get(), "the program goes on");
         }
 
@@ -116,7 +116,7 @@ public final class BrowserTest {
                 Check.equal(404, t.get(path), "GET " + path);
             }
             Check.equal(404, t.request("POST", "/" + wrong + "/input", "Host: " + t.hostHeader() + "\r\n",
-                    "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0"), "a click with a wrong token");
+                    "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0&button=0"), "a click with a wrong token");
             Check.equal(List.of(), t.backend.events().takeMatching(Event.MOUSE_EVENT), "it reached nobody");
             t.stillWorks();
         }
@@ -140,7 +140,7 @@ public final class BrowserTest {
     @Test
     public void postsFromAnotherSiteAreRefusedEvenWithTheToken() throws Exception {
         try (Page t = new Page()) {
-            String click = "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0";
+            String click = "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0&button=0";
             String host = "Host: " + t.hostHeader() + "\r\n";
             for (String from : new String[] {"Origin: http://evil.example\r\n", "Origin: null\r\n",
                 "Origin: http://127.0.0.1:" + (t.address.getPort() + 1) + "\r\n",
