@@ -62,7 +62,13 @@ bool detail::expandPathname(const std::string& filename, std::string& result) {
 }
 
 bool detail::canReadFirstByte(const std::string& filename) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    // A named pipe is not opened here: a writer waiting for a reader would take this open for its reader,
+    // write, and see its bytes thrown away when it closes, leaving the real open waiting for ever.
+    struct stat info {};
+    if (stat(filename.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
+        return access(filename.c_str(), R_OK) == 0;
+    }
+    // Without O_NONBLOCK, opening a device such as a terminal could wait.
     int fd = open(filename.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return false;
     char byte;
