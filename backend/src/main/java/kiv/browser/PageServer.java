@@ -32,7 +32,8 @@ import java.util.concurrent.atomic.AtomicInteger;
  * status. At most {@link #STREAMS} pages may be open at once, since each holds a thread.
  */
 final class PageServer {
-    static final int LARGEST_BODY = 64 * 1024;
+    /** Room for a pasted line of a few megabytes; the page splits its batches to stay inside it. */
+    static final int LARGEST_BODY = 4 * 1024 * 1024;
     static final int STREAMS = 6;
     private static final int THREADS = STREAMS + 6;
 

@@ -42,17 +42,50 @@ function send(fields) {
   }
 }
 
+// The most kiv.jar takes in one request, in bytes of the encoded lines.
+const LARGEST_BODY = 4 * 1024 * 1024;
+
+// Sends what waits, in order, a batch of lines per request with each batch inside kiv.jar's limit. An act
+// too large to send on its own, or one kiv.jar turned down, is not lost without a word: the console says so.
 async function sendWaiting() {
   sending = true;
   while (outbox.length > 0 && !ended) {
-    const lines = outbox.splice(0, 100).map(f => new URLSearchParams(f).toString());
+    const lines = [];
+    let size = 0;
+    while (outbox.length > 0 && lines.length < 100) {
+      const encoded = new URLSearchParams(outbox[0]).toString();
+      if (lines.length > 0 && size + encoded.length + 1 > LARGEST_BODY) {
+        break;
+      }
+      outbox.shift();
+      lines.push(encoded);
+      size += encoded.length + 1;
+    }
+    if (size > LARGEST_BODY) {
+      notice('This page could not send a line of ' + lines[0].length + ' characters: it holds more than ' +
+             'the program can be sent at once (4 MB).');
+      continue;
+    }
     try {
-      await fetch(base + 'input', { method: 'POST', body: lines.join('\n'), headers: { 'Content-Type': 'text/plain' } });
+      const answer = await fetch(base + 'input',
+          { method: 'POST', body: lines.join('\n'), headers: { 'Content-Type': 'text/plain' } });
+      if (!answer.ok && !ended) {
+        notice('The program did not take what this page sent: ' + (await answer.text()));
+      }
     } catch (e) {
       outbox.length = 0;
     }
   }
   sending = false;
+}
+
+// A line of the page's own in the console, set apart from the program's output.
+function notice(text) {
+  consoleWindow.hidden = false;
+  const span = document.createElement('span');
+  span.className = 'error';
+  span.textContent = text + '\n';
+  print(span);
 }
 
 // The modifier keys held, as kiv.jar reads them: shift 1, ctrl 2, alt 4, meta 8, AltGr 16.

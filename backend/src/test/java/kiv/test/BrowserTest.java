@@ -28,13 +28,14 @@ public final class BrowserTest {
     /** A back end whose console and windows are in the page, with one window, 0xw, open. */
     private static final class Page implements AutoCloseable {
         private final ByteArrayOutputStream err = new ByteArrayOutputStream();
+        private final ByteArrayOutputStream replies = new ByteArrayOutputStream();
         private final AtomicInteger exits = new AtomicInteger();
         private final Backend backend;
         private final URI address;
 
         Page() {
             Backend.Setup setup = new Backend.Setup();
-            setup.replies = new Replies(new ByteArrayOutputStream());
+            setup.replies = new Replies(replies);
             setup.errors = new PrintStream(err, true, StandardCharsets.UTF_8);
             setup.display = false;
             setup.exit = exits::incrementAndGet;
@@ -161,16 +162,28 @@ public final class BrowserTest {
             String head = "POST /" + t.token() + "/input HTTP/1.1\r\nHost: " + t.hostHeader() + "\r\n";
             Check.equal(413, t.raw((head + "Content-Length: 1000000000\r\n\r\nt=").getBytes(StandardCharsets.UTF_8)),
                     "a body said to be a gigabyte");
-            Check.equal(413, t.post("t=line&text=" + "x".repeat(70_000)), "a body of 70 KB");
+            Check.equal(413, t.post("t=line&text=" + "x".repeat(4 << 20)), "a body just over 4 MB");
             StringBuilder chunked = new StringBuilder(head + "Transfer-Encoding: chunked\r\n\r\n");
-            for (int i = 0; i < 20; i++) {
+            for (int i = 0; i < 1025; i++) {
                 chunked.append("1000\r\n").append("y".repeat(0x1000)).append("\r\n");
             }
             chunked.append("0\r\n\r\n");
-            Check.equal(413, t.raw(chunked.toString().getBytes(StandardCharsets.UTF_8)), "80 KB in chunks");
+            Check.equal(413, t.raw(chunked.toString().getBytes(StandardCharsets.UTF_8)), "4 MB and more in chunks");
             Check.equal(400, t.raw((head + "Content-Length: -5\r\n\r\n").getBytes(StandardCharsets.UTF_8)),
                     "a negative length");
             t.stillWorks();
+        }
+    }
+
+    @Test
+    public void aLineOfAMegabyteTypedInThePageReachesTheProgramWhole() throws Exception {
+        try (Page t = new Page()) {
+            String typed = "ab".repeat(1 << 19);
+            Thread reader = new Thread(() -> t.backend.execute("PEXConsole.getLine()"));
+            reader.start();
+            Check.equal(204, t.post("t=line&text=" + typed), "the post of the line");
+            reader.join(10_000);
+            Check.equal("result:" + typed + "\n", t.replies.toString(StandardCharsets.UTF_8), "the reply");
         }
     }
 
