@@ -6,11 +6,13 @@ import java.io.InputStream;
 import java.io.OutputStream;
 import java.io.PrintStream;
 import java.net.Socket;
+import java.net.SocketException;
 import java.net.URI;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
+import java.util.Set;
 import java.util.concurrent.atomic.AtomicInteger;
 import kiv.Backend;
 import kiv.Replies;
@@ -26,6 +28,9 @@ import kiv.events.Event;
  */
 public final class BrowserTest {
     /** A back end whose console and windows are in the page, with one window, 0xw, open. */
+    /** What {@link Page#raw} gives for a connection the server cut short. */
+    private static final int CUT = -1;
+
     private static final class Page implements AutoCloseable {
         private final ByteArrayOutputStream err = new ByteArrayOutputStream();
         private final ByteArrayOutputStream replies = new ByteArrayOutputStream();
@@ -61,7 +66,11 @@ public final class BrowserTest {
             return "127.0.0.1:" + address.getPort();
         }
 
-        /** Sends the bytes as they are and returns the status of the response, or 0 when none came. */
+        /**
+         * Sends the bytes as they are and returns the status of the response, 0 when none came, or
+         * {@link #CUT} when the server closed the connection on bytes it had not read, which resets it and
+         * may throw away the response that went before.
+         */
         private int raw(byte[] request) throws IOException {
             try (Socket s = new Socket(address.getHost(), address.getPort())) {
                 s.setSoTimeout(10_000);
@@ -72,6 +81,8 @@ public final class BrowserTest {
                 InputStream in = s.getInputStream();
                 String reply = new String(in.readNBytes(64), StandardCharsets.ISO_8859_1);
                 return reply.startsWith("HTTP/1.1 ") ? Integer.parseInt(reply.substring(9, 12)) : 0;
+            } catch (SocketException reset) {
+                return CUT;
             }
         }
 
@@ -162,13 +173,16 @@ public final class BrowserTest {
             String head = "POST /" + t.token() + "/input HTTP/1.1\r\nHost: " + t.hostHeader() + "\r\n";
             Check.equal(413, t.raw((head + "Content-Length: 1000000000\r\n\r\nt=").getBytes(StandardCharsets.UTF_8)),
                     "a body said to be a gigabyte");
-            Check.equal(413, t.post("t=line&text=" + "x".repeat(4 << 20)), "a body just over 4 MB");
+            // A body the server stops reading may end in a reset connection instead of the 413 it was sent.
+            Check.isTrue(Set.of(413, CUT).contains(t.post("t=line&text=" + "x".repeat(4 << 20))),
+                    "a body just over 4 MB is refused");
             StringBuilder chunked = new StringBuilder(head + "Transfer-Encoding: chunked\r\n\r\n");
             for (int i = 0; i < 1025; i++) {
                 chunked.append("1000\r\n").append("y".repeat(0x1000)).append("\r\n");
             }
             chunked.append("0\r\n\r\n");
-            Check.equal(413, t.raw(chunked.toString().getBytes(StandardCharsets.UTF_8)), "4 MB and more in chunks");
+            Check.isTrue(Set.of(413, CUT).contains(t.raw(chunked.toString().getBytes(StandardCharsets.UTF_8))),
+                    "4 MB and more in chunks are refused");
             Check.equal(400, t.raw((head + "Content-Length: -5\r\n\r\n").getBytes(StandardCharsets.UTF_8)),
                     "a negative length");
             t.stillWorks();
