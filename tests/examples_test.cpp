@@ -1,0 +1,190 @@
+// The programs of examples/: the console ones on the terminal with typed answers, the graphics ones against
+// the stand-in back end, with the events a person would cause.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/fake_backend.h"
+#include "support/process.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The replies to a new label's measuring: its size, then its font's ascent and descent.
+const Lines labelMeasured = {"expect GLabel.getGLabelSize(", "reply GDimension(60, 16)", "expect GLabel.getFontAscent(",
+                             "reply 12", "expect GLabel.getFontDescent(", "reply 4"};
+
+Lines repeated(const Lines& steps, int times) {
+    Lines all;
+    for (int i = 0; i < times; i++) {
+        all = all + steps;
+    }
+    return all;
+}
+
+// Steps that answer the next wait for an event with the event lines.
+Lines answerWait(const Lines& events) {
+    Lines steps = {"expect GEvent.waitForEvent("};
+    for (const std::string& event : events) {
+        steps.push_back("send event:" + event);
+    }
+    steps.push_back("reply ");
+    return steps;
+}
+
+const Lines lastWindowClosed = {"expect GEvent.waitForEvent(", "send event:lastWindowClosed"};
+
+// The lines that begin with the prefix.
+Lines linesOf(const Lines& lines, const std::string& prefix) {
+    Lines found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    return found;
+}
+
+int countOf(const Lines& lines, const std::string& prefix) {
+    return static_cast<int>(linesOf(lines, prefix).size());
+}
+
+// A console example's whole dialogue on the terminal.
+struct Dialogue {
+    const char* program;
+    std::string typed;
+    std::string expected;
+};
+
+// The test's output names a dialogue by its program.
+void PrintTo(const Dialogue& dialogue, std::ostream* os) {
+    *os << dialogue.program;
+}
+
+class ConsoleExample : public testing::TestWithParam<Dialogue> {};
+
+TEST_P(ConsoleExample, AnswersTheTypedLinesWithItsExpectedOutput) {
+    const Dialogue& dialogue = GetParam();
+    ProcessResult result = runProcess(binPath(dialogue.program), {}, terminalMode(dialogue.typed));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, dialogue.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ConsoleExample,
+    testing::Values(
+        Dialogue{"hello", "Ada\n", "Hello, world!\nWhat is your name? Nice to meet you, Ada.\n"},
+        Dialogue{"quiz", "eight\n8\n  paris \n3.14159\n",
+                 "How many legs does a spider have? Illegal integer format. Try again.\n"
+                 "How many legs does a spider have? Right!\n"
+                 "What is the capital of France? Right!\n"
+                 "What is pi, to two decimal places? Right!\n"
+                 "You scored 3 out of 3.\n"},
+        Dialogue{"quiz", "6\nLyon\n3\n",
+                 "How many legs does a spider have? No: a spider has 8 legs.\n"
+                 "What is the capital of France? No: it is Paris.\n"
+                 "What is pi, to two decimal places? No: pi is about 3.14.\n"
+                 "You scored 0 out of 3.\n"},
+        Dialogue{"word-count", "The cat saw the dog.\nThe dog, the cat!\n\n",
+                 "Type some lines, then an empty line to finish.\n> > > 4 different words:\n"
+                 "cat 2\ndog 2\nsaw 1\nthe 4\n"},
+        Dialogue{"word-count", "", "Type some lines, then an empty line to finish.\n> 0 different words:\n"}),
+    [](const testing::TestParamInfo<Dialogue>& param) {
+        std::string name = param.param.program + std::to_string(param.index);
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
+
+TEST(FileReaderExample, AsksAgainUntilAFileOpensAndPrintsItsLinesNumberedWithTheLongest) {
+    TempDir dir;
+    std::string poem = dir.write("poem.txt", "Roses are red,\nviolets are blue,\nsugar is sweet.\n");
+    std::string missing = dir.path() + "/no-such-file.txt";
+    ProcessResult result = runProcess(binPath("file-reader"), {}, terminalMode(missing + "\n" + poem + "\n"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Which file shall I read? Unable to open that file.  Try again.\n"
+                          "Which file shall I read? 1: Roses are red,\n2: violets are blue,\n3: sugar is sweet.\n" +
+                              poem + " has 3 lines.\nThe longest is line 2.\n");
+}
+
+TEST(ShapesExample, AddsOneShapeOfEveryKindToItsWindowAndEnds) {
+    FakeBackEnd backEnd(repeated(labelMeasured, 11));
+    ProcessResult result = runProcess(binPath("shapes"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    for (const char* shape : {"GRect", "GRoundRect", "G3DRect", "GOval", "GArc", "GLine", "GPolygon", "GLabel",
+                              "GCompound"}) {
+        EXPECT_GE(countOf(lines, std::string(shape) + ".create("), 1) << shape;
+    }
+    EXPECT_EQ(countOf(lines, "GLabel.create("), 10);
+}
+
+TEST(TreeExample, PaintsABranchForEveryForkAndALeafAtEveryTipAndEnds) {
+    FakeBackEnd backEnd;
+    ProcessResult result = runProcess(binPath("tree"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    // Eight levels of forks: 1 + 2 + ... + 128 branches, and 256 leaves.
+    EXPECT_EQ(countOf(lines, "GLine.create("), 255);
+    EXPECT_EQ(countOf(lines, "GOval.create("), 256);
+    EXPECT_EQ(countOf(lines, "GWindow.draw("), 255 + 256);
+}
+
+TEST(ClickToDrawExample, PaintsADotWhereTheMouseIsPressedAndAlongADragButNotWhereItOnlyMoves) {
+    FakeBackEnd backEnd(answerWait({"mousePressed(\"0x1\", 1, 0, 100, 50)", "mouseDragged(\"0x1\", 2, 0, 104, 52)",
+                                    "mouseMoved(\"0x1\", 3, 0, 200, 200)", "mouseReleased(\"0x1\", 4, 0, 200, 200)"}) +
+                        lastWindowClosed);
+    ProcessResult result = runProcess(binPath("click-to-draw"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    EXPECT_EQ(countOf(lines, "GOval.create("), 2);
+    Lines placed;
+    for (const std::string& line : linesOf(lines, "GObject.setLocation(")) {
+        placed.push_back(line.substr(line.find(',') + 2));
+    }
+    EXPECT_EQ(placed, (Lines{"95, 45)", "99, 47)"}));
+    EXPECT_EQ(countOf(lines, "GWindow.draw("), 2);
+}
+
+TEST(KeySpriteExample, MovesTheRobotTenPixelsForEachArrowKeyPressedAndIgnoresOtherKeys) {
+    // Right, up, then the A key, each pressed and let go; the key codes are those of the arrow keys.
+    FakeBackEnd backEnd(labelMeasured +
+                        answerWait({"keyPressed(\"0x1\", 1, 0, 65535, 39)", "keyReleased(\"0x1\", 2, 0, 65535, 39)",
+                                    "keyPressed(\"0x1\", 3, 0, 65535, 38)", "keyTyped(\"0x1\", 4, 0, 97, 0)",
+                                    "keyPressed(\"0x1\", 5, 0, 97, 65)"}) +
+                        lastWindowClosed);
+    ProcessResult result = runProcess(binPath("key-sprite"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    // The window's own compound comes first, then the robot.
+    std::string robot = linesOf(lines, "GCompound.create(").at(1).substr(17);
+    robot = robot.substr(0, robot.size() - 1);
+    // Another key may place the robot where it is, which changes nothing.
+    Lines placed = linesOf(lines, "GObject.setLocation(" + robot);
+    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
+    EXPECT_EQ(placed,
+              (Lines{"GObject.setLocation(" + robot + ", 180, 130)", "GObject.setLocation(" + robot + ", 190, 130)",
+                     "GObject.setLocation(" + robot + ", 190, 120)"}));
+}
+
+TEST(ClockExample, StartsATimerOfOneSecondAndMovesTheThreeHandsOnEveryTick) {
+    FakeBackEnd backEnd(answerWait({"timerTicked(\"0x1\", 1)"}) + answerWait({"timerTicked(\"0x1\", 2)"}) +
+                        lastWindowClosed);
+    ProcessResult result = runProcess(binPath("clock"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    EXPECT_EQ(countOf(lines, "GTimer.create("), 1);
+    EXPECT_NE(linesOf(lines, "GTimer.create(").at(0).find(", 1000)"), std::string::npos);
+    EXPECT_EQ(countOf(lines, "GTimer.startTimer("), 1);
+    EXPECT_EQ(countOf(lines, "GEvent.waitForEvent(64)"), 3);
+    EXPECT_EQ(countOf(lines, "GLine.setEndPoint("), 3 + 3 + 3);
+}
+
+}  // namespace
