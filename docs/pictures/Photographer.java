@@ -1,0 +1,118 @@
+// Takes the picture of one example's window for the manual: run as "java Photographer.java picture.png
+// [action...]" on a virtual X server without a window manager, where the example's window is the only thing
+// on a black screen. It waits until the window has shown and stopped growing, does the actions a person
+// would, waits for the window to settle, and saves what the window shows, menu bar included.
+//
+// Actions, with canvas coordinates (from the window's top-left corner below the menu bar):
+//   canvas-height H    the canvas is the bottom H pixels of the window (needed before a drag)
+//   drag X,Y X,Y ...   presses the mouse at the first point, moves through the others, and lets go
+//   wait MS            waits that many milliseconds
+// Exits 77 where Java cannot reach a display, and 1 when no window shows.
+import java.awt.AWTException;
+import java.awt.Point;
+import java.awt.Rectangle;
+import java.awt.Robot;
+import java.awt.Toolkit;
+import java.awt.event.InputEvent;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import javax.imageio.ImageIO;
+
+public class Photographer {
+    static Robot robot;
+
+    public static void main(String[] args) throws Exception {
+        try {
+            robot = new Robot();
+        } catch (AWTException | UnsupportedOperationException e) {
+            System.err.println("Photographer: no display: " + e);
+            System.exit(77);
+        }
+        robot.setAutoDelay(10);
+        Rectangle window = settledWindow();
+        if (window == null) {
+            System.err.println("Photographer: no window showed on the screen");
+            System.exit(1);
+        }
+        int canvasHeight = window.height;
+        for (int i = 1; i < args.length; i++) {
+            switch (args[i]) {
+                case "canvas-height":
+                    canvasHeight = Integer.parseInt(args[++i]);
+                    break;
+                case "wait":
+                    Thread.sleep(Long.parseLong(args[++i]));
+                    break;
+                case "drag":
+                    int top = window.y + window.height - canvasHeight;
+                    Point at = null;
+                    while (i + 1 < args.length && args[i + 1].contains(",")) {
+                        String[] xy = args[++i].split(",");
+                        Point to = new Point(window.x + Integer.parseInt(xy[0]),
+                                top + Integer.parseInt(xy[1]));
+                        if (at == null) {
+                            robot.mouseMove(to.x, to.y);
+                            robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
+                        } else {
+                            moveSmoothly(at, to);
+                        }
+                        at = to;
+                    }
+                    robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
+                    break;
+                default:
+                    System.err.println("Photographer: unknown action " + args[i]);
+                    System.exit(2);
+            }
+        }
+        // Out of the picture, so that no pointer or hover shows in it.
+        robot.mouseMove(1000, 750);
+        Thread.sleep(1500);
+        Rectangle shown = windowOn(screen());
+        ImageIO.write(robot.createScreenCapture(shown == null ? window : shown), "png", new File(args[0]));
+    }
+
+    // Moves the mouse in steps of a few pixels, as a hand would, so that a drag reports every stretch.
+    static void moveSmoothly(Point from, Point to) {
+        int steps = Math.max(1, (int) Math.ceil(from.distance(to) / 3));
+        for (int s = 1; s <= steps; s++) {
+            robot.mouseMove(from.x + (to.x - from.x) * s / steps, from.y + (to.y - from.y) * s / steps);
+        }
+    }
+
+    static BufferedImage screen() {
+        return robot.createScreenCapture(new Rectangle(Toolkit.getDefaultToolkit().getScreenSize()));
+    }
+
+    // The window once it has kept the same place and size for a second, or null after a minute without.
+    static Rectangle settledWindow() throws InterruptedException {
+        Rectangle last = null;
+        int sameFor = 0;
+        for (int tries = 0; tries < 600; tries++) {
+            Rectangle now = windowOn(screen());
+            sameFor = now != null && now.equals(last) ? sameFor + 1 : 0;
+            if (sameFor == 10) {
+                return now;
+            }
+            last = now;
+            Thread.sleep(100);
+        }
+        return null;
+    }
+
+    // The smallest rectangle holding every pixel that is not black, or null on a black screen.
+    static Rectangle windowOn(BufferedImage shot) {
+        int left = Integer.MAX_VALUE, top = Integer.MAX_VALUE, right = -1, bottom = -1;
+        for (int y = 0; y < shot.getHeight(); y++) {
+            for (int x = 0; x < shot.getWidth(); x++) {
+                if ((shot.getRGB(x, y) & 0xFFFFFF) != 0) {
+                    left = Math.min(left, x);
+                    right = Math.max(right, x);
+                    top = Math.min(top, y);
+                    bottom = Math.max(bottom, y);
+                }
+            }
+        }
+        return right < 0 ? null : new Rectangle(left, top, right - left + 1, bottom - top + 1);
+    }
+}
