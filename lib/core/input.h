@@ -4,22 +4,27 @@
 #include <functional>
 #include <string>
 
-// Questions to the user on standard output, answered by whole lines of standard input. In console mode
-// both streams run through the console window, so these work the same there and on a terminal.
+/// \file
+/// Questions to the user on standard output, answered by whole lines of standard input. In console mode
+/// both streams run through the console window, so these work the same there and on a terminal.
+/// \addtogroup console
+/// @{
 
-// Writes the prompt as it is (no newline added) and returns the next line without its newline. At the
-// end of input the result is the empty string.
+/// Writes the prompt as it is (no newline added) and returns the next line without its newline. At the
+/// end of input the result is the empty string.
 std::string getLine(std::string prompt = "");
 
-// Asks until a line holds one decimal int, blanks around it allowed, and returns it. A line that does
-// not is answered with "Illegal integer format. Try again."; after that an empty prompt becomes
-// "Enter an integer: ". The end of input raises "getInteger: End of input".
+/// Asks until a line holds one decimal int, blanks around it allowed, and returns it. A line that does
+/// not is answered with "Illegal integer format. Try again."; after that an empty prompt becomes
+/// "Enter an integer: ". The end of input raises "getInteger: End of input".
 int getInteger(std::string prompt = "");
 
-// Asks until a line holds one number, blanks around it allowed, and returns it. A line that does not is
-// answered with "Illegal numeric format. Try again."; after that an empty prompt becomes
-// "Enter a number: ". The end of input raises "getReal: End of input".
+/// Asks until a line holds one number, blanks around it allowed, and returns it. A line that does not is
+/// answered with "Illegal numeric format. Try again."; after that an empty prompt becomes
+/// "Enter a number: ". The end of input raises "getReal: End of input".
 double getReal(std::string prompt = "");
+
+/// @}
 
 namespace detail {
 

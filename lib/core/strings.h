@@ -5,61 +5,70 @@
 #include <string>
 #include <string_view>
 
-// Free functions over byte strings. No character encoding is interpreted: whitespace, printable bytes and
-// case are those of the classic locale, so bytes from 128 up are never whitespace, never printable and
-// have no case.
+/// \file
+/// Free functions over byte strings. No character encoding is interpreted: whitespace, printable bytes and
+/// case are those of the classic locale, so bytes from 128 up are never whitespace, never printable and
+/// have no case.
+/// \addtogroup core
+/// @{
 
-// The bytes that end an unquoted string in readQuoted and make needsQuoting ask for quotes:
-// comma, colon, ')', '}', ']' and newline.
+/// The bytes that end an unquoted string in readQuoted and make needsQuoting ask for quotes:
+/// comma, colon, ')', '}', ']' and newline.
 inline constexpr std::string_view quoteDelimiters = ",:)}]\n";
 
-// The value in decimal, with a minus sign when negative and nothing else.
+/// The value in decimal, with a minus sign when negative and nothing else.
 std::string integerToString(int n);
 
-// The value in the general format with 6 significant digits and upper-case letters:
-// 0.1, 100, 1E+06, 0.333333, INF, NAN.
+/// The value in the general format with 6 significant digits and upper-case letters:
+/// 0.1, 100, 1E+06, 0.333333, INF, NAN.
 std::string realToString(double d);
 
-// The int that the whole string holds, blanks around it allowed. Anything else, the empty string and
-// values out of range raise "stringToInteger: Illegal integer format (<str>)".
+/// The int that the whole string holds, blanks around it allowed. Anything else, the empty string and
+/// values out of range raise "stringToInteger: Illegal integer format (<str>)".
 int stringToInteger(const std::string& str);
 
-// The double that the whole string holds, blanks around it allowed. Anything else, the empty string and
-// values out of range raise "stringToReal: Illegal floating-point format (<str>)".
+/// The double that the whole string holds, blanks around it allowed. Anything else, the empty string and
+/// values out of range raise "stringToReal: Illegal floating-point format (<str>)".
 double stringToReal(const std::string& str);
 
-// The string with its ASCII letters changed; every other byte stays and the length never changes.
+/// The string with its ASCII letters changed; every other byte stays and the length never changes.
+/// @{
 std::string toUpperCase(std::string str);
 std::string toLowerCase(std::string str);
+/// @}
 
-// Whether the strings are equal when ASCII case is ignored.
+/// Whether the strings are equal when ASCII case is ignored.
 bool equalsNoCase(const std::string& s1, const std::string& s2);
 
-// Prefix and suffix tests. An empty prefix or suffix always matches; a character never matches an
-// empty string.
+/// Prefix and suffix tests. An empty prefix or suffix always matches; a character never matches an
+/// empty string.
+/// @{
 bool startsWith(const std::string& str, const std::string& prefix);
 bool startsWith(const std::string& str, char prefix);
 bool endsWith(const std::string& str, const std::string& suffix);
 bool endsWith(const std::string& str, char suffix);
+/// @}
 
-// The string without whitespace at either end; whitespace inside it stays.
+/// The string without whitespace at either end; whitespace inside it stays.
 std::string trim(const std::string& str);
 
-// Whether a quoteDelimiters byte comes before the first whitespace byte of the string.
+/// Whether a quoteDelimiters byte comes before the first whitespace byte of the string.
 bool needsQuoting(const std::string& str);
 
-// Writes the string with backslash escapes for the bell, backspace, tab, newline, vertical tab, form
-// feed, carriage return, backslash and double quote (as \042), and three octal digits for any other byte
-// that is not printable. The escapes are written in any case; the double quotes around the string only
-// when forceQuotes is true or needsQuoting(str) is.
+/// Writes the string with backslash escapes for the bell, backspace, tab, newline, vertical tab, form
+/// feed, carriage return, backslash and double quote (as \042), and three octal digits for any other byte
+/// that is not printable. The escapes are written in any case; the double quotes around the string only
+/// when forceQuotes is true or needsQuoting(str) is.
 void writeQuoted(std::ostream& os, const std::string& str, bool forceQuotes);
 
-// Reads one string, written quoted or not, into str (which is emptied first). Leading whitespace is
-// skipped. A string in double or single quotes ends at its matching quote and its backslash escapes are
-// decoded; the input ending inside it raises "Unterminated string", leaving in str what was read. An
-// unquoted string runs up to a quoteDelimiters byte, which stays unread, or to the end of input, and
-// loses its trailing whitespace. At the end of input str stays empty and the stream fails.
+/// Reads one string, written quoted or not, into str (which is emptied first). Leading whitespace is
+/// skipped. A string in double or single quotes ends at its matching quote and its backslash escapes are
+/// decoded; the input ending inside it raises "Unterminated string", leaving in str what was read. An
+/// unquoted string runs up to a quoteDelimiters byte, which stays unread, or to the end of input, and
+/// loses its trailing whitespace. At the end of input str stays empty and the stream fails.
 void readQuoted(std::istream& is, std::string& str);
+
+/// @}
 
 namespace detail {
 

@@ -6,47 +6,47 @@
 #include "collections/vector.h"
 #include "graphics/objects.h"
 
-// A graphical object that holds other objects in stacking order, back to front, and moves them as one.
-// Elements are placed in the compound's own coordinates: the compound's location is added to them when its
-// bounds and point containment are worked out. The compound does not own its elements; an element
-// destroyed while held simply leaves it, and a compound destroyed while holding elements lets them go.
-// Every window keeps one as its top level.
+/// A graphical object that holds other objects in stacking order, back to front, and moves them as one.
+/// Elements are placed in the compound's own coordinates: the compound's location is added to them when its
+/// bounds and point containment are worked out. The compound does not own its elements; an element
+/// destroyed while held simply leaves it, and a compound destroyed while holding elements lets them go.
+/// Every window keeps one as its top level.
 class GCompound : public GObject {
 public:
     GCompound();
     ~GCompound() override;
 
-    // Adds the object at the front. It does not check whether the object already belongs to a compound.
+    /// Adds the object at the front. It does not check whether the object already belongs to a compound.
     void add(GObject* gobj);
-    // Moves the object to (x, y) first.
+    /// Moves the object to (x, y) first.
     void add(GObject* gobj, double x, double y);
-    // Takes the object out; nothing happens when it is not an element.
+    /// Takes the object out; nothing happens when it is not an element.
     void remove(GObject* gobj);
-    // Takes out the element at the index; raises "Selection index out of range" outside 0 to n - 1.
+    /// Takes out the element at the index; raises "Selection index out of range" outside 0 to n - 1.
     void removeAt(int index);
     void removeAll();
 
     int elementCount() const;
-    // The element at the index, 0 being the backmost; raises "get: index out of range".
+    /// The element at the index, 0 being the backmost; raises "get: index out of range".
     GObject* elementAt(int index) const;
-    // The first index holding the object, or -1.
+    /// The first index holding the object, or -1.
     int indexOf(const GObject* gobj) const;
 
-    // Stacking moves of an element; nothing happens for an object that is not an element or is already in
-    // place, and then no command is sent.
+    /// Stacking moves of an element; nothing happens for an object that is not an element or is already in
+    /// place, and then no command is sent.
     void sendForward(GObject* gobj);
     void sendToFront(GObject* gobj);
     void sendBackward(GObject* gobj);
     void sendToBack(GObject* gobj);
 
-    // The smallest rectangle that reaches every element's far sides, moved by the compound's location;
-    // (1e20, 1e20, -2e20, -2e20) for an empty compound.
+    /// The smallest rectangle that reaches every element's far sides, moved by the compound's location;
+    /// (1e20, 1e20, -2e20, -2e20) for an empty compound.
     GRectangle getBounds() const override;
-    // True when some element contains the point.
+    /// True when some element contains the point.
     bool contains(double x, double y) const override;
     using GObject::contains;
     std::string getType() const override;
-    // Always "GCompound(...)".
+    /// Always "GCompound(...)".
     std::string toString() const override;
 
 private:

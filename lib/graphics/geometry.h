@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-// Points, sizes and rectangles in the back end's pixel coordinates: x grows to the right, y downwards.
-// Angles are degrees and grow counter-clockwise as seen on the screen. None of the types checks its values:
-// negative sizes, infinities and NaNs are kept as given.
+/// Points, sizes and rectangles in the back end's pixel coordinates: x grows to the right, y downwards.
+/// Angles are degrees and grow counter-clockwise as seen on the screen. None of the types checks its values:
+/// negative sizes, infinities and NaNs are kept as given.
 
-// A position.
+/// A position.
 class GPoint {
 public:
     GPoint();
@@ -17,7 +17,7 @@ public:
     double getX() const;
     double getY() const;
 
-    // "(x, y)", each number as realToString writes it.
+    /// "(x, y)", each number as realToString writes it.
     std::string toString() const;
 
 private:
@@ -28,7 +28,7 @@ private:
     friend int hashCode(const GPoint& pt);
 };
 
-// A width and a height.
+/// A width and a height.
 class GDimension {
 public:
     GDimension();
@@ -37,7 +37,7 @@ public:
     double getWidth() const;
     double getHeight() const;
 
-    // "(width, height)".
+    /// "(width, height)".
     std::string toString() const;
 
 private:
@@ -48,7 +48,7 @@ private:
     friend int hashCode(const GDimension& dim);
 };
 
-// A position and a size; the left and top edges belong to the rectangle, the right and bottom edges do not.
+/// A position and a size; the left and top edges belong to the rectangle, the right and bottom edges do not.
 class GRectangle {
 public:
     GRectangle();
@@ -59,14 +59,14 @@ public:
     double getWidth() const;
     double getHeight() const;
 
-    // True when the width or the height is at most 0.
+    /// True when the width or the height is at most 0.
     bool isEmpty() const;
 
-    // True for x <= px < x + width and y <= py < y + height; false for a NaN coordinate.
+    /// True for x <= px < x + width and y <= py < y + height; false for a NaN coordinate.
     bool contains(double px, double py) const;
     bool contains(const GPoint& pt) const;
 
-    // "(x, y, width, height)".
+    /// "(x, y, width, height)".
     std::string toString() const;
 
 private:
@@ -79,7 +79,7 @@ private:
     friend int hashCode(const GRectangle& r);
 };
 
-// Field-by-field floating-point equality: a NaN field makes a value unequal to itself, and 0 equals -0.
+/// Field-by-field floating-point equality: a NaN field makes a value unequal to itself, and 0 equals -0.
 bool operator==(const GPoint& a, const GPoint& b);
 bool operator!=(const GPoint& a, const GPoint& b);
 bool operator==(const GDimension& a, const GDimension& b);
@@ -87,8 +87,8 @@ bool operator!=(const GDimension& a, const GDimension& b);
 bool operator==(const GRectangle& a, const GRectangle& b);
 bool operator!=(const GRectangle& a, const GRectangle& b);
 
-// A non-negative hash of the fields' bit patterns; values that compare equal may still differ here
-// (0 and -0 do).
+/// A non-negative hash of the fields' bit patterns; values that compare equal may still differ here
+/// (0 and -0 do).
 int hashCode(const GPoint& pt);
 int hashCode(const GDimension& dim);
 int hashCode(const GRectangle& r);
@@ -97,18 +97,18 @@ std::ostream& operator<<(std::ostream& os, const GPoint& pt);
 std::ostream& operator<<(std::ostream& os, const GDimension& dim);
 std::ostream& operator<<(std::ostream& os, const GRectangle& r);
 
-// Trigonometry on angles in degrees.
+/// Trigonometry on angles in degrees.
 double sinDeg(double angle);
 double cosDeg(double angle);
 double tanDeg(double angle);
 double degreesToRadians(double degrees);
 double radiansToDegrees(double radians);
 
-// The length of the vector (x, y).
+/// The length of the vector (x, y).
 double vectorLength(double x, double y);
 double vectorLength(const GPoint& pt);
 
-// The direction of the vector (x, y) in screen degrees (up is 90, down is -90); 0 for the zero vector.
+/// The direction of the vector (x, y) in screen degrees (up is 90, down is -90); 0 for the zero vector.
 double vectorDirection(double x, double y);
 double vectorDirection(const GPoint& pt);
 

@@ -5,23 +5,23 @@
 
 #include "graphics/objects.h"
 
-// A line segment. Its location is the start point; setLocation moves both ends together.
+/// A line segment. Its location is the start point; setLocation moves both ends together.
 class GLine : public GObject {
 public:
     GLine(double x0, double y0, double x1, double y1);
 
     GRectangle getBounds() const override;
-    // Within 1.5 pixels of the segment.
+    /// Within 1.5 pixels of the segment.
     bool contains(double x, double y) const override;
     using GObject::contains;
     std::string getType() const override;
-    // "GLine(x0, y0, x1, y1)".
+    /// "GLine(x0, y0, x1, y1)".
     std::string toString() const override;
 
-    // Moves the start point and keeps the end point where it is.
+    /// Moves the start point and keeps the end point where it is.
     void setStartPoint(double x, double y);
     GPoint getStartPoint() const;
-    // Moves the end point and keeps the start point where it is.
+    /// Moves the end point and keeps the start point where it is.
     void setEndPoint(double x, double y);
     GPoint getEndPoint() const;
 

@@ -8,25 +8,25 @@
 
 class GCompound;
 
-// The client-side half of a shape that the back end keeps and paints. The constructor creates the back-end
-// object, every mutator stores its value and then sends its command, and the destructor deletes the
-// back-end object. Queries are answered on the client side, except for an object that has been scaled or
-// rotated: the client does not model transformations, so from then on its bounds and point containment
-// come from the back end. An object is identified in commands by its address, so objects are not copyable.
+/// The client-side half of a shape that the back end keeps and paints. The constructor creates the back-end
+/// object, every mutator stores its value and then sends its command, and the destructor deletes the
+/// back-end object. Queries are answered on the client side, except for an object that has been scaled or
+/// rotated: the client does not model transformations, so from then on its bounds and point containment
+/// come from the back end. An object is identified in commands by its address, so objects are not copyable.
 class GObject {
 public:
-    // Deletes the back-end object. An object still held by a compound leaves it first, on the client side
-    // only, so the compound never holds a destroyed object; an interactor also leaves the source table and
-    // the action events waiting in the queue, so no action event can lead to it any more.
+    /// Deletes the back-end object. An object still held by a compound leaves it first, on the client side
+    /// only, so the compound never holds a destroyed object; an interactor also leaves the source table and
+    /// the action events waiting in the queue, so no action event can lead to it any more.
     virtual ~GObject();
 
     GObject(const GObject&) = delete;
     GObject& operator=(const GObject&) = delete;
 
     virtual GRectangle getBounds() const = 0;
-    // For a transformed object, the back end's answer; otherwise whether getBounds() contains the point.
+    /// For a transformed object, the back end's answer; otherwise whether getBounds() contains the point.
     virtual bool contains(double x, double y) const;
-    // The class name, such as "GRect".
+    /// The class name, such as "GRect".
     virtual std::string getType() const = 0;
     virtual std::string toString() const = 0;
 
@@ -39,7 +39,7 @@ public:
     void setLocation(const GPoint& pt);
     void move(double dx, double dy);
 
-    // The size of getBounds().
+    /// The size of getBounds().
     double getWidth() const;
     double getHeight() const;
     GDimension getSize() const;
@@ -47,14 +47,14 @@ public:
     void setLineWidth(double lineWidth);
     double getLineWidth() const;
 
-    // A colour name or "#" and hex digits (see parseColor); a text that does not parse raises the colour
-    // error and changes nothing.
+    /// A colour name or "#" and hex digits (see parseColor); a text that does not parse raises the colour
+    /// error and changes nothing.
     void setColor(const std::string& color);
     void setColor(int rgb);
-    // The colour in canonical form, or the empty text when none has been set.
+    /// The colour in canonical form, or the empty text when none has been set.
     std::string getColor() const;
 
-    // Scaling and rotation mark the object as transformed for good.
+    /// Scaling and rotation mark the object as transformed for good.
     void scale(double factor);
     void scale(double sx, double sy);
     void rotate(double angle);
@@ -62,13 +62,13 @@ public:
     void setVisible(bool flag);
     bool isVisible() const;
 
-    // Stacking moves within the compound that holds the object; nothing happens outside a compound.
+    /// Stacking moves within the compound that holds the object; nothing happens outside a compound.
     void sendForward();
     void sendToFront();
     void sendBackward();
     void sendToBack();
 
-    // The compound that holds the object, or null.
+    /// The compound that holds the object, or null.
     GCompound* getParent() const;
 
 protected:

@@ -5,7 +5,7 @@
 
 #include "graphics/objects.h"
 
-// A rectangle whose top-left corner is its location.
+/// A rectangle whose top-left corner is its location.
 class GRect : public GObject {
 public:
     GRect(double width, double height);
@@ -13,20 +13,20 @@ public:
 
     GRectangle getBounds() const override;
     std::string getType() const override;
-    // "GRect(x, y, width, height)".
+    /// "GRect(x, y, width, height)".
     std::string toString() const override;
 
     void setFilled(bool flag);
     bool isFilled() const;
-    // The empty text clears the fill colour.
+    /// The empty text clears the fill colour.
     void setFillColor(const std::string& color);
     void setFillColor(int rgb);
     std::string getFillColor() const;
 
-    // Raises "setSize: Object has been transformed" for a scaled or rotated object, changing nothing.
+    /// Raises "setSize: Object has been transformed" for a scaled or rotated object, changing nothing.
     void setSize(double width, double height);
     void setSize(const GDimension& size);
-    // setLocation, then setSize.
+    /// setLocation, then setSize.
     void setBounds(double x, double y, double width, double height);
     void setBounds(const GRectangle& bounds);
 
@@ -44,21 +44,21 @@ protected:
     detail::Fill fill;
 };
 
-// A rectangle with rounded corners; the corner size is 10 unless given.
+/// A rectangle with rounded corners; the corner size is 10 unless given.
 class GRoundRect : public GRect {
 public:
     GRoundRect(double width, double height, double corner = 10);
     GRoundRect(double x, double y, double width, double height, double corner = 10);
 
     std::string getType() const override;
-    // "GRoundRect(x, y, width, height, corner)".
+    /// "GRoundRect(x, y, width, height, corner)".
     std::string toString() const override;
 
 private:
     double corner;
 };
 
-// A rectangle drawn raised or sunken; sunken unless given.
+/// A rectangle drawn raised or sunken; sunken unless given.
 class G3DRect : public GRect {
 public:
     G3DRect(double width, double height, bool raised = false);
@@ -68,25 +68,25 @@ public:
     bool isRaised() const;
 
     std::string getType() const override;
-    // "G3DRect(x, y, width, height, raised)" with raised as true or false.
+    /// "G3DRect(x, y, width, height, raised)" with raised as true or false.
     std::string toString() const override;
 
 private:
     bool raised;
 };
 
-// An ellipse inscribed in the rectangle at its location.
+/// An ellipse inscribed in the rectangle at its location.
 class GOval : public GObject {
 public:
     GOval(double width, double height);
     GOval(double x, double y, double width, double height);
 
     GRectangle getBounds() const override;
-    // Inside or on the ellipse; an oval of width or height 0 contains nothing.
+    /// Inside or on the ellipse; an oval of width or height 0 contains nothing.
     bool contains(double x, double y) const override;
     using GObject::contains;
     std::string getType() const override;
-    // "GOval(x, y, width, height)".
+    /// "GOval(x, y, width, height)".
     std::string toString() const override;
 
     void setFilled(bool flag);
@@ -106,20 +106,20 @@ private:
     detail::Fill fill;
 };
 
-// A part of the ellipse framed by the rectangle at its location, from the start angle over the sweep
-// angle (degrees, counter-clockwise; a negative sweep runs clockwise). Filled, it is a pie slice.
+/// A part of the ellipse framed by the rectangle at its location, from the start angle over the sweep
+/// angle (degrees, counter-clockwise; a negative sweep runs clockwise). Filled, it is a pie slice.
 class GArc : public GObject {
 public:
     GArc(double width, double height, double start, double sweep);
     GArc(double x, double y, double width, double height, double start, double sweep);
 
-    // The outline's extreme points, and the centre too when the arc is filled.
+    /// The outline's extreme points, and the centre too when the arc is filled.
     GRectangle getBounds() const override;
-    // Filled: inside the slice. Unfilled: within about 2.5 pixels of the outline.
+    /// Filled: inside the slice. Unfilled: within about 2.5 pixels of the outline.
     bool contains(double x, double y) const override;
     using GObject::contains;
     std::string getType() const override;
-    // "GArc(x, y, frameWidth, frameHeight, start, sweep)".
+    /// "GArc(x, y, frameWidth, frameHeight, start, sweep)".
     std::string toString() const override;
 
     void setStartAngle(double start);
@@ -127,12 +127,12 @@ public:
     void setSweepAngle(double sweep);
     double getSweepAngle() const;
 
-    // Moves and resizes the ellipse the arc belongs to.
+    /// Moves and resizes the ellipse the arc belongs to.
     void setFrameRectangle(double x, double y, double width, double height);
     void setFrameRectangle(const GRectangle& frame);
     GRectangle getFrameRectangle() const;
 
-    // The ellipse points at the start angle and at start plus sweep.
+    /// The ellipse points at the start angle and at start plus sweep.
     GPoint getStartPoint() const;
     GPoint getEndPoint() const;
 

@@ -1,17 +1,17 @@
 #ifndef KIV_GRAPHICS_TIMER_H
 #define KIV_GRAPHICS_TIMER_H
 
-// The record shared by every GTimer that denotes one back-end timer. Its address is the timer's id.
+/// The record shared by every GTimer that denotes one back-end timer. Its address is the timer's id.
 struct GTimerData {
     int refCount;
 };
 
-// A back-end timer that, once started, makes the back end report a tick every delay milliseconds. Copies
-// share one timer. When the last copy goes, the back-end timer is deleted and its id leaves the timer table,
-// so no event can reach a released record through the table.
+/// A back-end timer that, once started, makes the back end report a tick every delay milliseconds. Copies
+/// share one timer. When the last copy goes, the back-end timer is deleted and its id leaves the timer table,
+/// so no event can reach a released record through the table.
 class GTimer {
 public:
-    // Creates the timer in the back end; it does not tick until start is called.
+    /// Creates the timer in the back end; it does not tick until start is called.
     explicit GTimer(double milliseconds);
     GTimer(const GTimer& other);
     GTimer& operator=(const GTimer& other);
@@ -20,7 +20,7 @@ public:
     void start();
     void stop();
 
-    // True when both share one timer.
+    /// True when both share one timer.
     bool operator==(const GTimer& other) const;
     bool operator!=(const GTimer& other) const;
 

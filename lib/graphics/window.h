@@ -8,59 +8,59 @@
 class GCompound;
 class GObject;
 
-// What the client knows about a window, shared by every handle on it. Its address is the window's id. It
-// lives, with its compound, until the program ends.
+/// What the client knows about a window, shared by every handle on it. Its address is the window's id. It
+/// lives, with its compound, until the program ends.
 struct GWindowData {
     double width;
     double height;
     std::string title;
-    std::string color;  // canonical form, or empty for no colour
+    std::string color;  ///< canonical form, or empty for no colour
     bool visible;
-    GCompound* contents;  // the top-level compound of the objects added to the window
+    GCompound* contents;  ///< the top-level compound of the objects added to the window
 };
 
-// A handle on a graphics window that the back end shows. Copies are handles on the same window and compare
-// equal. A handle made from an event that named an unknown window has no window: it compares unequal to
-// every real window, and every operation on it raises "<operation>: Window is not known".
+/// A handle on a graphics window that the back end shows. Copies are handles on the same window and compare
+/// equal. A handle made from an event that named an unknown window has no window: it compares unequal to
+/// every real window, and every operation on it raises "<operation>: Window is not known".
 class GWindow {
 public:
-    // 500 by 300 pixels unless given; visible unless given.
+    /// 500 by 300 pixels unless given; visible unless given.
     GWindow();
     explicit GWindow(bool visible);
     GWindow(double width, double height);
     GWindow(double width, double height, bool visible);
-    // A handle on an existing record; sends nothing.
+    /// A handle on an existing record; sends nothing.
     explicit GWindow(GWindowData* gwd);
     virtual ~GWindow() = default;
 
-    // Closes the window in the back end and deletes it there; the handles stay but denote nothing the
-    // back end knows.
+    /// Closes the window in the back end and deletes it there; the handles stay but denote nothing the
+    /// back end knows.
     void close();
     void requestFocus();
-    // Takes every object out of the window and clears it.
+    /// Takes every object out of the window and clears it.
     void clear();
     void repaint();
 
-    // Kept on the client side; the back end is not told.
+    /// Kept on the client side; the back end is not told.
     void setVisible(bool flag);
     bool isVisible() const;
     void setTitle(const std::string& title);
     std::string getTitle() const;
-    // The size given at creation; resizing by the user is not followed.
+    /// The size given at creation; resizing by the user is not followed.
     double getWidth() const;
     double getHeight() const;
 
-    // The colour for the draw and fill operations: a colour name or "#" and hex digits; a text that does
-    // not parse raises the colour error and changes nothing.
+    /// The colour for the draw and fill operations: a colour name or "#" and hex digits; a text that does
+    /// not parse raises the colour error and changes nothing.
     void setColor(const std::string& color);
     void setColor(int rgb);
     std::string getColor() const;
 
-    // The draw and fill operations paint once with a temporary object in the window's colour; the back end
-    // keeps the pixels, the window holds no object afterwards.
+    /// The draw and fill operations paint once with a temporary object in the window's colour; the back end
+    /// keeps the pixels, the window holds no object afterwards.
     void drawLine(double x0, double y0, double x1, double y1);
     void drawLine(const GPoint& p0, const GPoint& p1);
-    // Draws a line of length r at the angle (degrees) from (x0, y0) and returns its end point.
+    /// Draws a line of length r at the angle (degrees) from (x0, y0) and returns its end point.
     GPoint drawRay(double x0, double y0, double r, double angle);
     GPoint drawRay(const GPoint& p0, double r, double angle);
     void drawRect(double x, double y, double width, double height);
@@ -72,22 +72,22 @@ public:
     void fillOval(double x, double y, double width, double height);
     void fillOval(const GRectangle& bounds);
 
-    // Paints the object once without adding it to the window.
+    /// Paints the object once without adding it to the window.
     void draw(const GObject& gobj);
     void draw(const GObject* gobj);
-    // Moves the object to (x, y) first.
+    /// Moves the object to (x, y) first.
     void draw(GObject* gobj, double x, double y);
 
-    // Adds the object to the window's contents, optionally moving it to (x, y) first. The window does not
-    // own it; remove it before destroying it.
+    /// Adds the object to the window's contents, optionally moving it to (x, y) first. The window does not
+    /// own it; remove it before destroying it.
     void add(GObject* gobj);
     void add(GObject* gobj, double x, double y);
     void remove(GObject* gobj);
-    // The topmost object of the contents that contains the point, or null.
+    /// The topmost object of the contents that contains the point, or null.
     GObject* getObjectAt(double x, double y) const;
 
-    // Region names and alignments are passed to the back end unchanged; they may not hold a double quote,
-    // a backslash or a newline.
+    /// Region names and alignments are passed to the back end unchanged; they may not hold a double quote,
+    /// a backslash or a newline.
     void addToRegion(GObject* gobj, const std::string& region);
     void removeFromRegion(GObject* gobj, const std::string& region);
     void setRegionAlignment(const std::string& region, const std::string& align);
@@ -108,11 +108,11 @@ private:
     friend GWindowData* recordOf(const GWindow& gw);
 };
 
-// Waits for the given number of milliseconds, until the back end answers.
+/// Waits for the given number of milliseconds, until the back end answers.
 void pause(double milliseconds);
 double getScreenWidth();
 double getScreenHeight();
-// Shuts the graphics down and ends the program with exit status 0.
+/// Shuts the graphics down and ends the program with exit status 0.
 [[noreturn]] void exitGraphics();
 
 #endif

@@ -3,13 +3,13 @@
 
 #include <string>
 
-// The back end's console window, where the programs' standard input and output run in console mode.
+/// The back end's console window, where the programs' standard input and output run in console mode.
 
-// Clears the console window.
+/// Clears the console window.
 void clearConsole();
-// Sets the console's font, a text such as "Monospaced-12", sent unchanged.
+/// Sets the console's font, a text such as "Monospaced-12", sent unchanged.
 void setConsoleFont(const std::string& font);
-// Sets the console window's size in pixels.
+/// Sets the console window's size in pixels.
 void setConsoleSize(double width, double height);
 
 #endif

@@ -3,10 +3,10 @@
 
 #include "graphics/events.h"
 
-// How programs receive events; the mask is a sum of event classes (see Platform::getNextEvent).
+/// How programs receive events; the mask is a sum of event classes (see Platform::getNextEvent).
 GEvent getNextEvent(int mask);
 GEvent waitForEvent(int mask);
-// Waits for a mouse click and discards it.
+/// Waits for a mouse click and discards it.
 void waitForMouseClick();
 
 #endif

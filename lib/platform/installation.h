@@ -3,14 +3,14 @@
 
 #include <string>
 
-// The files installed with the library, such as the back end kiv.jar and the dictionary EnglishWords.dat,
-// sit in one folder of the installation, share/kiv beside the include folder. A program finds that folder
-// wherever the library was installed, unpacked or moved afterwards, because every program that includes
-// kiv.h tells the library where the compiler found this header (below).
+/// The files installed with the library, such as the back end kiv.jar and the dictionary EnglishWords.dat,
+/// sit in one folder of the installation, share/kiv beside the include folder. A program finds that folder
+/// wherever the library was installed, unpacked or moved afterwards, because every program that includes
+/// kiv.h tells the library where the compiler found this header (below).
 
-// The name itself when the working directory holds a file of that name; otherwise the copy of that file
-// installed with the library, when there is one; otherwise the name unchanged, so that opening it fails
-// and names the file as it was asked for.
+/// The name itself when the working directory holds a file of that name; otherwise the copy of that file
+/// installed with the library, when there is one; otherwise the name unchanged, so that opening it fails
+/// and names the file as it was asked for.
 std::string findDataFile(const std::string& name);
 
 namespace detail {
