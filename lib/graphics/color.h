@@ -3,9 +3,13 @@
 
 #include <string>
 
-/// Colours are ints holding 0xRRGGBB; -1 means no colour and goes with the empty colour text. The canonical
-/// colour text, which windows and objects store and every colour command carries, is "#" followed by six
-/// upper-case hex digits.
+/// \file
+/// Colours as names, as texts of hex digits and as numbers. Colours are ints holding 0xRRGGBB; -1 means no
+/// colour and goes with the empty colour text. The canonical colour text, which windows and objects store
+/// and every colour command carries, is "#" followed by six upper-case hex digits: red is 0xFF0000, or
+/// "#FF0000".
+/// \addtogroup graphics
+/// @{
 
 /// The value of a colour name (one of the thirteen standard names, in any case, with blanks and underscores
 /// ignored) or of a "#" followed by hex digits; -1 for the empty text. Raises "setColor: Illegal color - " or
@@ -17,5 +21,7 @@ std::string formatColor(int rgb);
 
 /// The name without whitespace and underscores, in lower case: "Dark_Gray" becomes "darkgray".
 std::string normalizeColorName(const std::string& name);
+
+/// @}
 
 #endif

@@ -4,17 +4,24 @@
 #include <ostream>
 #include <string>
 
+/// \file
 /// Points, sizes and rectangles in the back end's pixel coordinates: x grows to the right, y downwards.
 /// Angles are degrees and grow counter-clockwise as seen on the screen. None of the types checks its values:
 /// negative sizes, infinities and NaNs are kept as given.
+/// \addtogroup graphics
+/// @{
 
 /// A position.
 class GPoint {
 public:
+    /// The point (0, 0).
     GPoint();
+    /// The point (x, y).
     GPoint(double x, double y);
 
+    /// The x coordinate, growing to the right.
     double getX() const;
+    /// The y coordinate, growing downwards.
     double getY() const;
 
     /// "(x, y)", each number as realToString writes it.
@@ -31,10 +38,14 @@ private:
 /// A width and a height.
 class GDimension {
 public:
+    /// A size of 0 by 0.
     GDimension();
+    /// A size of width by height.
     GDimension(double width, double height);
 
+    /// The width.
     double getWidth() const;
+    /// The height.
     double getHeight() const;
 
     /// "(width, height)".
@@ -51,20 +62,28 @@ private:
 /// A position and a size; the left and top edges belong to the rectangle, the right and bottom edges do not.
 class GRectangle {
 public:
+    /// The empty rectangle at (0, 0).
     GRectangle();
+    /// The rectangle with its top-left corner at (x, y) and that size.
     GRectangle(double x, double y, double width, double height);
 
+    /// The x coordinate of the left edge.
     double getX() const;
+    /// The y coordinate of the top edge.
     double getY() const;
+    /// The width.
     double getWidth() const;
+    /// The height.
     double getHeight() const;
 
     /// True when the width or the height is at most 0.
     bool isEmpty() const;
 
     /// True for x <= px < x + width and y <= py < y + height; false for a NaN coordinate.
+    /// @{
     bool contains(double px, double py) const;
     bool contains(const GPoint& pt) const;
+    /// @}
 
     /// "(x, y, width, height)".
     std::string toString() const;
@@ -80,36 +99,54 @@ private:
 };
 
 /// Field-by-field floating-point equality: a NaN field makes a value unequal to itself, and 0 equals -0.
+/// operator!= is its negation.
+/// @{
 bool operator==(const GPoint& a, const GPoint& b);
 bool operator!=(const GPoint& a, const GPoint& b);
 bool operator==(const GDimension& a, const GDimension& b);
 bool operator!=(const GDimension& a, const GDimension& b);
 bool operator==(const GRectangle& a, const GRectangle& b);
 bool operator!=(const GRectangle& a, const GRectangle& b);
+/// @}
 
 /// A non-negative hash of the fields' bit patterns; values that compare equal may still differ here
 /// (0 and -0 do).
+/// @{
 int hashCode(const GPoint& pt);
 int hashCode(const GDimension& dim);
 int hashCode(const GRectangle& r);
+/// @}
 
+/// Writes the value's toString() text.
+/// @{
 std::ostream& operator<<(std::ostream& os, const GPoint& pt);
 std::ostream& operator<<(std::ostream& os, const GDimension& dim);
 std::ostream& operator<<(std::ostream& os, const GRectangle& r);
+/// @}
 
-/// Trigonometry on angles in degrees.
+/// The sine of an angle in degrees.
 double sinDeg(double angle);
+/// The cosine of an angle in degrees.
 double cosDeg(double angle);
+/// The tangent of an angle in degrees.
 double tanDeg(double angle);
+/// The angle in radians.
 double degreesToRadians(double degrees);
+/// The angle in degrees.
 double radiansToDegrees(double radians);
 
 /// The length of the vector (x, y).
+/// @{
 double vectorLength(double x, double y);
 double vectorLength(const GPoint& pt);
+/// @}
 
 /// The direction of the vector (x, y) in screen degrees (up is 90, down is -90); 0 for the zero vector.
+/// @{
 double vectorDirection(double x, double y);
 double vectorDirection(const GPoint& pt);
+/// @}
+
+/// @}
 
 #endif

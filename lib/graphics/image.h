@@ -5,13 +5,21 @@
 
 #include "graphics/objects.h"
 
+/// \file
+/// GImage, a picture from a file.
+/// \addtogroup graphics
+/// @{
+
 /// A picture loaded by the back end from a file; its size is the one the back end reports when it loads it.
 class GImage : public GObject {
 public:
-    /// Raises the back end's error text when the picture cannot be loaded. The file name goes to the back
-    /// end unescaped, so it may not hold a double quote, a backslash or a newline.
+    /// The picture in the file (PNG, GIF, JPEG or BMP), with its top-left corner at (0, 0) or at (x, y). Raises
+    /// the back end's error text when the picture cannot be loaded. The file name goes to the back end
+    /// unescaped, so it may not hold a double quote, a backslash or a newline.
+    /// @{
     explicit GImage(const std::string& filename);
     GImage(const std::string& filename, double x, double y);
+    /// @}
 
     GRectangle getBounds() const override;
     std::string getType() const override;
@@ -23,5 +31,7 @@ private:
     double width;
     double height;
 };
+
+/// @}
 
 #endif

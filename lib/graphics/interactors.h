@@ -5,6 +5,7 @@
 
 #include "graphics/objects.h"
 
+/// \file
 /// The controls a person works with: buttons, check boxes, sliders, text fields and choosers. Each is a
 /// graphical object that the back end shows as a real control, either in one of a window's border regions
 /// (GWindow::addToRegion with "NORTH", "SOUTH", "EAST" or "WEST") or on the window's canvas at its location
@@ -23,6 +24,8 @@
 /// In the comments below, id stands for the control's id as the back end knows it. What a control holds now
 /// (ticked or not, the slider's value, the typed text, the chosen item) lives in the back end, where the
 /// person changes it, so those queries ask the back end every time.
+/// \addtogroup interactors
+/// @{
 
 /// What every control shares: its action command, and a size that the back end's layout gives it.
 class GInteractor : public GObject {
@@ -41,7 +44,10 @@ public:
     GRectangle getBounds() const override;
 
 protected:
+    // Only the library's own subclasses use these, so the manual leaves them out.
+    /// \cond
     explicit GInteractor(const std::string& actionCommand);
+    /// \endcond
 
 private:
     std::string actionCommand;
@@ -151,5 +157,7 @@ public:
     /// GChooser(); sends nothing.
     std::string toString() const override;
 };
+
+/// @}
 
 #endif

@@ -5,6 +5,11 @@
 
 #include "graphics/objects.h"
 
+/// \file
+/// GLabel, a line of text in a window.
+/// \addtogroup graphics
+/// @{
+
 /// A line of text. Its location is the left end of the text's baseline. The back end measures the text:
 /// its size is asked for whenever the text or the font changes, and the font's ascent and descent whenever
 /// the font changes. A new label has the font "Dialog-13".
@@ -12,8 +17,11 @@ class GLabel : public GObject {
 public:
     /// The text goes to the back end unescaped, so it may not hold a double quote, a backslash or a newline;
     /// setLabel takes any text.
+    /// A label showing the text, at (0, 0) or with its baseline starting at (x, y).
+    /// @{
     explicit GLabel(const std::string& text);
     GLabel(const std::string& text, double x, double y);
+    /// @}
 
     /// (x, y - ascent, width, height).
     GRectangle getBounds() const override;
@@ -21,11 +29,18 @@ public:
     /// GLabel("text"), the text unescaped.
     std::string toString() const override;
 
+    /// Sets the font, a text of family, style and size such as "Serif-bold-24" or "Monospaced-12", passed to
+    /// the back end unchanged.
     void setFont(const std::string& font);
+    /// The font, "Dialog-13" unless set.
     std::string getFont() const;
+    /// Changes the text shown.
     void setLabel(const std::string& text);
+    /// The text shown.
     std::string getLabel() const;
+    /// How far the tallest letters of the font reach above the baseline.
     double getFontAscent() const;
+    /// How far the letters of the font reach below the baseline.
     double getFontDescent() const;
 
 private:
@@ -39,5 +54,7 @@ private:
     double ascent;
     double descent;
 };
+
+/// @}
 
 #endif

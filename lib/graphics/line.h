@@ -5,9 +5,15 @@
 
 #include "graphics/objects.h"
 
+/// \file
+/// GLine, a line segment in a window.
+/// \addtogroup graphics
+/// @{
+
 /// A line segment. Its location is the start point; setLocation moves both ends together.
 class GLine : public GObject {
 public:
+    /// The line from (x0, y0) to (x1, y1).
     GLine(double x0, double y0, double x1, double y1);
 
     GRectangle getBounds() const override;
@@ -20,14 +26,18 @@ public:
 
     /// Moves the start point and keeps the end point where it is.
     void setStartPoint(double x, double y);
+    /// The start point, which is the line's location.
     GPoint getStartPoint() const;
     /// Moves the end point and keeps the start point where it is.
     void setEndPoint(double x, double y);
+    /// The end point.
     GPoint getEndPoint() const;
 
 private:
     double dx;
     double dy;
 };
+
+/// @}
 
 #endif

@@ -8,11 +8,19 @@
 
 class GCompound;
 
+/// \file
+/// GObject, what every shape, label, picture, compound and interactor has in common.
+/// \addtogroup graphics
+/// @{
+
 /// The client-side half of a shape that the back end keeps and paints. The constructor creates the back-end
 /// object, every mutator stores its value and then sends its command, and the destructor deletes the
 /// back-end object. Queries are answered on the client side, except for an object that has been scaled or
 /// rotated: the client does not model transformations, so from then on its bounds and point containment
 /// come from the back end. An object is identified in commands by its address, so objects are not copyable.
+///
+/// A new object stands at (0, 0) unless its constructor places it, is visible, has a line width of 1 and
+/// no colour of its own (the back end then draws it in black).
 class GObject {
 public:
     /// Deletes the back-end object. An object still held by a compound leaves it first, on the client side
@@ -20,58 +28,91 @@ public:
     /// the action events waiting in the queue, so no action event can lead to it any more.
     virtual ~GObject();
 
+    /// Not copyable: the back end knows an object by its address.
     GObject(const GObject&) = delete;
+    /// Not assignable, for the same reason.
     GObject& operator=(const GObject&) = delete;
 
+    /// The smallest rectangle holding the object, in the coordinates of the window or compound that holds
+    /// it; for a transformed object, the back end's answer.
     virtual GRectangle getBounds() const = 0;
     /// For a transformed object, the back end's answer; otherwise whether getBounds() contains the point.
     virtual bool contains(double x, double y) const;
     /// The class name, such as "GRect".
     virtual std::string getType() const = 0;
+    /// A text naming the class and giving the object's location, size or contents, such as
+    /// "GRect(10, 20, 100, 50)".
     virtual std::string toString() const = 0;
 
+    /// contains(pt.getX(), pt.getY()).
     bool contains(const GPoint& pt) const;
 
+    /// The x coordinate of the object's location.
     double getX() const;
+    /// The y coordinate of the object's location.
     double getY() const;
+    /// The object's location, which for most objects is the top-left corner of its bounds.
     GPoint getLocation() const;
+    /// Moves the object so that its location is the point.
+    /// @{
     void setLocation(double x, double y);
     void setLocation(const GPoint& pt);
+    /// @}
+    /// Moves the object by dx to the right and dy downwards.
     void move(double dx, double dy);
 
-    /// The size of getBounds().
+    /// The width of getBounds().
     double getWidth() const;
+    /// The height of getBounds().
     double getHeight() const;
+    /// The size of getBounds().
     GDimension getSize() const;
 
+    /// Sets the width, in pixels, of the lines the object is drawn with.
     void setLineWidth(double lineWidth);
+    /// The width of the object's lines, 1 unless set.
     double getLineWidth() const;
 
-    /// A colour name or "#" and hex digits (see parseColor); a text that does not parse raises the colour
-    /// error and changes nothing.
+    /// Sets the colour of the object's lines and text: a colour name or "#" and hex digits (see parseColor),
+    /// or a number 0xRRGGBB. A text that does not parse raises the colour error and changes nothing.
+    /// @{
     void setColor(const std::string& color);
     void setColor(int rgb);
+    /// @}
     /// The colour in canonical form, or the empty text when none has been set.
     std::string getColor() const;
 
-    /// Scaling and rotation mark the object as transformed for good.
+    /// Scales the object by the factor in both directions, or by sx across and sy down. Scaling marks the
+    /// object as transformed for good, and its size can no longer be set.
+    /// @{
     void scale(double factor);
     void scale(double sx, double sy);
+    /// @}
+    /// Rotates the object by the angle, in degrees counter-clockwise. Rotation marks the object as
+    /// transformed for good, and its size can no longer be set.
     void rotate(double angle);
 
+    /// Shows or hides the object; a hidden object stays where it is, in its window or compound.
     void setVisible(bool flag);
+    /// Whether the object is shown; true unless hidden with setVisible(false).
     bool isVisible() const;
 
-    /// Stacking moves within the compound that holds the object; nothing happens outside a compound.
+    /// Moves the object one step towards the front of the compound that holds it; nothing happens outside a
+    /// compound. Objects added to a window are held by its compound.
     void sendForward();
+    /// Moves the object in front of every other element of its compound.
     void sendToFront();
+    /// Moves the object one step towards the back of its compound.
     void sendBackward();
+    /// Moves the object behind every other element of its compound.
     void sendToBack();
 
     /// The compound that holds the object, or null.
     GCompound* getParent() const;
 
 protected:
+    // Only the library's own subclasses use these, so the manual leaves them out.
+    /// \cond
     GObject();
 
     // For the shapes with a settable size: stores and sends the new size, or raises "setSize: Object has
@@ -86,9 +127,12 @@ protected:
     // Set for good by scale and rotate: from then on bounds and point containment come from the back end.
     bool transformed;
     GCompound* parent;
+    /// \endcond
 
     friend class GCompound;
 };
+
+/// @}
 
 namespace detail {
 

@@ -6,10 +6,16 @@
 #include "collections/vector.h"
 #include "graphics/objects.h"
 
+/// \file
+/// GPolygon, a closed shape of straight edges.
+/// \addtogroup graphics
+/// @{
+
 /// A closed polygon built vertex by vertex. The vertices are in the polygon's own coordinates: its location
 /// is added to them when its bounds and point containment are worked out, as the back end draws it there.
 class GPolygon : public GObject {
 public:
+    /// A polygon at (0, 0) without vertices.
     GPolygon();
 
     /// The vertices' extremes; (x, y, 0, 0) without vertices.
@@ -21,22 +27,33 @@ public:
     /// "GPolygon(n vertices)".
     std::string toString() const override;
 
+    /// Adds a vertex at (x, y) in the polygon's own coordinates; the last vertex joins the first.
     void addVertex(double x, double y);
     /// Adds a vertex at this offset from the last one, or from (0, 0) before the first.
     void addEdge(double dx, double dy);
     /// Adds a vertex at this distance and angle (degrees) from the last one, or from (0, 0) before the first.
     void addEdgeAtAngle(double length, double angle);
+    /// A copy of the vertices, in the polygon's own coordinates and in the order they were added.
     Vector<GPoint> getVertices() const;
 
+    /// Whether the inside is painted, in the fill colour, or in the line colour when there is none.
     void setFilled(bool flag);
+    /// Whether the inside is painted; false unless set.
     bool isFilled() const;
+    /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
+    /// shape is painted in its line colour.
+    /// @{
     void setFillColor(const std::string& color);
     void setFillColor(int rgb);
+    /// @}
+    /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 
 private:
     Vector<GPoint> vertices;
     detail::Fill fill;
 };
+
+/// @}
 
 #endif

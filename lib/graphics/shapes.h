@@ -5,32 +5,53 @@
 
 #include "graphics/objects.h"
 
+/// \file
+/// The shapes with a frame: rectangles (plain, rounded and raised), ovals and arcs.
+/// \addtogroup graphics
+/// @{
+
 /// A rectangle whose top-left corner is its location.
 class GRect : public GObject {
 public:
+    /// A rectangle of that size at (0, 0), or at (x, y).
+    /// @{
     GRect(double width, double height);
     GRect(double x, double y, double width, double height);
+    /// @}
 
     GRectangle getBounds() const override;
     std::string getType() const override;
     /// "GRect(x, y, width, height)".
     std::string toString() const override;
 
+    /// Whether the inside is painted, in the fill colour, or in the line colour when there is none.
     void setFilled(bool flag);
+    /// Whether the inside is painted; false unless set.
     bool isFilled() const;
-    /// The empty text clears the fill colour.
+    /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
+    /// shape is painted in its line colour.
+    /// @{
     void setFillColor(const std::string& color);
     void setFillColor(int rgb);
+    /// @}
+    /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 
-    /// Raises "setSize: Object has been transformed" for a scaled or rotated object, changing nothing.
+    /// Changes the size, keeping the location. Raises "setSize: Object has been transformed" for a scaled
+    /// or rotated object, changing nothing.
+    /// @{
     void setSize(double width, double height);
     void setSize(const GDimension& size);
+    /// @}
     /// setLocation, then setSize.
+    /// @{
     void setBounds(double x, double y, double width, double height);
     void setBounds(const GRectangle& bounds);
+    /// @}
 
 protected:
+    // Only the library's own subclasses use these, so the manual leaves them out.
+    /// \cond
     // For the subclasses, which send their own create command: sends nothing.
     GRect();
 
@@ -42,13 +63,17 @@ protected:
     double width;
     double height;
     detail::Fill fill;
+    /// \endcond
 };
 
 /// A rectangle with rounded corners; the corner size is 10 unless given.
 class GRoundRect : public GRect {
 public:
+    /// A rounded rectangle of that size at (0, 0), or at (x, y); corner is the size of the rounding.
+    /// @{
     GRoundRect(double width, double height, double corner = 10);
     GRoundRect(double x, double y, double width, double height, double corner = 10);
+    /// @}
 
     std::string getType() const override;
     /// "GRoundRect(x, y, width, height, corner)".
@@ -61,10 +86,15 @@ private:
 /// A rectangle drawn raised or sunken; sunken unless given.
 class G3DRect : public GRect {
 public:
+    /// A raised or sunken rectangle of that size at (0, 0), or at (x, y).
+    /// @{
     G3DRect(double width, double height, bool raised = false);
     G3DRect(double x, double y, double width, double height, bool raised = false);
+    /// @}
 
+    /// Draws the rectangle raised (true) or sunken (false).
     void setRaised(bool raised);
+    /// Whether the rectangle is drawn raised.
     bool isRaised() const;
 
     std::string getType() const override;
@@ -78,8 +108,11 @@ private:
 /// An ellipse inscribed in the rectangle at its location.
 class GOval : public GObject {
 public:
+    /// An oval inscribed in the rectangle of that size at (0, 0), or at (x, y).
+    /// @{
     GOval(double width, double height);
     GOval(double x, double y, double width, double height);
+    /// @}
 
     GRectangle getBounds() const override;
     /// Inside or on the ellipse; an oval of width or height 0 contains nothing.
@@ -89,16 +122,30 @@ public:
     /// "GOval(x, y, width, height)".
     std::string toString() const override;
 
+    /// Whether the inside is painted, in the fill colour, or in the line colour when there is none.
     void setFilled(bool flag);
+    /// Whether the inside is painted; false unless set.
     bool isFilled() const;
+    /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
+    /// shape is painted in its line colour.
+    /// @{
     void setFillColor(const std::string& color);
     void setFillColor(int rgb);
+    /// @}
+    /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 
+    /// Changes the size of the frame, keeping the location. Raises "setSize: Object has been transformed"
+    /// for a scaled or rotated object, changing nothing.
+    /// @{
     void setSize(double width, double height);
     void setSize(const GDimension& size);
+    /// @}
+    /// setLocation, then setSize.
+    /// @{
     void setBounds(double x, double y, double width, double height);
     void setBounds(const GRectangle& bounds);
+    /// @}
 
 private:
     double width;
@@ -110,8 +157,12 @@ private:
 /// angle (degrees, counter-clockwise; a negative sweep runs clockwise). Filled, it is a pie slice.
 class GArc : public GObject {
 public:
+    /// An arc of the ellipse framed by the rectangle of that size at (0, 0), or at (x, y), from the start
+    /// angle over the sweep angle.
+    /// @{
     GArc(double width, double height, double start, double sweep);
     GArc(double x, double y, double width, double height, double start, double sweep);
+    /// @}
 
     /// The outline's extreme points, and the centre too when the arc is filled.
     GRectangle getBounds() const override;
@@ -122,24 +173,39 @@ public:
     /// "GArc(x, y, frameWidth, frameHeight, start, sweep)".
     std::string toString() const override;
 
+    /// Sets the angle, in degrees counter-clockwise from 3 o'clock, where the arc begins.
     void setStartAngle(double start);
+    /// The angle where the arc begins.
     double getStartAngle() const;
+    /// Sets how far the arc runs from its start, in degrees; a negative sweep runs clockwise.
     void setSweepAngle(double sweep);
+    /// How far the arc runs from its start, in degrees.
     double getSweepAngle() const;
 
     /// Moves and resizes the ellipse the arc belongs to.
+    /// @{
     void setFrameRectangle(double x, double y, double width, double height);
     void setFrameRectangle(const GRectangle& frame);
+    /// @}
+    /// The rectangle framing the ellipse the arc belongs to.
     GRectangle getFrameRectangle() const;
 
-    /// The ellipse points at the start angle and at start plus sweep.
+    /// The point of the ellipse at the start angle.
     GPoint getStartPoint() const;
+    /// The point of the ellipse at the start angle plus the sweep.
     GPoint getEndPoint() const;
 
+    /// Whether the inside is painted, in the fill colour, or in the line colour when there is none.
     void setFilled(bool flag);
+    /// Whether the inside is painted; false unless set.
     bool isFilled() const;
+    /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
+    /// shape is painted in its line colour.
+    /// @{
     void setFillColor(const std::string& color);
     void setFillColor(int rgb);
+    /// @}
+    /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 
 private:
@@ -152,5 +218,7 @@ private:
     double frameHeight;
     detail::Fill fill;
 };
+
+/// @}
 
 #endif

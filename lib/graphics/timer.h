@@ -1,9 +1,14 @@
 #ifndef KIV_GRAPHICS_TIMER_H
 #define KIV_GRAPHICS_TIMER_H
 
+/// \file
+/// GTimer, which makes the back end send timer events at a steady pace.
+/// \addtogroup events
+/// @{
+
 /// The record shared by every GTimer that denotes one back-end timer. Its address is the timer's id.
 struct GTimerData {
-    int refCount;
+    int refCount;  ///< how many GTimer objects share the record
 };
 
 /// A back-end timer that, once started, makes the back end report a tick every delay milliseconds. Copies
@@ -13,16 +18,24 @@ class GTimer {
 public:
     /// Creates the timer in the back end; it does not tick until start is called.
     explicit GTimer(double milliseconds);
+    /// Another handle on the same timer.
     GTimer(const GTimer& other);
+    /// Makes this a handle on the other's timer, letting go of its own.
     GTimer& operator=(const GTimer& other);
+    /// Lets go of this handle; the last handle on a timer deletes it in the back end.
     virtual ~GTimer();
 
+    /// Starts the ticks: from now on, every delay milliseconds, a TIMER_TICKED event whose getGTimer() is
+    /// this timer.
     void start();
+    /// Stops the ticks; start begins them again.
     void stop();
 
-    /// True when both share one timer.
+    /// True when both share one timer; operator!= is the opposite.
+    /// @{
     bool operator==(const GTimer& other) const;
     bool operator!=(const GTimer& other) const;
+    /// @}
 
 private:
     // Shares the record and takes a reference; a null record makes a timer that denotes nothing, whose
@@ -41,5 +54,7 @@ private:
     friend GTimerData* recordOf(const GTimer& timer);
     friend GTimer timerSharing(GTimerData* record);
 };
+
+/// @}
 
 #endif

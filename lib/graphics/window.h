@@ -8,14 +8,20 @@
 class GCompound;
 class GObject;
 
+/// \file
+/// GWindow, a window to draw in, and the functions that concern every window: pause, the screen's size and
+/// exitGraphics.
+/// \addtogroup graphics
+/// @{
+
 /// What the client knows about a window, shared by every handle on it. Its address is the window's id. It
 /// lives, with its compound, until the program ends.
 struct GWindowData {
-    double width;
-    double height;
-    std::string title;
-    std::string color;  ///< canonical form, or empty for no colour
-    bool visible;
+    double width;         ///< the width given at creation
+    double height;        ///< the height given at creation
+    std::string title;    ///< the title last set
+    std::string color;    ///< canonical form, or empty for no colour
+    bool visible;         ///< as last set with setVisible
     GCompound* contents;  ///< the top-level compound of the objects added to the window
 };
 
@@ -24,76 +30,118 @@ struct GWindowData {
 /// every real window, and every operation on it raises "<operation>: Window is not known".
 class GWindow {
 public:
-    /// 500 by 300 pixels unless given; visible unless given.
+    /// A new window that the back end shows at once: 500 by 300 pixels unless given; visible unless given.
+    /// @{
     GWindow();
     explicit GWindow(bool visible);
     GWindow(double width, double height);
     GWindow(double width, double height, bool visible);
+    /// @}
     /// A handle on an existing record; sends nothing.
     explicit GWindow(GWindowData* gwd);
+    /// Lets go of this handle; the window stays on the screen.
     virtual ~GWindow() = default;
 
     /// Closes the window in the back end and deletes it there; the handles stay but denote nothing the
     /// back end knows.
     void close();
+    /// Asks the back end to give the window the keyboard.
     void requestFocus();
     /// Takes every object out of the window and clears it.
     void clear();
+    /// Asks the back end to paint the window again.
     void repaint();
 
     /// Kept on the client side; the back end is not told.
     void setVisible(bool flag);
+    /// As last set with setVisible.
     bool isVisible() const;
+    /// Sets the title that the window's frame shows.
     void setTitle(const std::string& title);
+    /// The title, empty unless set.
     std::string getTitle() const;
-    /// The size given at creation; resizing by the user is not followed.
+    /// The width given at creation; resizing by the user is not followed.
     double getWidth() const;
+    /// The height given at creation; resizing by the user is not followed.
     double getHeight() const;
 
-    /// The colour for the draw and fill operations: a colour name or "#" and hex digits; a text that does
-    /// not parse raises the colour error and changes nothing.
+    /// The colour for the draw and fill operations: a colour name or "#" and hex digits, or a number
+    /// 0xRRGGBB; a text that does not parse raises the colour error and changes nothing.
+    /// @{
     void setColor(const std::string& color);
     void setColor(int rgb);
+    /// @}
+    /// The colour for the draw and fill operations in canonical form, or the empty text (black) when none
+    /// has been set.
     std::string getColor() const;
 
-    /// The draw and fill operations paint once with a temporary object in the window's colour; the back end
-    /// keeps the pixels, the window holds no object afterwards.
+    /// Draws a line from (x0, y0) to (x1, y1). The draw and fill operations paint once with a temporary
+    /// object in the window's colour; the back end keeps the pixels, the window holds no object afterwards.
+    /// @{
     void drawLine(double x0, double y0, double x1, double y1);
     void drawLine(const GPoint& p0, const GPoint& p1);
-    /// Draws a line of length r at the angle (degrees) from (x0, y0) and returns its end point.
+    /// @}
+    /// Draws a line of length r at the angle (degrees counter-clockwise, 90 being up) from (x0, y0) and
+    /// returns its end point.
+    /// @{
     GPoint drawRay(double x0, double y0, double r, double angle);
     GPoint drawRay(const GPoint& p0, double r, double angle);
+    /// @}
+    /// Draws the outline of the rectangle.
+    /// @{
     void drawRect(double x, double y, double width, double height);
     void drawRect(const GRectangle& bounds);
+    /// @}
+    /// Paints the rectangle, inside and outline.
+    /// @{
     void fillRect(double x, double y, double width, double height);
     void fillRect(const GRectangle& bounds);
+    /// @}
+    /// Draws the outline of the oval inscribed in the rectangle.
+    /// @{
     void drawOval(double x, double y, double width, double height);
     void drawOval(const GRectangle& bounds);
+    /// @}
+    /// Paints the oval inscribed in the rectangle, inside and outline.
+    /// @{
     void fillOval(double x, double y, double width, double height);
     void fillOval(const GRectangle& bounds);
+    /// @}
 
-    /// Paints the object once without adding it to the window.
+    /// Paints the object once as it is now, without adding it to the window.
+    /// @{
     void draw(const GObject& gobj);
     void draw(const GObject* gobj);
+    /// @}
     /// Moves the object to (x, y) first.
     void draw(GObject* gobj, double x, double y);
 
-    /// Adds the object to the window's contents, optionally moving it to (x, y) first. The window does not
-    /// own it; remove it before destroying it.
+    /// Adds the object to the window's contents, in front of those already there, optionally moving it to
+    /// (x, y) first. The window does not own it, and shows it only as long as it lives: an object destroyed
+    /// while shown leaves the window.
+    /// @{
     void add(GObject* gobj);
     void add(GObject* gobj, double x, double y);
+    /// @}
+    /// Takes the object out of the window's contents; nothing happens when it is not there.
     void remove(GObject* gobj);
     /// The topmost object of the contents that contains the point, or null.
     GObject* getObjectAt(double x, double y) const;
 
-    /// Region names and alignments are passed to the back end unchanged; they may not hold a double quote,
-    /// a backslash or a newline.
+    /// Puts an interactor into a border region of the window, "NORTH", "SOUTH", "EAST" or "WEST", after
+    /// those already there. Region names and alignments are passed to the back end unchanged; they may not
+    /// hold a double quote, a backslash or a newline.
     void addToRegion(GObject* gobj, const std::string& region);
+    /// Takes the interactor out of the region.
     void removeFromRegion(GObject* gobj, const std::string& region);
+    /// Sets how the region lines up its interactors, such as "LEFT", "CENTER" or "RIGHT".
     void setRegionAlignment(const std::string& region, const std::string& align);
 
+    /// Whether both handles denote the same window; operator!= is the opposite.
+    /// @{
     bool operator==(const GWindow& other) const;
     bool operator!=(const GWindow& other) const;
+    /// @}
 
 private:
     void create(double width, double height, bool visible);
@@ -110,9 +158,13 @@ private:
 
 /// Waits for the given number of milliseconds, until the back end answers.
 void pause(double milliseconds);
+/// The width of the screen in pixels, as the back end reports it.
 double getScreenWidth();
+/// The height of the screen in pixels, as the back end reports it.
 double getScreenHeight();
 /// Shuts the graphics down and ends the program with exit status 0.
 [[noreturn]] void exitGraphics();
+
+/// @}
 
 #endif

@@ -3,7 +3,10 @@
 
 #include <string>
 
+/// \file
 /// The back end's console window, where the programs' standard input and output run in console mode.
+/// \addtogroup console
+/// @{
 
 /// Clears the console window.
 void clearConsole();
@@ -11,5 +14,7 @@ void clearConsole();
 void setConsoleFont(const std::string& font);
 /// Sets the console window's size in pixels.
 void setConsoleSize(double width, double height);
+
+/// @}
 
 #endif
