@@ -18,6 +18,11 @@
 
 #include "collections/vector.h"
 
+/// \file
+/// HashMap, an unordered map, and hashKey, the hash functions it uses.
+/// \addtogroup collections
+/// @{
+
 namespace detail {
 
 // Hashes are non-negative ints: the 32 bits of a hash with the sign bit cleared.
@@ -27,7 +32,8 @@ inline int withoutSignBit(std::uint32_t bits) {
 
 } // namespace detail
 
-// h = 5381, then h = h * 33 + b for each byte b read as a signed 8-bit number, modulo 2^32.
+/// The hash of a string: h = 5381, then h = h * 33 + b for each byte b read as a signed 8-bit number,
+/// modulo 2^32, with the sign bit cleared.
 inline int hashKey(const std::string& key) {
     std::uint32_t hash = 5381;
     for (char byte : key) {
@@ -36,47 +42,50 @@ inline int hashKey(const std::string& key) {
     return detail::withoutSignBit(hash);
 }
 
+/// The hash of an int: its value with the sign bit cleared.
 inline int hashKey(int key) {
     return detail::withoutSignBit(static_cast<std::uint32_t>(key));
 }
 
-// The low 32 bits of the key.
+/// The hash of a long: its low 32 bits, with the sign bit cleared.
 inline int hashKey(long key) {
     return detail::withoutSignBit(static_cast<std::uint32_t>(key));
 }
 
+/// The hash of a long long: its low 32 bits, with the sign bit cleared.
 inline int hashKey(long long key) {
     return detail::withoutSignBit(static_cast<std::uint32_t>(key));
 }
 
-// The character's code read as a signed 8-bit number.
+/// The hash of a char: its code read as a signed 8-bit number, with the sign bit cleared.
 inline int hashKey(char key) {
     return detail::withoutSignBit(static_cast<std::uint32_t>(static_cast<signed char>(key)));
 }
 
-// An unordered map from K to V; K needs a hashKey overload and an equality operator.
+/// An unordered map from K to V; K needs a hashKey overload and an equality operator. Its entries have no
+/// order, and it has no iterator.
 template <typename K, typename V>
 class HashMap {
 public:
-    // An empty map with 101 buckets.
+    /// An empty map with 101 buckets.
     HashMap();
-    // A deep copy with the same buckets and the same chain order; no cell is shared.
+    /// A deep copy with the same buckets and the same chain order; no cell is shared.
     HashMap(const HashMap& other);
-    // Takes the other map's entries; the other map is left empty with 101 buckets.
+    /// Takes the other map's entries; the other map is left empty with 101 buckets.
     HashMap(HashMap&& other);
-    // Deep copy; a copy that throws leaves this map as it was, and self-assignment changes nothing.
+    /// Deep copy; a copy that throws leaves this map as it was, and self-assignment changes nothing.
     HashMap& operator=(const HashMap& other);
-    // Takes the other map's entries; the other map is left empty.
+    /// Takes the other map's entries; the other map is left empty.
     HashMap& operator=(HashMap&& other) noexcept;
-    // Releases every cell; objects that pointer values point to are left alone.
+    /// Releases every cell; objects that pointer values point to are left alone.
     virtual ~HashMap();
 
-    // Inserts the key with the value, or replaces the value of a key already present.
+    /// Inserts the key with the value, or replaces the value of a key already present.
     void put(const K& key, const V& value);
-    // A copy of the key's value, or a default value (null pointer, empty string) for an absent key,
-    // which is not added.
+    /// A copy of the key's value, or a default value (null pointer, empty string) for an absent key,
+    /// which is not added.
     V get(const K& key) const;
-    // Removes the key's entry; an absent key changes nothing.
+    /// Removes the key's entry; an absent key changes nothing.
     void remove(const K& key);
 
 private:
@@ -107,6 +116,8 @@ private:
     int bucketCount;
     int count;
 };
+
+/// @}
 
 template <typename K, typename V>
 HashMap<K, V>::HashMap() : bucketCount(0), count(0) {

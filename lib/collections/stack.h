@@ -9,31 +9,47 @@
 #include "collections/vector.h"
 #include "core/error.h"
 
-// A last-in, first-out stack of T.
+/// \file
+/// Stack, a last-in, first-out collection.
+/// \addtogroup collections
+/// @{
+
+/// A last-in, first-out stack of T: push puts a value on top, pop takes the top one off.
 template <typename T>
 class Stack {
 public:
+    /// An empty stack.
     Stack() = default;
+    /// A deep copy of the other stack; assigning a stack to itself changes nothing.
+    /// @{
     Stack(const Stack& other) = default;
-    // Takes over the other stack's values; the other stack is left empty.
-    Stack(Stack&& other) noexcept = default;
     Stack& operator=(const Stack& other) = default;
+    /// @}
+    /// Takes over the other stack's values; the other stack is left empty.
+    /// @{
+    Stack(Stack&& other) noexcept = default;
     Stack& operator=(Stack&& other) noexcept = default;
+    /// @}
+    /// Destroys the values.
     virtual ~Stack() = default;
 
-    // Makes value the new top.
+    /// Makes value the new top.
     void push(T value);
-    // Takes the top value off and returns it; "pop: Attempting to pop an empty stack" when empty.
+    /// Takes the top value off and returns it; "pop: Attempting to pop an empty stack" when empty.
     T pop();
-    // A copy of the top value, leaving the stack as it is; "peek: Attempting to peek at an empty stack"
-    // when empty.
+    /// A copy of the top value, leaving the stack as it is; "peek: Attempting to peek at an empty stack"
+    /// when empty.
     T peek() const;
+    /// The number of values.
     int size() const;
+    /// Whether the stack holds no value.
     bool isEmpty() const;
 
 private:
     Vector<T> elements;
 };
+
+/// @}
 
 template <typename T>
 void Stack<T>::push(T value) {
