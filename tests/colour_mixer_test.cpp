@@ -1,4 +1,4 @@
-// The colour-mixer demo against the stand-in back end.
+// The colour-mixer example against the stand-in back end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
