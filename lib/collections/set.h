@@ -41,10 +41,9 @@ public:
             return *this;
         }
         /// Equal when both walk the same set object and stand at the same position.
-        /// @{
         bool operator==(const iterator& other) const { return keys == other.keys; }
+        /// The opposite of operator==.
         bool operator!=(const iterator& other) const { return !(*this == other); }
-        /// @}
 
     private:
         friend class Set;
@@ -55,16 +54,14 @@ public:
 
     /// An empty set ordered by T's less-than operator.
     Set() = default;
-    /// A deep copy of the other set; assigning a set to itself changes nothing.
-    /// @{
+    /// A deep copy of the other set.
     Set(const Set& other) = default;
+    /// Makes this set a deep copy of the other; assigning a set to itself changes nothing.
     Set& operator=(const Set& other) = default;
-    /// @}
     /// Takes the other set's elements; the other set is left empty.
-    /// @{
     Set(Set&& other) = default;
+    /// Takes the other set's values in place of this one's; the other set is left empty.
     Set& operator=(Set&& other) = default;
-    /// @}
     /// Destroys the elements.
     virtual ~Set() = default;
 

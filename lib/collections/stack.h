@@ -20,16 +20,14 @@ class Stack {
 public:
     /// An empty stack.
     Stack() = default;
-    /// A deep copy of the other stack; assigning a stack to itself changes nothing.
-    /// @{
+    /// A deep copy of the other stack.
     Stack(const Stack& other) = default;
+    /// Makes this stack a deep copy of the other; assigning a stack to itself changes nothing.
     Stack& operator=(const Stack& other) = default;
-    /// @}
     /// Takes over the other stack's values; the other stack is left empty.
-    /// @{
     Stack(Stack&& other) noexcept = default;
+    /// Takes the other stack's values in place of this one's; the other stack is left empty.
     Stack& operator=(Stack&& other) noexcept = default;
-    /// @}
     /// Destroys the values.
     virtual ~Stack() = default;
 

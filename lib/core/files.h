@@ -18,36 +18,32 @@
 /// Opens the file named by expandPathname(filename), closing whatever the stream had open first: for
 /// reading, or for writing with truncation. True when the stream is open. A directory does not open for
 /// reading, and neither does a name whose ~user has no home directory.
-/// @{
 bool openFile(std::ifstream& stream, const std::string& filename);
+/// \overload
 bool openFile(std::ofstream& stream, const std::string& filename);
-/// @}
 
 /// Writes the prompt, reads a file name from standard input and opens it, asking again after "Unable to
 /// open that file.  Try again." until a file opens; an empty prompt becomes "Input file: " (or "Output
 /// file: ") after the first failure. Returns the name as typed. Raises an error when standard input ends
 /// before a file opens.
-/// @{
 std::string promptAndOpenFile(std::ifstream& stream, const std::string& prompt = "");
+/// \overload
 std::string promptAndOpenFile(std::ofstream& stream, const std::string& prompt = "");
-/// @}
 
 /// Asks the back end's file dialog for a file ("load" for reading, "save" for writing) and opens the chosen
 /// name exactly as given, closing whatever the stream had open first. Returns the name, or the empty
 /// string when the dialog was cancelled (the stream is then untouched) or the file does not open.
-/// @{
 std::string openFileDialog(std::ifstream& stream, const std::string& title = "Open File",
                            const std::string& path = "");
+/// \overload
 std::string openFileDialog(std::ofstream& stream, const std::string& title = "Open File",
                            const std::string& path = "");
-/// @}
 
 /// Replaces the list by the lines of the stream, without their newlines. A last line without a newline
 /// counts; a final newline adds no empty line.
-/// @{
 void readAllLines(std::istream& is, Vector<std::string>& lines);
+/// \overload
 void readAllLines(std::istream& is, std::vector<std::string>& lines);
-/// @}
 
 /// The name without its extension.
 std::string dropExtension(const std::string& filename);
@@ -61,13 +57,12 @@ std::string lastPathComponent(const std::string& filename);
 /// an asterisk replaces any extension. The extension brings its own period: ensureExtension("a", ".txt").
 std::string ensureExtension(const std::string& filename, const std::string& ext);
 
-/// A search path is a list of directories separated by colons, or by semicolons when it holds one (a colon
-/// is then part of a name); empty entries are skipped. Opens directory/filename for the first directory
-/// where that opens and returns that name, or the empty string when none does.
-/// @{
+/// Opens directory/filename for the first directory of the search path where that opens, and returns that
+/// name, or the empty string when none does. A search path is a list of directories separated by colons,
+/// or by semicolons when it holds one (a colon is then part of a name); empty entries are skipped.
 std::string openOnSearchPath(std::ifstream& stream, const std::string& path, const std::string& filename);
+/// \overload
 std::string openOnSearchPath(std::ofstream& stream, const std::string& path, const std::string& filename);
-/// @}
 /// The name that openOnSearchPath would open for reading, without keeping it open.
 std::string findOnSearchPath(const std::string& path, const std::string& filename);
 
@@ -103,10 +98,9 @@ std::string expandPathname(const std::string& filename);
 
 /// Replaces the list by the names in the directory ("" is the working directory), without "." and "..",
 /// sorted by byte value.
-/// @{
 void listDirectory(const std::string& path, Vector<std::string>& list);
+/// \overload
 void listDirectory(const std::string& path, std::vector<std::string>& list);
-/// @}
 
 /// True when the pattern matches the whole name: * matches any run of bytes (slashes included), ? any one
 /// byte, [abc], [a-z] and [^a-z] one byte of a class; every other byte matches itself. A class without its

@@ -42,10 +42,9 @@ public:
 
     /// Starts over on new input and forgets every saved token; options, word characters and operators stay.
     /// A stream is the caller's, kept alive while the scanner reads it.
-    /// @{
     void setInput(std::string text);
+    /// \overload
     void setInput(std::istream& input);
-    /// @}
 
     /// True unless the next token is the end of input. The token read to find out is saved, not lost.
     bool hasMoreTokens();

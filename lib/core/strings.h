@@ -31,23 +31,24 @@ int stringToInteger(const std::string& str);
 /// values out of range raise "stringToReal: Illegal floating-point format (<str>)".
 double stringToReal(const std::string& str);
 
-/// The string with its ASCII letters changed; every other byte stays and the length never changes.
-/// @{
+/// The string with its ASCII letters in upper case; every other byte stays and the length never changes.
 std::string toUpperCase(std::string str);
+/// The string with its ASCII letters in lower case; every other byte stays and the length never changes.
 std::string toLowerCase(std::string str);
-/// @}
 
 /// Whether the strings are equal when ASCII case is ignored.
 bool equalsNoCase(const std::string& s1, const std::string& s2);
 
-/// Prefix and suffix tests. An empty prefix or suffix always matches; a character never matches an
-/// empty string.
-/// @{
+/// Whether the string begins with the prefix. An empty prefix always matches; a character never matches
+/// an empty string.
 bool startsWith(const std::string& str, const std::string& prefix);
+/// \overload
 bool startsWith(const std::string& str, char prefix);
+/// Whether the string ends with the suffix. An empty suffix always matches; a character never matches an
+/// empty string.
 bool endsWith(const std::string& str, const std::string& suffix);
+/// \overload
 bool endsWith(const std::string& str, char suffix);
-/// @}
 
 /// The string without whitespace at either end; whitespace inside it stays.
 std::string trim(const std::string& str);

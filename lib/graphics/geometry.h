@@ -80,10 +80,9 @@ public:
     bool isEmpty() const;
 
     /// True for x <= px < x + width and y <= py < y + height; false for a NaN coordinate.
-    /// @{
     bool contains(double px, double py) const;
+    /// \overload
     bool contains(const GPoint& pt) const;
-    /// @}
 
     /// "(x, y, width, height)".
     std::string toString() const;
@@ -99,30 +98,32 @@ private:
 };
 
 /// Field-by-field floating-point equality: a NaN field makes a value unequal to itself, and 0 equals -0.
-/// operator!= is its negation.
-/// @{
 bool operator==(const GPoint& a, const GPoint& b);
+/// The opposite of operator==.
 bool operator!=(const GPoint& a, const GPoint& b);
+/// \overload
 bool operator==(const GDimension& a, const GDimension& b);
+/// The opposite of operator==.
 bool operator!=(const GDimension& a, const GDimension& b);
+/// \overload
 bool operator==(const GRectangle& a, const GRectangle& b);
+/// The opposite of operator==.
 bool operator!=(const GRectangle& a, const GRectangle& b);
-/// @}
 
 /// A non-negative hash of the fields' bit patterns; values that compare equal may still differ here
 /// (0 and -0 do).
-/// @{
 int hashCode(const GPoint& pt);
+/// \overload
 int hashCode(const GDimension& dim);
+/// \overload
 int hashCode(const GRectangle& r);
-/// @}
 
 /// Writes the value's toString() text.
-/// @{
 std::ostream& operator<<(std::ostream& os, const GPoint& pt);
+/// \overload
 std::ostream& operator<<(std::ostream& os, const GDimension& dim);
+/// \overload
 std::ostream& operator<<(std::ostream& os, const GRectangle& r);
-/// @}
 
 /// The sine of an angle in degrees.
 double sinDeg(double angle);
@@ -136,16 +137,14 @@ double degreesToRadians(double degrees);
 double radiansToDegrees(double radians);
 
 /// The length of the vector (x, y).
-/// @{
 double vectorLength(double x, double y);
+/// \overload
 double vectorLength(const GPoint& pt);
-/// @}
 
 /// The direction of the vector (x, y) in screen degrees (up is 90, down is -90); 0 for the zero vector.
-/// @{
 double vectorDirection(double x, double y);
+/// \overload
 double vectorDirection(const GPoint& pt);
-/// @}
 
 /// @}
 

@@ -16,10 +16,9 @@ public:
     /// The picture in the file (PNG, GIF, JPEG or BMP), with its top-left corner at (0, 0) or at (x, y). Raises
     /// the back end's error text when the picture cannot be loaded. The file name goes to the back end
     /// unescaped, so it may not hold a double quote, a backslash or a newline.
-    /// @{
     explicit GImage(const std::string& filename);
+    /// \overload
     GImage(const std::string& filename, double x, double y);
-    /// @}
 
     GRectangle getBounds() const override;
     std::string getType() const override;

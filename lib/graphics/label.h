@@ -18,10 +18,9 @@ public:
     /// The text goes to the back end unescaped, so it may not hold a double quote, a backslash or a newline;
     /// setLabel takes any text.
     /// A label showing the text, at (0, 0) or with its baseline starting at (x, y).
-    /// @{
     explicit GLabel(const std::string& text);
+    /// \overload
     GLabel(const std::string& text, double x, double y);
-    /// @}
 
     /// (x, y - ascent, width, height).
     GRectangle getBounds() const override;

@@ -54,10 +54,9 @@ public:
     /// The object's location, which for most objects is the top-left corner of its bounds.
     GPoint getLocation() const;
     /// Moves the object so that its location is the point.
-    /// @{
     void setLocation(double x, double y);
+    /// \overload
     void setLocation(const GPoint& pt);
-    /// @}
     /// Moves the object by dx to the right and dy downwards.
     void move(double dx, double dy);
 
@@ -75,19 +74,17 @@ public:
 
     /// Sets the colour of the object's lines and text: a colour name or "#" and hex digits (see parseColor),
     /// or a number 0xRRGGBB. A text that does not parse raises the colour error and changes nothing.
-    /// @{
     void setColor(const std::string& color);
+    /// \overload
     void setColor(int rgb);
-    /// @}
     /// The colour in canonical form, or the empty text when none has been set.
     std::string getColor() const;
 
     /// Scales the object by the factor in both directions, or by sx across and sy down. Scaling marks the
     /// object as transformed for good, and its size can no longer be set.
-    /// @{
     void scale(double factor);
+    /// \overload
     void scale(double sx, double sy);
-    /// @}
     /// Rotates the object by the angle, in degrees counter-clockwise. Rotation marks the object as
     /// transformed for good, and its size can no longer be set.
     void rotate(double angle);

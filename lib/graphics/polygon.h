@@ -42,10 +42,9 @@ public:
     bool isFilled() const;
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
-    /// @{
     void setFillColor(const std::string& color);
+    /// \overload
     void setFillColor(int rgb);
-    /// @}
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 

@@ -14,10 +14,9 @@
 class GRect : public GObject {
 public:
     /// A rectangle of that size at (0, 0), or at (x, y).
-    /// @{
     GRect(double width, double height);
+    /// \overload
     GRect(double x, double y, double width, double height);
-    /// @}
 
     GRectangle getBounds() const override;
     std::string getType() const override;
@@ -30,24 +29,21 @@ public:
     bool isFilled() const;
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
-    /// @{
     void setFillColor(const std::string& color);
+    /// \overload
     void setFillColor(int rgb);
-    /// @}
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 
     /// Changes the size, keeping the location. Raises "setSize: Object has been transformed" for a scaled
     /// or rotated object, changing nothing.
-    /// @{
     void setSize(double width, double height);
+    /// \overload
     void setSize(const GDimension& size);
-    /// @}
     /// setLocation, then setSize.
-    /// @{
     void setBounds(double x, double y, double width, double height);
+    /// \overload
     void setBounds(const GRectangle& bounds);
-    /// @}
 
 protected:
     // Only the library's own subclasses use these, so the manual leaves them out.
@@ -70,10 +66,9 @@ protected:
 class GRoundRect : public GRect {
 public:
     /// A rounded rectangle of that size at (0, 0), or at (x, y); corner is the size of the rounding.
-    /// @{
     GRoundRect(double width, double height, double corner = 10);
+    /// \overload
     GRoundRect(double x, double y, double width, double height, double corner = 10);
-    /// @}
 
     std::string getType() const override;
     /// "GRoundRect(x, y, width, height, corner)".
@@ -87,10 +82,9 @@ private:
 class G3DRect : public GRect {
 public:
     /// A raised or sunken rectangle of that size at (0, 0), or at (x, y).
-    /// @{
     G3DRect(double width, double height, bool raised = false);
+    /// \overload
     G3DRect(double x, double y, double width, double height, bool raised = false);
-    /// @}
 
     /// Draws the rectangle raised (true) or sunken (false).
     void setRaised(bool raised);
@@ -109,10 +103,9 @@ private:
 class GOval : public GObject {
 public:
     /// An oval inscribed in the rectangle of that size at (0, 0), or at (x, y).
-    /// @{
     GOval(double width, double height);
+    /// \overload
     GOval(double x, double y, double width, double height);
-    /// @}
 
     GRectangle getBounds() const override;
     /// Inside or on the ellipse; an oval of width or height 0 contains nothing.
@@ -128,24 +121,21 @@ public:
     bool isFilled() const;
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
-    /// @{
     void setFillColor(const std::string& color);
+    /// \overload
     void setFillColor(int rgb);
-    /// @}
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 
     /// Changes the size of the frame, keeping the location. Raises "setSize: Object has been transformed"
     /// for a scaled or rotated object, changing nothing.
-    /// @{
     void setSize(double width, double height);
+    /// \overload
     void setSize(const GDimension& size);
-    /// @}
     /// setLocation, then setSize.
-    /// @{
     void setBounds(double x, double y, double width, double height);
+    /// \overload
     void setBounds(const GRectangle& bounds);
-    /// @}
 
 private:
     double width;
@@ -159,10 +149,9 @@ class GArc : public GObject {
 public:
     /// An arc of the ellipse framed by the rectangle of that size at (0, 0), or at (x, y), from the start
     /// angle over the sweep angle.
-    /// @{
     GArc(double width, double height, double start, double sweep);
+    /// \overload
     GArc(double x, double y, double width, double height, double start, double sweep);
-    /// @}
 
     /// The outline's extreme points, and the centre too when the arc is filled.
     GRectangle getBounds() const override;
@@ -183,10 +172,9 @@ public:
     double getSweepAngle() const;
 
     /// Moves and resizes the ellipse the arc belongs to.
-    /// @{
     void setFrameRectangle(double x, double y, double width, double height);
+    /// \overload
     void setFrameRectangle(const GRectangle& frame);
-    /// @}
     /// The rectangle framing the ellipse the arc belongs to.
     GRectangle getFrameRectangle() const;
 
@@ -201,10 +189,9 @@ public:
     bool isFilled() const;
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
-    /// @{
     void setFillColor(const std::string& color);
+    /// \overload
     void setFillColor(int rgb);
-    /// @}
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
 

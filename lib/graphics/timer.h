@@ -31,11 +31,10 @@ public:
     /// Stops the ticks; start begins them again.
     void stop();
 
-    /// True when both share one timer; operator!= is the opposite.
-    /// @{
+    /// True when both share one timer.
     bool operator==(const GTimer& other) const;
+    /// The opposite of operator==.
     bool operator!=(const GTimer& other) const;
-    /// @}
 
 private:
     // Shares the record and takes a reference; a null record makes a timer that denotes nothing, whose

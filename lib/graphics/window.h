@@ -31,12 +31,13 @@ struct GWindowData {
 class GWindow {
 public:
     /// A new window that the back end shows at once: 500 by 300 pixels unless given; visible unless given.
-    /// @{
     GWindow();
+    /// \overload
     explicit GWindow(bool visible);
+    /// \overload
     GWindow(double width, double height);
+    /// \overload
     GWindow(double width, double height, bool visible);
-    /// @}
     /// A handle on an existing record; sends nothing.
     explicit GWindow(GWindowData* gwd);
     /// Lets go of this handle; the window stays on the screen.
@@ -67,62 +68,53 @@ public:
 
     /// The colour for the draw and fill operations: a colour name or "#" and hex digits, or a number
     /// 0xRRGGBB; a text that does not parse raises the colour error and changes nothing.
-    /// @{
     void setColor(const std::string& color);
+    /// \overload
     void setColor(int rgb);
-    /// @}
     /// The colour for the draw and fill operations in canonical form, or the empty text (black) when none
     /// has been set.
     std::string getColor() const;
 
     /// Draws a line from (x0, y0) to (x1, y1). The draw and fill operations paint once with a temporary
     /// object in the window's colour; the back end keeps the pixels, the window holds no object afterwards.
-    /// @{
     void drawLine(double x0, double y0, double x1, double y1);
+    /// \overload
     void drawLine(const GPoint& p0, const GPoint& p1);
-    /// @}
     /// Draws a line of length r at the angle (degrees counter-clockwise, 90 being up) from (x0, y0) and
     /// returns its end point.
-    /// @{
     GPoint drawRay(double x0, double y0, double r, double angle);
+    /// \overload
     GPoint drawRay(const GPoint& p0, double r, double angle);
-    /// @}
     /// Draws the outline of the rectangle.
-    /// @{
     void drawRect(double x, double y, double width, double height);
+    /// \overload
     void drawRect(const GRectangle& bounds);
-    /// @}
     /// Paints the rectangle, inside and outline.
-    /// @{
     void fillRect(double x, double y, double width, double height);
+    /// \overload
     void fillRect(const GRectangle& bounds);
-    /// @}
     /// Draws the outline of the oval inscribed in the rectangle.
-    /// @{
     void drawOval(double x, double y, double width, double height);
+    /// \overload
     void drawOval(const GRectangle& bounds);
-    /// @}
     /// Paints the oval inscribed in the rectangle, inside and outline.
-    /// @{
     void fillOval(double x, double y, double width, double height);
+    /// \overload
     void fillOval(const GRectangle& bounds);
-    /// @}
 
     /// Paints the object once as it is now, without adding it to the window.
-    /// @{
     void draw(const GObject& gobj);
+    /// \overload
     void draw(const GObject* gobj);
-    /// @}
     /// Moves the object to (x, y) first.
     void draw(GObject* gobj, double x, double y);
 
     /// Adds the object to the window's contents, in front of those already there, optionally moving it to
     /// (x, y) first. The window does not own it, and shows it only as long as it lives: an object destroyed
     /// while shown leaves the window.
-    /// @{
     void add(GObject* gobj);
+    /// \overload
     void add(GObject* gobj, double x, double y);
-    /// @}
     /// Takes the object out of the window's contents; nothing happens when it is not there.
     void remove(GObject* gobj);
     /// The topmost object of the contents that contains the point, or null.
@@ -137,11 +129,10 @@ public:
     /// Sets how the region lines up its interactors, such as "LEFT", "CENTER" or "RIGHT".
     void setRegionAlignment(const std::string& region, const std::string& align);
 
-    /// Whether both handles denote the same window; operator!= is the opposite.
-    /// @{
+    /// Whether both handles denote the same window.
     bool operator==(const GWindow& other) const;
+    /// The opposite of operator==.
     bool operator!=(const GWindow& other) const;
-    /// @}
 
 private:
     void create(double width, double height, bool visible);
