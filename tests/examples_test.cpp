@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/keys.h"
 #include "support/fake_backend.h"
 #include "support/process.h"
 
@@ -35,6 +36,11 @@ Lines answerWait(const Lines& events) {
     }
     steps.push_back("reply ");
     return steps;
+}
+
+// A key event of an unknown window for a key that types no character.
+std::string keyEvent(const std::string& type, int time, int keyCode) {
+    return type + "(\"0x1\", " + std::to_string(time) + ", 0, 65535, " + std::to_string(keyCode) + ")";
 }
 
 const Lines lastWindowClosed = {"expect GEvent.waitForEvent(", "send event:lastWindowClosed"};
@@ -152,10 +158,11 @@ TEST(ClickToDrawExample, PaintsADotWhereTheMouseIsPressedAndAlongADragButNotWher
 }
 
 TEST(KeySpriteExample, MovesTheRobotTenPixelsForEachArrowKeyPressedAndIgnoresOtherKeys) {
-    // Right, up, then the A key, each pressed and let go; the key codes are those of the arrow keys.
+    // Right, up, then the A key, each pressed and let go.
     FakeBackEnd backEnd(labelMeasured +
-                        answerWait({"keyPressed(\"0x1\", 1, 0, 65535, 39)", "keyReleased(\"0x1\", 2, 0, 65535, 39)",
-                                    "keyPressed(\"0x1\", 3, 0, 65535, 38)", "keyTyped(\"0x1\", 4, 0, 97, 0)",
+                        answerWait({keyEvent("keyPressed", 1, RIGHT_ARROW_KEY),
+                                    keyEvent("keyReleased", 2, RIGHT_ARROW_KEY),
+                                    keyEvent("keyPressed", 3, UP_ARROW_KEY), "keyTyped(\"0x1\", 4, 0, 97, 0)",
                                     "keyPressed(\"0x1\", 5, 0, 97, 65)"}) +
                         lastWindowClosed);
     ProcessResult result = runProcess(binPath("key-sprite"), {}, backEnd.options());

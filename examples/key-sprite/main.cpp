@@ -1,19 +1,14 @@
 // key-sprite: the arrow keys move a little robot around the window; it stops at the edges. Click the
 // window first if it does not have the keyboard. Closing the window ends the program.
 //
-// waitForEvent(KEY_EVENT) waits for a key, and getKeyCode says which one it was. The robot is a
-// GCompound, several shapes that move as one.
+// waitForEvent(KEY_EVENT) waits for a key, and getKeyCode says which one it was: LEFT_ARROW_KEY and the
+// other names of keys.h, or the upper-case letter for a letter key ('A' for a). The robot is a GCompound,
+// several shapes that move as one.
 #include "kiv.h"
 
 const double WINDOW_WIDTH = 400;
 const double WINDOW_HEIGHT = 300;
 const double STEP = 10;
-
-// The key codes of the four arrow keys.
-const int LEFT_KEY = 37;
-const int UP_KEY = 38;
-const int RIGHT_KEY = 39;
-const int DOWN_KEY = 40;
 
 // Builds the robot out of a body, two eyes and a mouth, all placed relative to its top-left corner.
 void buildRobot(GCompound& robot, GRect& body, GOval& leftEye, GOval& rightEye, GRect& mouth) {
@@ -52,13 +47,13 @@ int programMain() {
         }
         double dx = 0;
         double dy = 0;
-        if (e.getKeyCode() == LEFT_KEY) {
+        if (e.getKeyCode() == LEFT_ARROW_KEY) {
             dx = -STEP;
-        } else if (e.getKeyCode() == RIGHT_KEY) {
+        } else if (e.getKeyCode() == RIGHT_ARROW_KEY) {
             dx = STEP;
-        } else if (e.getKeyCode() == UP_KEY) {
+        } else if (e.getKeyCode() == UP_ARROW_KEY) {
             dy = -STEP;
-        } else if (e.getKeyCode() == DOWN_KEY) {
+        } else if (e.getKeyCode() == DOWN_ARROW_KEY) {
             dy = STEP;
         }
         double x = robot.getX() + dx;
