@@ -1,7 +1,8 @@
 #ifndef KIV_H
 #define KIV_H
 
-// Everything the library offers to programs.
+/// \file
+/// Everything the library offers to programs: a program includes kiv.h and defines programMain.
 
 #include "collections/foreach.h"
 #include "collections/hashmap.h"

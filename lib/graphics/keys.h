@@ -1,13 +1,16 @@
 #ifndef KIV_GRAPHICS_KEYS_H
 #define KIV_GRAPHICS_KEYS_H
 
-// Names for the key codes and the modifier bits that key and mouse events carry. The values are those the
-// back end writes: its key codes are Java's virtual key codes, so a letter or digit key's code is its
-// upper-case character ('A' for the a key, '7' for the 7 key) and needs no name; the keys named here type
-// no character of their own, or one that prints as something else ('%' for the left arrow).
+/// \file
+/// Names for the key codes and the modifier bits that key and mouse events carry. The values are those the
+/// back end writes: its key codes are Java's virtual key codes, so a letter or digit key's code is its
+/// upper-case character ('A' for the a key, '7' for the 7 key) and needs no name; the keys named here type
+/// no character of their own, or one that prints as something else ('%' for the left arrow).
+/// \addtogroup events
+/// @{
 
-// What getKeyCode returns for these keys, in KEY_PRESSED and KEY_RELEASED events. A KEY_TYPED event carries
-// the character typed instead, which most of these keys do not type.
+/// What getKeyCode returns for these keys, in KEY_PRESSED and KEY_RELEASED events. A KEY_TYPED event carries
+/// the character typed instead, which most of these keys do not type.
 enum KeyCode {
     BACKSPACE_KEY = 8,
     TAB_KEY = 9,
@@ -36,17 +39,19 @@ enum KeyCode {
     F12_KEY = 123
 };
 
-// The bits of getModifiers: the keys held down when the event happened and the mouse buttons it concerns
-// (the button of a press, release or click, and every button held down). Test one with &, as in
-// (e.getModifiers() & SHIFT_DOWN) != 0, or with the events' isShiftDown() and its like.
+/// The bits of getModifiers: the keys held down when the event happened and the mouse buttons it concerns
+/// (the button of a press, release or click, and every button held down). Test one with &, as in
+/// (e.getModifiers() & SHIFT_DOWN) != 0, or with the events' isShiftDown() and its like.
 enum ModifierMask {
     SHIFT_DOWN = 1 << 6,
     CONTROL_DOWN = 1 << 7,
-    META_DOWN = 1 << 8,  // the Command key on a Mac, the Windows key elsewhere
+    META_DOWN = 1 << 8,  ///< the Command key on a Mac, the Windows key elsewhere
     ALT_DOWN = 1 << 9,
-    BUTTON1_DOWN = 1 << 10,  // the left mouse button
-    BUTTON2_DOWN = 1 << 11,  // the middle one, or the wheel pressed
-    BUTTON3_DOWN = 1 << 12   // the right one
+    BUTTON1_DOWN = 1 << 10,  ///< the left mouse button
+    BUTTON2_DOWN = 1 << 11,  ///< the middle one, or the wheel pressed
+    BUTTON3_DOWN = 1 << 12   ///< the right one
 };
+
+/// @}
 
 #endif
