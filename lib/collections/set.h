@@ -56,11 +56,11 @@ public:
     Set() = default;
     /// A deep copy of the other set.
     Set(const Set& other) = default;
-    /// Makes this set a deep copy of the other; assigning a set to itself changes nothing.
-    Set& operator=(const Set& other) = default;
     /// Takes the other set's elements; the other set is left empty.
     Set(Set&& other) = default;
-    /// Takes the other set's values in place of this one's; the other set is left empty.
+    /// Makes this set a deep copy of the other; assigning a set to itself changes nothing.
+    Set& operator=(const Set& other) = default;
+    /// Takes the other set's elements in place of this one's; the other set is left empty.
     Set& operator=(Set&& other) = default;
     /// Destroys the elements.
     virtual ~Set() = default;

@@ -22,10 +22,10 @@ public:
     Stack() = default;
     /// A deep copy of the other stack.
     Stack(const Stack& other) = default;
-    /// Makes this stack a deep copy of the other; assigning a stack to itself changes nothing.
-    Stack& operator=(const Stack& other) = default;
     /// Takes over the other stack's values; the other stack is left empty.
     Stack(Stack&& other) noexcept = default;
+    /// Makes this stack a deep copy of the other; assigning a stack to itself changes nothing.
+    Stack& operator=(const Stack& other) = default;
     /// Takes the other stack's values in place of this one's; the other stack is left empty.
     Stack& operator=(Stack&& other) noexcept = default;
     /// Destroys the values.
