@@ -1,4 +1,4 @@
-// The bounce example against the stand-in back end.
+// The bounce demo against the stand-in back end.
 #include <gtest/gtest.h>
 
 #include <string>

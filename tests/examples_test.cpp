@@ -140,6 +140,25 @@ TEST(TreeExample, PaintsABranchForEveryForkAndALeafAtEveryTipAndEnds) {
     EXPECT_EQ(countOf(lines, "GWindow.draw("), 255 + 256);
 }
 
+TEST(BouncingBallExample, MovesTheBallUnderGravityOnEveryTickAndThrowsItUpAtAClick) {
+    FakeBackEnd backEnd(labelMeasured + answerWait({"timerTicked(\"0x1\", 1)", "timerTicked(\"0x1\", 2)"}) +
+                        answerWait({"mouseClicked(\"0x1\", 3, 0, 5, 5)", "timerTicked(\"0x1\", 4)"}) +
+                        answerWait({"windowClosed(\"0x1\", 5)"}));
+    ProcessResult result = runProcess(binPath("bouncing-ball"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    std::string ball = linesOf(lines, "GOval.create(").at(0).substr(13);
+    ball = ball.substr(0, ball.find(','));
+    Lines placed;
+    for (const std::string& line : linesOf(lines, "GObject.setLocation(" + ball)) {
+        placed.push_back(line.substr(line.find(',') + 2));
+    }
+    // From (20, 40), falling faster at every tick, then thrown up by the click.
+    EXPECT_EQ(placed, (Lines{"20, 40)", "23, 40.5)", "26, 41.5)", "29, 27)"}));
+    EXPECT_EQ(countOf(lines, "GTimer.startTimer("), 1);
+}
+
 TEST(ClickToDrawExample, PaintsADotWhereTheMouseIsPressedAndAlongADragButNotWhereItOnlyMoves) {
     FakeBackEnd backEnd(answerWait({"mousePressed(\"0x1\", 1, 0, 100, 50)", "mouseDragged(\"0x1\", 2, 0, 104, 52)",
                                     "mouseMoved(\"0x1\", 3, 0, 200, 200)", "mouseReleased(\"0x1\", 4, 0, 200, 200)"}) +
