@@ -1,13 +1,12 @@
-// Takes the picture of one example's window for the manual: run as "java Photographer.java picture.png
+// Takes an example's picture for the manual from the screen: run as "java Photographer.java picture.png
 // [action...]" on a virtual X server without a window manager, where the example's window is the only thing
-// on a black screen. It waits until the window has shown and stopped growing, does the actions a person
-// would, waits for the window to settle, and saves what the window shows, menu bar included.
+// on a black screen. It waits until the window has shown and stopped growing, does what a person would,
+// waits for the window to settle, and saves what the window shows below its menu bar: the canvas and the
+// controls in the window's border regions.
 //
-// Actions, with canvas coordinates (from the window's top-left corner below the menu bar):
-//   canvas-height H    the canvas is the bottom H pixels of the window (needed before a drag)
+// Actions, in the canvas's coordinates:
 //   drag X,Y X,Y ...   presses the mouse at the first point, moves through the others, and lets go
-//   wait MS            waits that many milliseconds
-// Exits 77 where Java cannot reach a display, and 1 when no window shows.
+// Exits 77 where Java cannot reach a display, and 1 when no window with a canvas shows.
 import java.awt.AWTException;
 import java.awt.Point;
 import java.awt.Rectangle;
@@ -34,17 +33,15 @@ public class Photographer {
             System.err.println("Photographer: no window showed on the screen");
             System.exit(1);
         }
-        int canvasHeight = window.height;
+        int canvasTop = belowMenuBar(robot.createScreenCapture(window));
+        if (canvasTop < 0) {
+            System.err.println("Photographer: the window's canvas does not show below its menu bar");
+            System.exit(1);
+        }
         for (int i = 1; i < args.length; i++) {
             switch (args[i]) {
-                case "canvas-height":
-                    canvasHeight = Integer.parseInt(args[++i]);
-                    break;
-                case "wait":
-                    Thread.sleep(Long.parseLong(args[++i]));
-                    break;
                 case "drag":
-                    int top = window.y + window.height - canvasHeight;
+                    int top = window.y + canvasTop;
                     Point at = null;
                     while (i + 1 < args.length && args[i + 1].contains(",")) {
                         String[] xy = args[++i].split(",");
@@ -67,9 +64,21 @@ public class Photographer {
         }
         // Out of the picture, so that no pointer or hover shows in it.
         robot.mouseMove(1000, 750);
-        Thread.sleep(1500);
-        Rectangle shown = windowOn(screen());
-        ImageIO.write(robot.createScreenCapture(shown == null ? window : shown), "png", new File(args[0]));
+        Thread.sleep(1000);
+        BufferedImage shot = robot.createScreenCapture(window);
+        ImageIO.write(shot.getSubimage(0, canvasTop, shot.getWidth(), shot.getHeight() - canvasTop), "png",
+                new File(args[0]));
+    }
+
+    // The first row of the canvas: the menu bar's rows are shades of grey, and the canvas's top-right corner
+    // is white in every example. -1 when no such row comes.
+    static int belowMenuBar(BufferedImage shot) {
+        for (int y = 0; y < shot.getHeight(); y++) {
+            if ((shot.getRGB(shot.getWidth() - 2, y) & 0xFFFFFF) == 0xFFFFFF) {
+                return y;
+            }
+        }
+        return -1;
     }
 
     // Moves the mouse in steps of a few pixels, as a hand would, so that a drag reports every stretch.
