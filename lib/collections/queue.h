@@ -12,27 +12,38 @@
 #include "collections/vector.h"
 #include "core/error.h"
 
-// A first-in, first-out queue of T.
+/// \file
+/// Queue, a first-in, first-out collection.
+/// \addtogroup collections
+/// @{
+
+/// A first-in, first-out queue of T: enqueue adds a value at the back, dequeue takes the front one off.
 template <typename T>
 class Queue {
 public:
-    // An empty queue with 10 slots.
+    /// An empty queue with 10 slots.
     Queue();
+    /// A deep copy of the other queue.
     Queue(const Queue& other) = default;
-    // Takes over the other queue's values; the other queue is left as new.
+    /// Takes over the other queue's values; the other queue is left as new.
     Queue(Queue&& other);
+    /// Makes this queue a deep copy of the other; assigning a queue to itself changes nothing.
     Queue& operator=(const Queue& other) = default;
+    /// Takes over the other queue's values in place of this one's; the other queue is left as new.
     Queue& operator=(Queue&& other);
+    /// Destroys the values.
     virtual ~Queue() = default;
 
-    // Adds value at the back. A queue whose buffer cannot grow past INT_MAX slots raises
-    // "enqueue: queue is full" instead.
+    /// Adds value at the back. A queue whose buffer cannot grow past INT_MAX slots raises
+    /// "enqueue: queue is full" instead.
     void enqueue(T value);
-    // Takes the front value off and returns it; "dequeue: Attempting to dequeue an empty queue" when empty.
+    /// Takes the front value off and returns it; "dequeue: Attempting to dequeue an empty queue" when empty.
     T dequeue();
+    /// The number of values.
     int size() const;
+    /// Whether the queue holds no value.
     bool isEmpty() const;
-    // Drops every value; the queue is then as new, with 10 slots.
+    /// Drops every value; the queue is then as new, with 10 slots.
     void clear();
 
 private:
@@ -51,6 +62,8 @@ private:
     template <typename>
     friend struct ContainerInspector;
 };
+
+/// @}
 
 template <typename T>
 Queue<T>::Queue() {

@@ -47,54 +47,74 @@ std::conditional_t<std::is_nothrow_move_assignable_v<T>, T&&, const T&> moveIfNo
 
 } // namespace detail
 
-// A growable array of T with index-tested access.
+/// \file
+/// Vector, a growable array with checked indices.
+/// \addtogroup collections
+/// @{
+
+/// A growable array of T with index-tested access: add appends, [] reads and changes an element in place,
+/// and an index out of range is an error rather than a crash. T must be default-constructible and
+/// assignable.
 template <typename T>
 class Vector {
     template <bool Constant>
     class Iterator;
 
 public:
+    /// Walks the elements in index order, for foreach and range-for loops; its elements can be changed.
     using iterator = Iterator<false>;
+    /// Walks the elements of a constant vector in index order.
     using const_iterator = Iterator<true>;
 
-    // An empty vector; no array is allocated until the first insertion.
+    /// An empty vector; no array is allocated until the first insertion.
     Vector() = default;
-    // n copies of value, in an array of exactly n slots. A negative n is an error.
+    /// n copies of value, in an array of exactly n slots. A negative n is an error.
     explicit Vector(int n, const T& value = T());
+    /// A deep copy of the other vector.
     Vector(const Vector& other);
-    // Takes over the other vector's array; the other vector is left empty.
+    /// Takes over the other vector's array; the other vector is left empty.
     Vector(Vector&& other) noexcept;
-    // Deep copy; assigning a vector to itself changes nothing.
+    /// Deep copy; assigning a vector to itself changes nothing.
     Vector& operator=(const Vector& other);
+    /// Takes over the other vector's array in place of this one's; the other vector is left empty.
     Vector& operator=(Vector&& other) noexcept;
+    /// Destroys the elements.
     virtual ~Vector();
 
+    /// The number of elements.
     int size() const;
+    /// Whether the vector has no element.
     bool isEmpty() const;
 
-    // The element at index, for reading; "get: index out of range" unless 0 <= index < size().
+    /// The element at index, for reading; "get: index out of range" unless 0 <= index < size().
     const T& get(int index) const;
-    // The element at index, modifiable in place; "Selection index out of range" unless 0 <= index < size().
+    /// The element at index, modifiable in place; "Selection index out of range" unless 0 <= index < size().
     T& operator[](int index);
+    /// \overload
     const T& operator[](int index) const;
 
-    // Appends value; the same as insert(size(), value).
+    /// Appends value; the same as insert(size(), value).
     void add(const T& value);
+    /// \overload
     void add(T&& value);
-    // Makes value the element at index, shifting the later elements up; 0 <= index <= size(), else
-    // "insert: index out of range". A full array is doubled before the index is tested; one that already
-    // holds INT_MAX elements cannot grow, and the insertion raises "insert: vector is full".
+    /// Makes value the element at index, shifting the later elements up; 0 <= index <= size(), else
+    /// "insert: index out of range". A full array is doubled before the index is tested; one that already
+    /// holds INT_MAX elements cannot grow, and the insertion raises "insert: vector is full".
     void insert(int index, T value);
-    // Takes out the element at index, shifting the later ones down; "remove: index out of range" unless
-    // 0 <= index < size(). The freed top slot is not cleared.
+    /// Takes out the element at index, shifting the later ones down; "remove: index out of range" unless
+    /// 0 <= index < size(). The freed top slot is not cleared.
     void remove(int index);
-    // Releases the array; the vector is then as new.
+    /// Releases the array; the vector is then as new.
     void clear();
 
-    // Iterators hold the vector and an index; dereferencing does not test the index.
+    /// An iterator at the first element. Iterators hold the vector and an index; dereferencing does not test
+    /// the index.
     iterator begin();
+    /// The iterator past the last element.
     iterator end();
+    /// \overload
     const_iterator begin() const;
+    /// \overload
     const_iterator end() const;
 
 private:
@@ -110,6 +130,10 @@ private:
     friend struct ContainerInspector;
 };
 
+/// @}
+
+// The iterators' class is private: the manual knows it as Vector::iterator.
+/// \cond
 // Walks a vector by index. Two iterators are equal when they hold the same vector and the same index.
 template <typename T>
 template <bool Constant>
@@ -151,6 +175,7 @@ private:
     VectorPointer vector = nullptr;
     int index = 0;
 };
+/// \endcond
 
 template <typename T>
 Vector<T>::Vector(int n, const T& value) {
