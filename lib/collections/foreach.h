@@ -1,24 +1,25 @@
 #ifndef KIV_COLLECTIONS_FOREACH_H
 #define KIV_COLLECTIONS_FOREACH_H
 
-// foreach (declaration, container) body
-//
-// runs body once for every element of container, in the container's own order, with the element bound to
-// the declared variable:
-//
-//     foreach (std::string word, words) {
-//         std::cout << word << std::endl;
-//     }
-//
-// The loop walks a private copy of the container, made when the loop starts, so the body may change the
-// container it loops over without disturbing the walk. The container expression is evaluated once. Each
-// element arrives by value. break, continue, return and exceptions behave as in any other loop, and however
-// the loop is left, the copy is released with it.
-//
-// Any container with a copy constructor and begin() and end() iterators that can be copied, compared with
-// ==, dereferenced and incremented can be walked: Vector, Map (its keys), Set, Lexicon and the standard
-// containers. The declaration is a macro argument, so a type with a comma in it needs an alias or auto.
-//
+/// \file
+/// foreach (declaration, container) body
+///
+/// runs body once for every element of container, in the container's own order, with the element bound to
+/// the declared variable:
+///
+///     foreach (std::string word, words) {
+///         std::cout << word << std::endl;
+///     }
+///
+/// The loop walks a private copy of the container, made when the loop starts, so the body may change the
+/// container it loops over without disturbing the walk. The container expression is evaluated once. Each
+/// element arrives by value. break, continue, return and exceptions behave as in any other loop, and however
+/// the loop is left, the copy is released with it.
+///
+/// Any container with a copy constructor and begin() and end() iterators that can be copied, compared with
+/// ==, dereferenced and incremented can be walked: Vector, Map (its keys), Set, Lexicon and the standard
+/// containers. The declaration is a macro argument, so a type with a comma in it needs an alias or auto.
+
 // How the loop works: an outer loop owns a LoopControl whose state counter says what happened last. On its
 // first pass (state 0) the container expression is evaluated and its copy, a CRange, goes to the heap.
 // Each pass then takes the next element (state 1, or 2 when none is left) into the loop variable, and an
@@ -102,6 +103,14 @@ public:
         for (declaration = loop.advance(loop.state == 0 ? loop.start(container) : nullptr); loop.state++ == 1; \
              loop.state = 0)
 
+/// \addtogroup collections
+/// @{
+
+/// foreach (declaration, container) body: runs body once for every element of the container, in its own
+/// order, with the element bound to the declared variable, walking a copy of the container made when the
+/// loop starts. The description of foreach.h tells the whole story.
 #define foreach(declaration, container) KIV_FOREACH_(declaration, container, KIV_FE_NAME_(_fe_loop_, __COUNTER__))
+
+/// @}
 
 #endif
