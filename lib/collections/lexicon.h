@@ -19,40 +19,56 @@
 #include "collections/set.h"
 #include "collections/stack.h"
 
+/// \file
+/// Lexicon, a word list made for dictionaries.
+/// \addtogroup collections
+/// @{
+
+/// A set of lower-case words with fast membership and prefix tests, made for large dictionaries: it loads a
+/// binary word-graph file such as EnglishWords.dat, or a plain list of words, and its lookups ignore case.
 class Lexicon {
 public:
-    // One edge of the word graph, as a 32-bit word in host order: the letter (1 for a to 26 for z) in bits
-    // 0-4, "last edge of its run" in bit 5, "the path down to here spells a word" in bit 6, and in bits
-    // 8-31 the index of the first edge of the child run, 0 for none.
+    /// One edge of the word graph, as a 32-bit word in host order: the letter (1 for a to 26 for z) in bits
+    /// 0-4, "last edge of its run" in bit 5, "the path down to here spells a word" in bit 6, and in bits
+    /// 8-31 the index of the first edge of the child run, 0 for none.
     struct Edge {
-        std::uint32_t bits;
+        std::uint32_t bits;  ///< the edge as the file holds it
 
+        /// The letter, 1 for a to 26 for z.
         int letter() const { return static_cast<int>(bits & 0x1Fu); }
+        /// Whether this is the last edge of its run.
         bool lastInRun() const { return (bits & 0x20u) != 0; }
+        /// Whether the path down to this edge spells a word.
         bool endsWord() const { return (bits & 0x40u) != 0; }
+        /// The index of the first edge of the child run, 0 for none.
         int childIndex() const { return static_cast<int>(bits >> 8); }
     };
 
-    // An input iterator over every word exactly once, in ascending byte order when the graph's runs are
-    // stored in letter order (as lexicon-build writes them). It yields copies and stays meaningful only
-    // while its lexicon is neither changed nor destroyed.
+    /// An input iterator over every word exactly once, in ascending byte order when the graph's runs are
+    /// stored in letter order (as lexicon-build writes them). It yields copies and stays meaningful only
+    /// while its lexicon is neither changed nor destroyed.
     class iterator {
     public:
+        /// \cond
         using iterator_category = std::input_iterator_tag;
         using value_type = std::string;
         using difference_type = std::ptrdiff_t;
         using pointer = const std::string*;
         using reference = std::string;
+        /// \endcond
 
+        /// An iterator that walks nothing.
         iterator() = default;
 
+        /// A copy of the word the iterator stands at.
         std::string operator*() const;
-        // Past the last word this does nothing.
+        /// Past the last word this does nothing.
         iterator& operator++();
-        // Equal when both walk the same lexicon object and have passed the same number of words.
+        /// Equal when both walk the same lexicon object and have passed the same number of words.
         bool operator==(const iterator& other) const {
             return lexicon == other.lexicon && index == other.index;
         }
+        /// The opposite of operator==.
         bool operator!=(const iterator& other) const { return !(*this == other); }
 
     private:
@@ -76,38 +92,47 @@ public:
         Set<std::string>::iterator addedEnd;
     };
 
+    /// An empty lexicon.
     Lexicon() = default;
-    // An empty lexicon that then loads the file, raising loadFromFile's errors.
+    /// An empty lexicon that then loads the file, raising loadFromFile's errors.
     explicit Lexicon(const std::string& filename);
+    /// A deep copy of the other lexicon.
     Lexicon(const Lexicon& other);
+    /// Makes this lexicon a deep copy of the other; assigning a lexicon to itself changes nothing.
     Lexicon& operator=(const Lexicon& other);
+    /// Destroys the words.
     virtual ~Lexicon() = default;
 
-    // Adds the words of a binary word-graph file (one that begins with "DAWG") or of a word list, one word
-    // a line taken exactly as read, carriage return included. A binary file goes only into an empty
-    // lexicon ("Binary files require an empty lexicon"); one that cannot be read as a consistent graph
-    // raises "Improperly formed lexicon file <name>" and leaves the lexicon as it was. A file that cannot
-    // be opened raises "Couldn't open lexicon file <name>".
+    /// Adds the words of a binary word-graph file (one that begins with "DAWG") or of a word list, one word
+    /// a line taken exactly as read, carriage return included. A binary file goes only into an empty
+    /// lexicon ("Binary files require an empty lexicon"); one that cannot be read as a consistent graph
+    /// raises "Improperly formed lexicon file <name>" and leaves the lexicon as it was. A file that cannot
+    /// be opened raises "Couldn't open lexicon file <name>".
     void loadFromFile(const std::string& filename);
 
-    // Adds the lower-cased word; a word already present changes nothing.
+    /// Adds the lower-cased word; a word already present changes nothing.
     void add(std::string word);
-    // Whether the word, with its case ignored, is in the lexicon.
+    /// Whether the word, with its case ignored, is in the lexicon.
     bool contains(const std::string& word) const;
-    // Whether some word begins with the prefix, its case ignored. The empty prefix always matches.
+    /// Whether some word begins with the prefix, its case ignored. The empty prefix always matches.
     bool containsPrefix(std::string prefix) const;
 
+    /// The number of words.
     int size() const;
+    /// Whether the lexicon holds no word.
     bool isEmpty() const;
-    // Back to an empty lexicon, with no graph held.
+    /// Back to an empty lexicon, with no graph held.
     void clear();
 
-    // Calls fn once with each word, in iteration order, walking a copy of the lexicon so that fn may
-    // change it.
+    /// Calls fn once with each word, in iteration order, walking a copy of the lexicon so that fn may
+    /// change it.
     void forEachWord(void (*fn)(std::string)) const;
+    /// \overload
     void forEachWord(void (*fn)(const std::string&)) const;
 
+    /// An iterator at the first word; foreach and range-for loops walk the words with it.
     iterator begin() const { return iterator(this, false); }
+    /// The iterator past the last word.
     iterator end() const { return iterator(this, true); }
 
 private:
@@ -132,5 +157,7 @@ private:
     template <typename>
     friend struct ContainerInspector;
 };
+
+/// @}
 
 #endif

@@ -50,36 +50,45 @@ inline int compareInOnePass(const std::string& a, const std::string& b) {
 
 } // namespace detail
 
+/// \file
+/// Map, an ordered collection of keys, each with its value.
+/// \addtogroup collections
+/// @{
+
+/// An ordered map from K to V: map[key] finds a key's value, inserting the key with a default value the first
+/// time, and foreach walks the keys in ascending order. K needs a less-than operator.
 template <typename K, typename V>
 class Map {
     struct Node;
 
 public:
-    // The ordering of a map's keys. A map owns its comparator and copies it with clone().
+    /// The ordering of a map's keys. A map owns its comparator and copies it with clone().
     class Comparator {
     public:
+        /// Destroys the comparator.
         virtual ~Comparator() = default;
-        // True when a orders strictly before b.
+        /// True when a orders strictly before b.
         virtual bool lessThan(const K& a, const K& b) const = 0;
-        // A new comparator of the same kind, owned by the caller.
+        /// A new comparator of the same kind, owned by the caller.
         virtual Comparator* clone() const = 0;
-        // -1 when a orders before b, +1 when after, else 0. This asks lessThan(a, b) and, only when that
-        // is false, lessThan(b, a); a comparator may answer the same more cheaply.
+        /// -1 when a orders before b, +1 when after, else 0. This asks lessThan(a, b) and, only when that
+        /// is false, lessThan(b, a); a comparator may answer the same more cheaply.
         virtual int compare(const K& a, const K& b) const {
             if (lessThan(a, b)) return -1;
             return lessThan(b, a) ? +1 : 0;
         }
     };
 
-    // A comparator that applies its own copy of the function object F.
+    /// A comparator that applies its own copy of the function object F.
     template <typename F>
     class TemplateComparator : public Comparator {
     public:
+        /// A comparator that orders by fn(a, b).
         explicit TemplateComparator(F fn = F()) : function(std::move(fn)) {}
         bool lessThan(const K& a, const K& b) const override { return function(a, b); }
         Comparator* clone() const override { return new TemplateComparator(function); }
-        // Applies the function directly rather than through lessThan, and orders strings by less-than
-        // with a single comparison.
+        /// Applies the function directly rather than through lessThan, and orders strings by less-than
+        /// with a single comparison.
         int compare(const K& a, const K& b) const override {
             if constexpr (std::is_same_v<F, std::less<K>> && detail::comparesInOnePass<K>) {
                 return detail::compareInOnePass(a, b);
@@ -93,11 +102,12 @@ public:
         F function;
     };
 
-    // An input iterator over the keys in ascending order. It yields copies of the keys and stays
-    // meaningful only while its map is neither modified nor destroyed. At the end, dereferencing raises
-    // "peek: Attempting to peek at an empty stack" and incrementing "pop: Attempting to pop an empty stack".
+    /// An input iterator over the keys in ascending order. It yields copies of the keys and stays
+    /// meaningful only while its map is neither modified nor destroyed. At the end, dereferencing raises
+    /// "peek: Attempting to peek at an empty stack" and incrementing "pop: Attempting to pop an empty stack".
     class iterator {
     public:
+        /// \cond
         using iterator_category = std::input_iterator_tag;
         using value_type = K;
         using difference_type = std::ptrdiff_t;
@@ -110,16 +120,21 @@ public:
             const Node* node = nullptr;
             bool visited = false;
         };
+        /// \endcond
 
+        /// An iterator that walks nothing.
         iterator() = default;
 
+        /// A copy of the key the iterator stands at.
         K operator*() const { return pending.peek().node->key; }
+        /// Moves on to the next key.
         iterator& operator++();
 
-        // Equal when both walk the same map object and have passed the same number of keys.
+        /// Equal when both walk the same map object and have passed the same number of keys.
         bool operator==(const iterator& other) const {
             return map == other.map && position == other.position;
         }
+        /// The opposite of operator==.
         bool operator!=(const iterator& other) const { return !(*this == other); }
 
     private:
@@ -133,29 +148,33 @@ public:
         Stack<NodeMarker> pending;
     };
 
-    // An empty map ordered by K's less-than operator.
+    /// An empty map ordered by K's less-than operator.
     Map();
-    // A deep copy: its own nodes and its own clone of the other map's comparator.
+    /// A deep copy: its own nodes and its own clone of the other map's comparator.
     Map(const Map& other);
-    // Takes the other map's keys and comparator; the other map is left empty with a fresh comparator.
+    /// Takes the other map's keys and comparator; the other map is left empty with a fresh comparator.
     Map(Map&& other);
-    // Nothing happens on self-assignment; otherwise the keys are released, then the other map is copied.
+    /// Nothing happens on self-assignment; otherwise the keys are released, then the other map is copied.
     Map& operator=(const Map& other);
-    // Takes the other map's keys and comparator; the other map is left empty.
+    /// Takes the other map's keys and comparator; the other map is left empty.
     Map& operator=(Map&& other) noexcept;
+    /// Destroys the keys and values.
     virtual ~Map();
 
-    // Inserts the key with the value, or replaces the value of a key already present.
+    /// Inserts the key with the value, or replaces the value of a key already present.
     void put(const K& key, const V& value);
-    // The key's value, modifiable in place; an absent key is first inserted with a default value.
+    /// The key's value, modifiable in place; an absent key is first inserted with a default value.
     V& operator[](const K& key);
-    // Whether the key is present; never inserts.
+    /// Whether the key is present; never inserts.
     bool containsKey(const K& key) const;
+    /// The number of keys.
     int size() const { return count; }
-    // Releases every key and value; the ordering stays.
+    /// Releases every key and value; the ordering stays.
     void clear();
 
+    /// An iterator at the smallest key; foreach and range-for loops walk the keys with it.
     iterator begin() const { return iterator(this, false); }
+    /// The iterator past the largest key.
     iterator end() const { return iterator(this, true); }
 
 private:
@@ -192,6 +211,8 @@ private:
     Comparator* comparator; // never null
     detail::NodePool<Node> nodes; // every node of the tree, and only those
 };
+
+/// @}
 
 template <typename K, typename V>
 Map<K, V>::Map() : root(nullptr), count(0), comparator(new TemplateComparator<std::less<K>>()) {}
