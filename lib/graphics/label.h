@@ -15,9 +15,8 @@
 /// the font changes. A new label has the font "Dialog-13".
 class GLabel : public GObject {
 public:
-    /// The text goes to the back end unescaped, so it may not hold a double quote, a backslash or a newline;
-    /// setLabel takes any text.
-    /// A label showing the text, at (0, 0) or with its baseline starting at (x, y).
+    /// A label showing the text, at (0, 0) or with its baseline starting at (x, y). The text may hold any
+    /// bytes, quotes, backslashes and newlines too.
     explicit GLabel(const std::string& text);
     /// \overload
     GLabel(const std::string& text, double x, double y);
