@@ -56,7 +56,7 @@ private:
 /// A push button showing its label. Its action command starts as the label.
 class GButton : public GInteractor {
 public:
-    /// Sends GButton.create(id, "label") with the label escaped.
+    /// A button showing the label. Sends GButton.create(id, "label") with the label escaped.
     explicit GButton(const std::string& label);
 
     /// "GButton"; sends nothing.
@@ -72,7 +72,7 @@ private:
 /// starts as the label; a person's tick or untick fires it.
 class GCheckBox : public GInteractor {
 public:
-    /// Sends GCheckBox.create(id, "label") with the label escaped.
+    /// An unticked box with the label beside it. Sends GCheckBox.create(id, "label") with the label escaped.
     explicit GCheckBox(const std::string& label);
 
     /// Sends GCheckBox.isSelected(id) and returns true when the reply is exactly "true", false for any other.
@@ -95,7 +95,8 @@ class GSlider : public GInteractor {
 public:
     /// From 0 to 100, starting at 50.
     GSlider();
-    /// Sends GSlider.create(id, min, max, value) in that order. The back end keeps the value within the range.
+    /// A slider over the whole numbers from min to max, at value. Sends GSlider.create(id, min, max, value)
+    /// in that order. The back end keeps the value within the range.
     GSlider(int min, int max, int value);
 
     /// Sends GSlider.getValue(id) and returns the reply as an integer; a reply that is not one raises the
@@ -119,7 +120,7 @@ private:
 /// action command starts empty; Enter fires it.
 class GTextField : public GInteractor {
 public:
-    /// Sends GTextField.create(id, nChars).
+    /// An empty text field about nChars characters wide. Sends GTextField.create(id, nChars).
     explicit GTextField(int nChars = 10);
 
     /// Sends GTextField.getText(id) and returns the reply unchanged.
@@ -140,7 +141,7 @@ private:
 /// action command starts empty; a person's choice fires it.
 class GChooser : public GInteractor {
 public:
-    /// Sends GChooser.create(id); the list starts empty.
+    /// A chooser with no items yet. Sends GChooser.create(id).
     GChooser();
 
     /// Sends GChooser.addItem(id, "item") with the item escaped; the item goes at the end of the list.
