@@ -7,9 +7,9 @@ package kiv.protocol;
  * and, to be forgiving, also \" \' \xHH and shorter octal runs. A backslash before any other byte stands for
  * that byte. A lone backslash at the very end is kept as a backslash.
  *
- * <p>Encoding writes the same forms the library writes, so that event lines decode on the other side with the
- * library's own quoted-string reader: the named escapes, \\ , \042 for a double quote, and three octal digits
- * for every other byte that is not printable ASCII.
+ * <p>Encoding writes what the library's reader of event strings takes back unambiguously (see {@link #quote}):
+ * \" and \\, the named escapes, and three octal digits for every other byte that is not printable ASCII,
+ * never followed by an octal digit.
  */
 public final class Escapes {
     private Escapes() {}
@@ -67,32 +67,49 @@ public final class Escapes {
         return out.toString();
     }
 
-    /** Writes byte-chars as a double-quoted escaped string, as the library's own writer does. */
+    /**
+     * Writes byte-chars as a double-quoted escaped string that the library's reader of event strings takes back
+     * byte for byte. That reader lets an octal escape run over every octal digit that follows it, so no octal
+     * escape here is ever followed by an octal digit: such a digit is written as an octal escape itself.
+     * Quotes and backslashes are \" and \\, the controls that have a named escape are written with it, and
+     * every other byte that is not printable ASCII as three octal digits.
+     */
     public static String quote(String byteChars) {
         StringBuilder out = new StringBuilder(byteChars.length() + 2);
         out.append('"');
+        boolean afterOctal = false;
         for (int i = 0; i < byteChars.length(); i++) {
             char c = byteChars.charAt(i);
-            switch (c) {
-                case 7: out.append("\\a"); break;
-                case 8: out.append("\\b"); break;
-                case 9: out.append("\\t"); break;
-                case 10: out.append("\\n"); break;
-                case 11: out.append("\\v"); break;
-                case 12: out.append("\\f"); break;
-                case 13: out.append("\\r"); break;
-                case '\\': out.append("\\\\"); break;
-                case '"': out.append("\\042"); break;
-                default:
-                    if (c < 32 || c >= 127) {
-                        int b = c & 0xFF;
-                        out.append('\\').append((char) ('0' + (b >> 6))).append((char) ('0' + ((b >> 3) & 7)))
-                                .append((char) ('0' + (b & 7)));
-                    } else {
-                        out.append(c);
-                    }
+            char named = named(c);
+            if (named != 0) {
+                out.append('\\').append(named);
+                afterOctal = false;
+            } else if (c >= 32 && c < 127 && !(afterOctal && c >= '0' && c <= '7')) {
+                out.append(c);
+                afterOctal = false;
+            } else {
+                int b = c & 0xFF;
+                out.append('\\').append((char) ('0' + (b >> 6))).append((char) ('0' + ((b >> 3) & 7)))
+                        .append((char) ('0' + (b & 7)));
+                afterOctal = true;
             }
         }
         return out.append('"').toString();
+    }
+
+    /** The letter of the byte's named escape (\n for a newline, \" for a quote), or 0 when it has none. */
+    private static char named(char c) {
+        switch (c) {
+            case 7: return 'a';
+            case 8: return 'b';
+            case 9: return 't';
+            case 10: return 'n';
+            case 11: return 'v';
+            case 12: return 'f';
+            case 13: return 'r';
+            case '\\': return '\\';
+            case '"': return '"';
+            default: return 0;
+        }
     }
 }

@@ -22,7 +22,7 @@ public final class EventsTest {
         Check.equal("mouseDragged(\"0x1\", 12, 1024, -5, 2.5)",
                 Event.mouse(Event.MOUSE_DRAGGED, "0x1", 12, 1024, -5, 2.5).text(), "negative and fractional");
         Check.equal("keyTyped(\"0x1\", 7, 0, 97, 0)", Event.key(Event.KEY_TYPED, "0x1", 7, 0, 97, 0).text(), "key");
-        Check.equal("actionPerformed(\"0x2\", \"say \\042go\\042\", 9)", Event.action("0x2", "say \"go\"", 9).text(),
+        Check.equal("actionPerformed(\"0x2\", \"say \\\"go\\\"\", 9)", Event.action("0x2", "say \"go\"", 9).text(),
                 "action command escaped");
         Check.equal("timerTicked(\"0x3\", 5)", Event.timer("0x3", 5).text(), "timer");
         Check.equal("windowClosed(\"0x1\", 5)", Event.window(Event.WINDOW_CLOSED, "0x1", 5).text(), "closed");

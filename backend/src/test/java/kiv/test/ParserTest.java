@@ -109,9 +109,9 @@ public final class ParserTest {
         String quoted = Escapes.quote(all.toString());
         Check.isTrue(quoted.startsWith("\"") && quoted.endsWith("\""), "quotes around");
         String inside = quoted.substring(1, quoted.length() - 1);
-        Check.isTrue(inside.indexOf('"') < 0 && inside.indexOf('\n') < 0, "no raw quote or newline inside");
+        Check.isTrue(inside.indexOf('\n') < 0, "no raw newline inside");
         Check.equal(all.toString(), Escapes.decode(inside), "round trip of all bytes");
-        Check.equal("\"a\\tb\\042\\303\\251\"", Escapes.quote("a\tb\"\u00c3\u00a9"), "quote of tab, quote, UTF-8");
+        Check.equal("\"a\\tb\\\"\\303\\251\"", Escapes.quote("a\tb\"\u00c3\u00a9"), "quote of tab, quote, UTF-8");
     }
 
     @Test
