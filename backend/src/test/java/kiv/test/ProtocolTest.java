@@ -271,6 +271,12 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void aResultKeepsItsCarriageReturnsAndSendsANewlineAsABlank() {
+        send("GChooser.create(\"0xch\")", "GChooser.addItem(\"0xch\", \"a\\rb\\nc\")");
+        Check.equal(List.of("result:a\rb c"), List.of(reply("GChooser.getSelectedItem(\"0xch\")")), "one line");
+    }
+
+    @Test
     public void interactorsInTheCentreStandInARowAcrossTheCanvasInTheOrderTheyWereAdded() {
         window();
         send("GButton.create(\"0xb1\", \"One\")", "GButton.create(\"0xb2\", \"Two\")",
