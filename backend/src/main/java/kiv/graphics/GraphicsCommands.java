@@ -14,7 +14,6 @@ import javax.swing.JCheckBox;
 import javax.swing.JSlider;
 import javax.swing.JTextField;
 import kiv.protocol.Args;
-import kiv.protocol.Bytes;
 import kiv.protocol.Catalogue;
 import kiv.protocol.Numbers;
 import kiv.protocol.ProtocolException;
@@ -355,15 +354,15 @@ public final class GraphicsCommands {
 
     private void interactors(Catalogue c) {
         c.draw("GInteractor.setActionCommand", "ie", a -> {
-            interactor(a).actionCommand = a.text(1);
+            interactor(a).actionCommand = a.bytes(1);
             return null;
         });
         c.query("GInteractor.getSize", "i", a -> {
             Dimension d = interactor(a).size();
             return Numbers.dimension(d.width, d.height);
         });
-        c.draw("GButton.create", "ie", a -> create(InteractorObj.button(a.id(0), a.text(1), scene)));
-        c.draw("GCheckBox.create", "ie", a -> create(InteractorObj.checkBox(a.id(0), a.text(1), scene)));
+        c.draw("GButton.create", "ie", a -> create(InteractorObj.button(a.id(0), a.bytes(1), scene)));
+        c.draw("GCheckBox.create", "ie", a -> create(InteractorObj.checkBox(a.id(0), a.bytes(1), scene)));
         c.query("GCheckBox.isSelected", "i",
                 a -> Boolean.toString(component(a, JCheckBox.class, "a check box").isSelected()));
         c.draw("GCheckBox.setSelected", "ib", a -> {
@@ -380,27 +379,25 @@ public final class GraphicsCommands {
             return null;
         });
         c.draw("GTextField.create", "in", a -> create(InteractorObj.textField(a.id(0), a.integer(1), scene)));
-        c.query("GTextField.getText", "i",
-                a -> Bytes.fromText(component(a, JTextField.class, "a text field").getText()));
+        c.query("GTextField.getText", "i", a -> textField(a).fieldText());
         c.draw("GTextField.setText", "ie", a -> {
-            JTextField field = component(a, JTextField.class, "a text field");
-            interactor(a).programChange(() -> field.setText(a.text(1)));
+            textField(a).setFieldText(a.bytes(1));
             return null;
         });
         c.draw("GChooser.create", "i", a -> create(InteractorObj.chooser(a.id(0), scene)));
         c.draw("GChooser.addItem", "ie", a -> {
             InteractorObj o = chooser(a);
-            o.programChange(() -> o.chooser().addItem(a.text(1)));
+            o.programChange(() -> o.chooser().addItem(new ChooserItem(a.bytes(1))));
             scene.componentsChanged();
             return null;
         });
         c.query("GChooser.getSelectedItem", "i", a -> {
             Object item = chooser(a).chooser().getSelectedItem();
-            return item == null ? "" : Bytes.fromText(item.toString());
+            return item == null ? "" : ((ChooserItem) item).bytes;
         });
         c.draw("GChooser.setSelectedItem", "ie", a -> {
             InteractorObj o = chooser(a);
-            o.programChange(() -> o.chooser().setSelectedItem(a.text(1)));
+            o.programChange(() -> o.chooser().setSelectedItem(new ChooserItem(a.bytes(1))));
             return null;
         });
     }
@@ -415,6 +412,11 @@ public final class GraphicsCommands {
             throw new ProtocolException("object " + a.id(0) + " is not " + what);
         }
         return kind.cast(o.component);
+    }
+
+    private InteractorObj textField(Args a) throws ProtocolException {
+        component(a, JTextField.class, "a text field");
+        return interactor(a);
     }
 
     private InteractorObj chooser(Args a) throws ProtocolException {

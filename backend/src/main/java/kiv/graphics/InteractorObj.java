@@ -26,7 +26,10 @@ public final class InteractorObj extends GObj {
 
     final JComponent component;
     private final Scene scene;
+    /** Byte-chars (see kiv.protocol.Bytes), kept as the program sent them so that its events carry them back. */
     String actionCommand;
+    /** The byte-chars the program last set as a text field's text. */
+    private String textSet = "";
     /** Set while the program changes the control, so that its listeners stay quiet. */
     private boolean programChange;
     /** The region the control stands in, or null when it stands on the canvas. */
@@ -57,15 +60,16 @@ public final class InteractorObj extends GObj {
         return component;
     }
 
+    /** The label is byte-chars: it is shown as text and is the first action command as it stands. */
     static InteractorObj button(String id, String label, Scene scene) {
-        JButton b = new JButton(label);
+        JButton b = new JButton(Bytes.toText(label));
         InteractorObj o = new InteractorObj(id, b, label, scene);
         b.addActionListener(e -> o.fire(scene));
         return o;
     }
 
     static InteractorObj checkBox(String id, String label, Scene scene) {
-        JCheckBox b = new JCheckBox(label);
+        JCheckBox b = new JCheckBox(Bytes.toText(label));
         InteractorObj o = new InteractorObj(id, b, label, scene);
         b.addActionListener(e -> o.fire(scene));
         return o;
@@ -87,7 +91,7 @@ public final class InteractorObj extends GObj {
     }
 
     static InteractorObj chooser(String id, Scene scene) {
-        JComboBox<String> c = new JComboBox<>();
+        JComboBox<ChooserItem> c = new JComboBox<>();
         InteractorObj o = new InteractorObj(id, c, "", scene);
         c.addActionListener(e -> o.fire(scene));
         return o;
@@ -99,7 +103,7 @@ public final class InteractorObj extends GObj {
 
     private void fire(Scene scene) {
         if (!programChange) {
-            scene.events().post(Event.action(id, Bytes.fromText(actionCommand), System.currentTimeMillis()));
+            scene.events().post(Event.action(id, actionCommand, System.currentTimeMillis()));
         }
     }
 
@@ -143,7 +147,22 @@ public final class InteractorObj extends GObj {
     }
 
     @SuppressWarnings("unchecked")
-    JComboBox<String> chooser() {
-        return (JComboBox<String>) component;
+    JComboBox<ChooserItem> chooser() {
+        return (JComboBox<ChooserItem>) component;
+    }
+
+    /** Shows the byte-chars as the text field's text. */
+    void setFieldText(String bytes) {
+        textSet = bytes;
+        programChange(() -> ((JTextField) component).setText(Bytes.toText(bytes)));
+    }
+
+    /**
+     * The text field's text as byte-chars: exactly the bytes the program set while the text shown is still
+     * theirs, else what is shown, as UTF-8.
+     */
+    String fieldText() {
+        String shown = ((JTextField) component).getText();
+        return shown.equals(Bytes.toText(textSet)) ? textSet : Bytes.fromText(shown);
     }
 }

@@ -277,6 +277,33 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void interactorsGiveBackTheBytesTheProgramSentThemWhetherOrNotTheyAreUtf8() throws Exception {
+        window();
+        // A label and then an action command that are not UTF-8, each ending in a digit.
+        send("GButton.create(\"0xb\", \"\\303\\251t\\3771\")", "GWindow.addToRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")");
+        SwingThread.await(() -> ((javax.swing.JButton) find(javax.swing.JButton.class)).doClick(0));
+        send("GInteractor.setActionCommand(\"0xb\", \"caf\\3511\")");
+        SwingThread.await(() -> ((javax.swing.JButton) find(javax.swing.JButton.class)).doClick(0));
+        send("GEvent.getNextEvent(16)");
+        List<String> got = replies();
+        Check.equal(3, got.size(), "two events and a result " + got);
+        Check.isTrue(got.get(0).matches("event:actionPerformed\\(\"0xb\", \"\\\\303\\\\251t\\\\377\\\\061\", \\d+\\)"),
+                got.get(0));
+        Check.isTrue(got.get(1).matches("event:actionPerformed\\(\"0xb\", \"caf\\\\351\\\\061\", \\d+\\)"), got.get(1));
+
+        // The same word in ISO-8859-1 and in UTF-8: two items that look alike, each chosen by its own bytes.
+        send("GChooser.create(\"0xch\")", "GChooser.addItem(\"0xch\", \"\\351t\\351\")",
+                "GChooser.addItem(\"0xch\", \"\\303\\251t\\303\\251\")");
+        Check.equal("\u00e9t\u00e9", result("GChooser.getSelectedItem(\"0xch\")"), "the first item");
+        send("GChooser.setSelectedItem(\"0xch\", \"\\303\\251t\\303\\251\")");
+        Check.equal("\u00c3\u00a9t\u00c3\u00a9", result("GChooser.getSelectedItem(\"0xch\")"), "the second item");
+
+        send("GTextField.create(\"0xt\", 10)", "GTextField.setText(\"0xt\", \"\\3771\")");
+        Check.equal("\u00ff1", result("GTextField.getText(\"0xt\")"), "the text set");
+        Check.equal("", errors(), "complaints");
+    }
+
+    @Test
     public void interactorsInTheCentreStandInARowAcrossTheCanvasInTheOrderTheyWereAdded() {
         window();
         send("GButton.create(\"0xb1\", \"One\")", "GButton.create(\"0xb2\", \"Two\")",
