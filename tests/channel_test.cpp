@@ -1,9 +1,13 @@
 #include "internal/channel.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <locale>
+#include <string>
+#include <thread>
 
 #include "core/error.h"
 #include "internal/event_decoder.h"
@@ -14,6 +18,15 @@
 namespace {
 
 const char lostConnection[] = "Error: Lost the connection to the back end \\(java -jar kiv\\.jar\\)\n$";
+
+void writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0) return;
+        done += static_cast<std::size_t>(written);
+    }
+}
 
 std::string currentDirectory() {
     char buffer[4096];
@@ -83,7 +96,7 @@ TEST_F(Channel, ResultTextIsEverythingAfterThePrefixUnchanged) {
     }
 }
 
-TEST_F(Channel, ReadReplyLineKeepsACarriageReturnAndLeavesTheNextLineInThePipe) {
+TEST_F(Channel, ReadReplyLineKeepsACarriageReturnAndKeepsTheNextLineForTheNextRead) {
     launch({"expect Test.ask()", "send first\\r", "send second"});
     sendCommand("Test.ask()");
     EXPECT_EQ(readReplyLine(), "first\r");
@@ -126,6 +139,28 @@ TEST_F(Channel, ABackEndThatExitsWhileAReplyIsAwaitedEndsTheProgramWithAnError) 
             readResult();
         },
         testing::ExitedWithCode(1), lostConnection);
+}
+
+TEST_F(Channel, AReplyLineLongerThan64MiBEndsTheProgramWithTheReasonWhileTheBackEndGoesOnWriting) {
+    EXPECT_EXIT(
+        {
+            int ends[2];
+            if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::_Exit(2);
+            attachChannel(ends[0], ends[0]);
+            // The back end writes a line of 64 MiB and a byte, then waits ten seconds before it ends the line.
+            std::thread backEnd([far = ends[1]] {
+                std::string block(1024 * 1024, 'x');
+                writeAll(far, "result:");
+                for (int i = 0; i < 64; i++) writeAll(far, block);
+                writeAll(far, "x");
+                std::this_thread::sleep_for(std::chrono::seconds(10));
+                writeAll(far, "\n");
+            });
+            backEnd.detach();
+            readResult();
+        },
+        testing::ExitedWithCode(1),
+        "Error: Lost the connection to the back end \\(java -jar kiv\\.jar\\): a reply line is longer than 64 MiB\n$");
 }
 
 TEST_F(Channel, AWriteToABackEndThatHasExitedEndsTheProgramWithAnErrorNotASignal) {

@@ -35,7 +35,8 @@ bool channelAttached();
 // channel was attached, startBeforeMain (internal/startup.h) decides first.
 void sendCommand(const std::string& text);
 
-// The next reply line, without its newline; a carriage return before the newline stays in the line.
+// The next reply line, without its newline; a carriage return before the newline stays in the line. A line
+// longer than 64 MiB ends the program as a back end that has gone would, with the reason.
 std::string readReplyLine();
 
 // The text after "result:" of the next result line. Event lines read before it are queued in arrival

@@ -1,8 +1,11 @@
 // The command channel. It is a pair of descriptors: commands go out on one a line at a time, and replies
-// come back on the other, read one byte per read call so that the channel never takes bytes beyond the
-// current line. Nothing is buffered, so every command is on its way when sendCommand returns. Normally the
-// pair is the ends of two pipes to the back end, which runs as a child process; attachChannel joins the
-// channel to any other pair, such as a test's peer at the far end of a socket pair.
+// come back on the other. Commands are not buffered, so every command is on its way when sendCommand
+// returns. Replies are read in blocks; the bytes beyond the current line wait in the channel's buffer for
+// the next read, and nothing else reads that descriptor. A reply line is outside input, so its length is
+// capped (maxReplyLine): a back end that writes without ever ending its line cannot make the program grow
+// without bound. Normally the pair is the ends of two pipes to the back end, which runs as a child
+// process; attachChannel joins the channel to any other pair, such as a test's peer at the far end of a
+// socket pair.
 //
 // The channel never waits for the child and never learns whether it started; it finds out that the back end
 // is gone when a read meets the end of its output or a write fails. Both end the process (see channel.h),
@@ -41,6 +44,15 @@ std::ofstream& traceStream() {
     return *stream;
 }
 
+// Reply bytes read and not yet taken: replyBuffer[replyStart, replyEnd).
+char replyBuffer[64 * 1024];
+std::size_t replyStart = 0;
+std::size_t replyEnd = 0;
+
+// Far beyond any reply the library asks for (a typed line is one of them), and far below what would exhaust
+// the memory of the machines it runs on.
+constexpr std::size_t maxReplyLine = 64 * 1024 * 1024;
+
 const char backEndName[] = "the back end (java -jar kiv.jar)";
 
 void writeToStandardError(const std::string& text) {
@@ -62,10 +74,26 @@ void writeToStandardError(const std::string& text) {
     _exit(1);
 }
 
+[[noreturn]] void lostBackEnd(const std::string& reason) {
+    endProgram("Lost the connection to " + std::string(backEndName) + (reason.empty() ? "" : ": " + reason));
+}
+
 [[noreturn]] void lostBackEnd(int errorNumber) {
-    std::string message = "Lost the connection to " + std::string(backEndName);
-    if (errorNumber != 0 && errorNumber != EPIPE) message += ": " + std::string(std::strerror(errorNumber));
-    endProgram(message);
+    lostBackEnd(errorNumber != 0 && errorNumber != EPIPE ? std::strerror(errorNumber) : "");
+}
+
+// Reads the next block of reply bytes into the empty buffer.
+void fillReplyBuffer() {
+    for (;;) {
+        ssize_t got = read(replyFd, replyBuffer, sizeof replyBuffer);
+        if (got > 0) {
+            replyStart = 0;
+            replyEnd = detail::toSize(got);
+            return;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        lostBackEnd(got == 0 ? 0 : errno);
+    }
 }
 
 [[noreturn]] void cannotStart(int errorNumber) {
@@ -153,6 +181,7 @@ void detachChannel() {
     if (commandFd >= 0) close(commandFd);
     if (replyFd >= 0 && replyFd != commandFd) close(replyFd);
     commandFd = replyFd = -1;
+    replyStart = replyEnd = 0;
 }
 
 bool channelAttached() {
@@ -170,15 +199,17 @@ std::string readReplyLine() {
     if (replyFd < 0) endProgram("No back end is running to answer (console mode is off)");
     std::string line;
     for (;;) {
-        char byte;
-        ssize_t got = read(replyFd, &byte, 1);
-        if (got == 1) {
-            if (byte == '\n') break;
-            line += byte;
-        } else if (got < 0 && errno == EINTR) {
-            continue;
-        } else {
-            lostBackEnd(got == 0 ? 0 : errno);
+        if (replyStart == replyEnd) fillReplyBuffer();
+        const char* from = replyBuffer + replyStart;
+        const void* newline = std::memchr(from, '\n', replyEnd - replyStart);
+        std::size_t length = newline != nullptr ? detail::toSize(static_cast<const char*>(newline) - from)
+                                                : replyEnd - replyStart;
+        if (line.size() + length > maxReplyLine) lostBackEnd("a reply line is longer than 64 MiB");
+        line.append(from, length);
+        replyStart += length;
+        if (newline != nullptr) {
+            replyStart++;
+            break;
         }
     }
     trace("<- ", line);
