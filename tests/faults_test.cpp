@@ -159,27 +159,29 @@ TEST(InputFaults, RandomWriterEndsWithOneErrorLineWhenStandardInputEndsBeforeItH
     }
 }
 
-// A console read that fails (the back end sends an event line that does not decode) leaves standard input
-// failed, as the stream rules have it, and each program then goes on as at the end of input.
-TEST(InputFaults, AFailedConsoleReadEndsTheDialogueAsTheEndOfInputWould) {
+// An event line that does not decode, arriving while a program waits for a typed line, is reported in one
+// line and skipped, and the program goes on with the line typed.
+TEST(InputFaults, AnEventLineThatDoesNotReadDuringAConsoleReadIsReportedAndTheDialogueGoesOn) {
     TempDir dir;
     dir.write(dictionaryName, smallDictionary);
-    const std::pair<const char*, Lines> failures[] = {
-        {"an event line that does not decode", {"expect PEXConsole.getLine()", "send event:mousePressed("}},
+    std::string source = dir.write("abab.txt", "abab");
+    const std::string report = "kiv: skipped an event line from the back end that does not read: "
+                               "Found \"\" when expecting \",\"\n";
+    auto garbledThenTyped = [](const std::string& text) {
+        return Lines{"expect PEXConsole.getLine()", "send event:mousePressed(", "reply " + scriptText(text)};
     };
-    for (const auto& [label, steps] : failures) {
-        FakeBackEnd ladderConsole(steps);
-        ProcessResult ladder = runProcess(binPath("word-ladder"), {}, inDirectory(dir, ladderConsole.options()));
-        expectEnd(ladder, 0, "", std::string("word-ladder, ") + label);
-        Lines commands = ladderConsole.commands();
-        ASSERT_GE(commands.size(), 2U) << label;
-        EXPECT_EQ(commands[commands.size() - 2], "PEXConsole.print(\"Goodbye!\")") << label;
-        EXPECT_EQ(commands.back(), "PEXConsole.println()") << label;
 
-        FakeBackEnd writerConsole(steps);
-        ProcessResult writer = runProcess(binPath("random-writer"), {}, inDirectory(dir, writerConsole.options()));
-        expectEnd(writer, 1, "Error: promptAndOpenFile: End of input\n", std::string("random-writer, ") + label);
-    }
+    FakeBackEnd ladderConsole(garbledThenTyped("cat") + typedLine("dog") + typedLine(""));
+    ProcessResult ladder = runProcess(binPath("word-ladder"), {}, inDirectory(dir, ladderConsole.options()));
+    Lines commands = ladderConsole.commands();
+    expectEnd(ladder, 0, report, "word-ladder");
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "PEXConsole.print(\"Ladder found: cat -> cot -> dot -> dog\")"),
+              commands.end());
+
+    FakeBackEnd writerConsole(garbledThenTyped(source) + garbledThenTyped("1"));
+    ProcessResult writer = runProcess(binPath("random-writer"), {}, inDirectory(dir, writerConsole.options()));
+    expectEnd(writer, 0, report + report, "random-writer");
+    EXPECT_EQ(writerConsole.commands().back(), "PEXConsole.println()");
 }
 
 // The dictionary.

@@ -39,9 +39,15 @@ void sendCommand(const std::string& text);
 // longer than 64 MiB ends the program as a back end that has gone would, with the reason.
 std::string readReplyLine();
 
+// What readResult does with an event line that does not decode.
+enum class OnBadEvent {
+    raise,   // raises the decoder's error, into the operation that waits for the result
+    report,  // says so on standard error, in one line beginning "kiv: ", skips the line and reads on
+};
+
 // The text after "result:" of the next result line. Event lines read before it are queued in arrival
 // order; other lines are skipped.
-std::string readResult();
+std::string readResult(OnBadEvent onBadEvent = OnBadEvent::raise);
 
 // Raises the result text as an error unless the next result is exactly "ok".
 void expectOk();

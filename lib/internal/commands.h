@@ -31,8 +31,9 @@ void requireRaw(const std::string& text, const std::string& operation, const std
 // or whose form awaits a reply, raises an error naming the command, and nothing is sent.
 void tell(const CommandLine& command);
 
-// Sends a command that awaits a reply and returns the result text (see readResult). A line that is not a
-// form of the table, or whose form awaits no reply, raises an error naming the command, and nothing is sent.
-std::string ask(const CommandLine& command);
+// Sends a command that awaits a reply and returns the result text (see readResult, which is told what to do
+// with an event line that does not decode). A line that is not a form of the table, or whose form awaits no
+// reply, raises an error naming the command, and nothing is sent.
+std::string ask(const CommandLine& command, OnBadEvent onBadEvent = OnBadEvent::raise);
 
 #endif

@@ -100,6 +100,19 @@ void fillReplyBuffer() {
     endProgram("Could not start " + std::string(backEndName) + ": " + std::strerror(errorNumber));
 }
 
+// The one place the library catches its own error: the caller reads inside a stream operation, which would
+// swallow the error (see OnBadEvent).
+void queueEventOrReport(const std::string& text) {
+    try {
+        queueEvent(text);
+    } catch (const ErrorException& e) {
+        std::string why = e.getMessage();
+        // The message can quote the back end's text, which may be of any length.
+        if (why.size() > 200) why = why.substr(0, 200) + "...";
+        writeToStandardError("kiv: skipped an event line from the back end that does not read: " + why + "\n");
+    }
+}
+
 void trace(const char* direction, const std::string& line) {
     if (traceEnabled) traceStream() << direction << line << std::endl;
 }
@@ -216,11 +229,17 @@ std::string readReplyLine() {
     return line;
 }
 
-std::string readResult() {
+std::string readResult(OnBadEvent onBadEvent) {
     for (;;) {
         std::string line = readReplyLine();
         if (startsWith(line, "result:")) return line.substr(7);
-        if (startsWith(line, "event:")) queueEvent(line.substr(6));
+        if (startsWith(line, "event:")) {
+            if (onBadEvent == OnBadEvent::raise) {
+                queueEvent(line.substr(6));
+            } else {
+                queueEventOrReport(line.substr(6));
+            }
+        }
         // Any other line answers nothing the program asked, so it cannot be taken for the result.
     }
 }

@@ -162,8 +162,8 @@ void tell(const CommandLine& command) {
     sendCommand(command.str());
 }
 
-std::string ask(const CommandLine& command) {
+std::string ask(const CommandLine& command, OnBadEvent onBadEvent) {
     checkForm(command, true);
     sendCommand(command.str());
-    return readResult();
+    return readResult(onBadEvent);
 }

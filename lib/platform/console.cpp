@@ -49,7 +49,10 @@ void Platform::setConsoleSize(double width, double height) {
 }
 
 std::string Platform::consoleGetLine() {
-    return ask(CommandLine("PEXConsole.getLine("));
+    // The line is read inside a stream operation, which would swallow an error raised by a garbled event
+    // line and hand the program an empty line, as if the end of its dialogue had come; such a line is
+    // reported and skipped instead, and the read goes on.
+    return ask(CommandLine("PEXConsole.getLine("), OnBadEvent::report);
 }
 
 void Platform::consolePrint(std::string text) {
