@@ -14,7 +14,7 @@ import javax.sound.sampled.UnsupportedAudioFileException;
 
 /**
  * Sounds loaded from WAV (and AIFF, AU) files. Loading reads the whole file into memory, so that a missing or
- * unreadable file is reported when the sound is made, not when it is played. Playing is asynchronous and
+ * unreadable file is reported when the sound is made, not when it is played; only regular files are read. Playing is asynchronous and
  * needs an audio device; a machine without one plays nothing and says so once on standard error.
  */
 final class Sounds {
@@ -44,6 +44,10 @@ final class Sounds {
         File f = new File(name);
         if (!f.isAbsolute()) {
             f = new File(directory, name);
+        }
+        // A pipe would keep this thread waiting for a writer, a device such as /dev/zero would be read for ever.
+        if (!f.isFile()) {
+            return "createSound: Cannot open sound file " + name;
         }
         try (AudioInputStream in = AudioSystem.getAudioInputStream(f)) {
             ByteArrayOutputStream bytes = new ByteArrayOutputStream();

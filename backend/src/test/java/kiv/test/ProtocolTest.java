@@ -234,6 +234,31 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void aSoundFromAPipeADeviceOrADirectoryIsRefusedAtOnce() throws Exception {
+        File dir = Files.createTempDirectory("kiv-sounds").toFile();
+        File pipe = new File(dir, "pipe.wav");
+        Check.equal(0, new ProcessBuilder("mkfifo", pipe.getPath()).start().waitFor(), "mkfifo");
+        try (Harness h = new Harness(dir)) {
+            for (String name : new String[] {"pipe.wav", "/dev/zero", "."}) {
+                java.util.concurrent.FutureTask<String> create =
+                        new java.util.concurrent.FutureTask<>(() -> h.result("Sound.create(\"0x1\", \"" + name + "\")"));
+                Thread t = new Thread(create, "Sound.create " + name);
+                t.setDaemon(true);
+                t.start();
+                try {
+                    Check.equal("createSound: Cannot open sound file " + name,
+                            create.get(10, java.util.concurrent.TimeUnit.SECONDS), name);
+                } catch (java.util.concurrent.TimeoutException stuck) {
+                    throw new AssertionError("Sound.create of " + name + " gave no answer within 10 s");
+                }
+            }
+        } finally {
+            pipe.delete();
+            dir.delete();
+        }
+    }
+
+    @Test
     public void soundsLoadFromWavFilesAndReportFilesThatAreNot() throws IOException {
         File dir = Files.createTempDirectory("kiv-sounds").toFile();
         Files.write(new File(dir, "beep.wav").toPath(), Wav.tone(8000, 800, 440));
