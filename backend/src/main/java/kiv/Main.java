@@ -9,6 +9,7 @@ import java.nio.file.Path;
 import java.util.Locale;
 import java.util.concurrent.ArrayBlockingQueue;
 import java.util.concurrent.BlockingQueue;
+import javax.swing.SwingUtilities;
 
 /**
  * kiv.jar: the back end that shows a program's console and graphics windows.
@@ -69,6 +70,7 @@ public final class Main {
     }
 
     public static void main(String[] args) throws InterruptedException {
+        endOnAnyUncaughtFailure(new Complaints(System.err));
         String programName = args.length > 0 ? new File(args[0]).getName() : "kiv";
         Settings settings = Settings.ofThisProcess();
         Complaints complaints = new Complaints(System.err);
@@ -116,5 +118,27 @@ public final class Main {
             backend.execute(line);
         }
         backend.endOfInput();
+    }
+
+    /**
+     * A failure nothing catches (an OutOfMemoryError in the thread that reads the commands, say) would leave a
+     * back end that neither answers nor ends, with the program waiting for ever. So it is said on standard error
+     * and the back end halts at once, which closes its pipes: the program then reports the lost connection.
+     * Only an exception that Swing's own thread survives (a fault in one component's painting or listener) is
+     * said and left to Swing, which goes on; an Error ends the back end there too.
+     */
+    private static void endOnAnyUncaughtFailure(Complaints complaints) {
+        Thread.setDefaultUncaughtExceptionHandler((thread, failure) -> {
+            boolean survivable = failure instanceof Exception && SwingUtilities.isEventDispatchThread();
+            try {
+                complaints.say((survivable ? "" : "ending: ") + "the thread \"" + thread.getName() + "\" failed: " + failure);
+            } catch (Throwable cannotSay) {
+                // Nothing more can be done to say it; ending matters more.
+            } finally {
+                if (!survivable) {
+                    Runtime.getRuntime().halt(1);
+                }
+            }
+        });
     }
 }

@@ -35,6 +35,16 @@ final class JarProcess implements AutoCloseable {
         return withDisplayVariable(programName, null);
     }
 
+    /** The same, with the Java runtime given the options (a heap limit, say). */
+    static JarProcess withoutDisplay(String programName, String... javaOptions) throws IOException {
+        List<String> command = new ArrayList<>(List.of("setsid", System.getProperty("java.home") + "/bin/java"));
+        command.addAll(List.of(javaOptions));
+        command.addAll(List.of("-jar", System.getProperty("kiv.test.jar"), programName));
+        ProcessBuilder pb = new ProcessBuilder(command);
+        pb.environment().remove("DISPLAY");
+        return new JarProcess(pb);
+    }
+
     /** The same, with DISPLAY set to the given text (null: unset). */
     static JarProcess withDisplayVariable(String programName, String display) throws IOException {
         ProcessBuilder pb = new ProcessBuilder("setsid", System.getProperty("java.home") + "/bin/java", "-jar",
@@ -74,6 +84,11 @@ final class JarProcess implements AutoCloseable {
         } catch (IOException ended) {
             // The process is gone.
         }
+    }
+
+    void sendBytes(byte[] bytes) throws IOException {
+        commands.write(bytes);
+        commands.flush();
     }
 
     void send(String... commandLines) throws IOException {

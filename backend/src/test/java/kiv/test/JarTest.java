@@ -76,6 +76,26 @@ public final class JarTest {
     }
 
     @Test
+    public void anErrorInTheThreadThatReadsTheCommandsEndsTheJarWithAComplaint() throws Exception {
+        // A line of 60 MiB is more than the reader can hold in a heap of 32 MiB.
+        try (JarProcess jar = JarProcess.withoutDisplay("out-of-memory", "-Xmx32m")) {
+            byte[] block = new byte[1 << 20];
+            java.util.Arrays.fill(block, (byte) 'x');
+            try {
+                for (int i = 0; i < 60; i++) {
+                    jar.sendBytes(block);
+                }
+                jar.send("", "GWindow.getScreenWidth()");
+            } catch (java.io.IOException jarGone) {
+                // The jar may have ended before it read all of it.
+            }
+            Check.equal(1, jar.exitStatus(30), "the jar ends, closing the program's pipes");
+            Check.isTrue(jar.errors().matches("(?s).*kiv\\.jar: ending: the thread \"kiv command reader\" failed: "
+                    + "java\\.lang\\.OutOfMemoryError.*"), "the complaint: " + jar.errors());
+        }
+    }
+
+    @Test
     public void withoutDisplayOrTerminalThePrintsGoToStandardErrorAndAReadEndsTheProgram() throws Exception {
         // A DISPLAY naming an X server that is not there, or none that can be, counts as no display, instead
         // of a console that never appears.
