@@ -71,6 +71,8 @@ public final class Backend {
         public String programName = "kiv";
         /** How many lines of output the console window keeps. */
         public int consoleLines = 20_000;
+        /** How many characters of output the console window keeps. */
+        public int consoleChars = 2_000_000;
         /**
          * Makes a console of the caller's own, given the window-life callbacks it must report to; when null,
          * the console is a window with a display and the terminal without one.
@@ -94,7 +96,8 @@ public final class Backend {
         } else if (display || inPage) {
             ShownConsole shown = new ShownConsole();
             if (display) {
-                consoleWindow = new ConsoleWindow(setup.programName, life.windowLife(true), setup.consoleLines, shown);
+                consoleWindow = new ConsoleWindow(setup.programName, life.windowLife(true), setup.consoleLines,
+                        setup.consoleChars, shown);
             }
             console = shown;
         } else {

@@ -55,8 +55,10 @@ import kiv.graphics.WindowLife;
  *
  * <p>How output stays fast. Prints arrive on the command thread and are only appended to a pending buffer;
  * one task on the Swing thread moves everything pending into the text area at once. A program that prints a
- * hundred thousand lines costs a handful of updates, and only the last {@link ScrollBack#maxLines} lines are
- * kept, with a note at the top saying how many went.
+ * hundred thousand lines costs a handful of updates, and only the last {@link ScrollBack#maxLines} lines and
+ * {@link ScrollBack#maxChars} characters are kept, with a note at the top saying what went; the output
+ * waiting for that task is held within the same bounds, so that even a program that prints one endless line
+ * never makes the back end grow without bound.
  *
  * <p>Life. The window appears with the first print, clear or read (not for a font or a size alone). When the
  * program's graphics windows are on the screen by then, it opens beside them (see {@link Placement}) and
@@ -83,7 +85,7 @@ public final class ConsoleWindow implements ConsoleView {
 
     private final Object lock = new Object();
     private final StringBuilder pending = new StringBuilder();
-    private long droppedPending;
+    private ScrollBack.Cut droppedPending = ScrollBack.Cut.NONE;
     private boolean clearPending;
     private boolean flushQueued;
     private final AtomicBoolean created = new AtomicBoolean();
@@ -95,17 +97,19 @@ public final class ConsoleWindow implements ConsoleView {
     private JTextArea area;
     private PlainDocument document;
     private int inputStart;
-    private long dropped;
     private boolean writing;
     private Dimension askedSize;
     private String askedFont;
 
-    /** Shows the console's output, keeping the last maxLines lines, and gives it the lines typed here. */
-    public ConsoleWindow(String programName, WindowLife life, int maxLines, ShownConsole console) {
+    /**
+     * Shows the console's output, keeping the last maxLines lines and maxChars characters, and gives it the
+     * lines typed here.
+     */
+    public ConsoleWindow(String programName, WindowLife life, int maxLines, int maxChars, ShownConsole console) {
         this.programName = programName;
         this.life = life;
         this.console = console;
-        this.scrollBack = new ScrollBack(maxLines);
+        this.scrollBack = new ScrollBack(maxLines, maxChars);
     }
 
     @Override
@@ -116,8 +120,8 @@ public final class ConsoleWindow implements ConsoleView {
         }
         synchronized (lock) {
             pending.append(text);
-            if (pending.length() > 4 * 1024 * 1024) {
-                droppedPending += scrollBack.keepTail(pending);
+            if (scrollBack.pendingTooLong(pending)) {
+                droppedPending = droppedPending.then(scrollBack.keepTail(pending));
             }
             queueFlush();
         }
@@ -134,7 +138,7 @@ public final class ConsoleWindow implements ConsoleView {
     public void consoleCleared() {
         synchronized (lock) {
             pending.setLength(0);
-            droppedPending = 0;
+            droppedPending = ScrollBack.Cut.NONE;
             clearPending = true;
             queueFlush();
         }
@@ -356,14 +360,14 @@ public final class ConsoleWindow implements ConsoleView {
         }
         StringBuilder text;
         boolean clear;
-        long droppedBefore;
+        ScrollBack.Cut droppedBefore;
         synchronized (lock) {
             text = new StringBuilder(pending);
             pending.setLength(0);
             clear = clearPending;
             clearPending = false;
             droppedBefore = droppedPending;
-            droppedPending = 0;
+            droppedPending = ScrollBack.Cut.NONE;
             flushQueued = false;
         }
         writing = true;
@@ -371,14 +375,15 @@ public final class ConsoleWindow implements ConsoleView {
             if (clear) {
                 document.remove(0, inputStart);
                 inputStart = 0;
-                dropped = 0;
+                scrollBack.cleared();
             }
-            long cut = droppedBefore + scrollBack.keepTail(text);
+            ScrollBack.Cut cut = droppedBefore.then(scrollBack.keepTail(text));
+            int insertedAt = inputStart;
             if (text.length() > 0) {
                 document.insertString(inputStart, text.toString(), null);
                 inputStart += text.length();
             }
-            trim(cut);
+            trim(cut, insertedAt);
         } catch (BadLocationException impossible) {
             throw new AssertionError(impossible);
         } finally {
@@ -426,21 +431,27 @@ public final class ConsoleWindow implements ConsoleView {
     }
 
     /**
-     * Keeps the last maxLines lines. The note about dropped lines, when there is one, is the first line and
-     * is rewritten with the new count; {@code alsoDropped} counts lines that never reached the text area.
+     * Keeps the output within the scroll-back's bounds. The note about dropped output, when there is one, is the
+     * first line and is rewritten with the new count. {@code cutBefore} is output that never reached the text
+     * area, which came after the output shown before {@code insertedAt} and before the output inserted there:
+     * when some was cut, what was shown before it goes too.
      */
-    private void trim(long alsoDropped) throws BadLocationException {
+    private void trim(ScrollBack.Cut cutBefore, int insertedAt) throws BadLocationException {
         Element root = document.getDefaultRootElement();
-        int lines = root.getElementCount();
-        int noteLines = dropped > 0 ? 1 : 0;
-        boolean over = lines - noteLines > scrollBack.maxLines + scrollBack.slack();
-        if (!over && alsoDropped == 0) {
+        int outputStart = scrollBack.anyDropped() ? root.getElement(0).getEndOffset() : 0;
+        int cut = scrollBack.cutFor(root, outputStart, inputStart);
+        if (cut == outputStart && cutBefore.isNone()) {
             return;
         }
-        int firstKept = over ? lines - scrollBack.maxLines : noteLines;
-        int cut = root.getElement(firstKept).getStartOffset();
-        dropped += (firstKept - noteLines) + alsoDropped;
-        String note = ScrollBack.note(dropped);
+        int from = outputStart;
+        if (!cutBefore.isNone()) {
+            scrollBack.dropped(ScrollBack.Cut.of(document.getText(outputStart, insertedAt - outputStart)));
+            scrollBack.dropped(cutBefore);
+            from = insertedAt;
+            cut = Math.max(cut, insertedAt);
+        }
+        scrollBack.dropped(ScrollBack.Cut.of(document.getText(from, cut - from)));
+        String note = scrollBack.note();
         document.remove(0, cut);
         document.insertString(0, note, null);
         inputStart += note.length() - cut;

@@ -76,17 +76,45 @@ public final class ConsoleTest extends Harness {
 
     @Test
     public void scrollBackKeepsTheLastLinesAndCountsTheRest() {
-        ScrollBack s = new ScrollBack(10);
+        ScrollBack s = new ScrollBack(10, 1000);
         StringBuilder text = new StringBuilder();
         for (int i = 1; i <= 25; i++) {
             text.append("line ").append(i).append('\n');
         }
         text.append("partial");
-        Check.equal(15L, s.keepTail(text), "lines cut");
+        ScrollBack.Cut cut = s.keepTail(text);
+        Check.equal(15L, cut.lines, "lines cut");
+        Check.isTrue(!cut.endsInsideALine, "whole lines cut");
         Check.isTrue(text.toString().startsWith("line 16\n"), "first kept line: " + text);
         Check.isTrue(text.toString().endsWith("line 25\npartial"), "last lines kept");
-        Check.equal(0L, s.keepTail(text), "nothing more to cut");
-        Check.equal("[1 earlier line was dropped from the console]\n", ScrollBack.note(1), "note for one");
+        Check.isTrue(s.keepTail(text).isNone(), "nothing more to cut");
+        s.dropped(ScrollBack.Cut.of("one\n"));
+        Check.equal("[1 earlier line was dropped from the console]\n", s.note(), "note for one");
+    }
+
+    @Test
+    public void scrollBackKeepsTheLastCharactersCuttingTheHeadOfAnOverLongLine() {
+        ScrollBack s = new ScrollBack(10, 1000);
+        StringBuilder text = new StringBuilder("first\nsecond\n" + "x".repeat(1500));
+        Check.isTrue(s.pendingTooLong(text), "more than a tenth over the bound");
+        ScrollBack.Cut cut = s.keepTail(text);
+        Check.equal("x".repeat(1000), text.toString(), "the last thousand characters");
+        Check.equal(2L, cut.lines, "two whole lines went");
+        Check.isTrue(cut.endsInsideALine, "and the start of the long one");
+        Check.isTrue(!s.pendingTooLong(text), "within the bound");
+
+        String[][] notes = {
+            {"x", "[the start of the next line was dropped from the console]\n"},
+            {"\nx", "[1 earlier line and the start of the next were dropped from the console]\n"},
+            {"\n", "[2 earlier lines were dropped from the console]\n"},
+        };
+        ScrollBack counted = new ScrollBack(10, 1000);
+        for (String[] n : notes) {
+            counted.dropped(ScrollBack.Cut.of(n[0]));
+            Check.equal(n[1], counted.note(), "after dropping " + Check.show(n[0]));
+        }
+        counted.cleared();
+        Check.isTrue(!counted.anyDropped(), "a cleared console has dropped nothing");
     }
 
     private static void sleep(long millis) {

@@ -689,6 +689,25 @@ public final class DisplayTest implements AutoCloseable {
     }
 
     @Test
+    public void outputWithoutANewlineKeepsTheConsoleWithinItsCharacterBound() throws Exception {
+        int kept = 100_000;
+        try (Harness h = harness(new Harness(new File("."), 1000, kept))) {
+            h.send("PEXConsole.print(\"Start\")", "PEXConsole.println()");
+            showConsole(h);
+            String block = "x".repeat(1000);
+            for (int i = 0; i < 5000; i++) {
+                h.send("PEXConsole.print(\"" + block + "\")");
+            }
+            h.send("PEXConsole.print(\"end\")");
+            String text = shown(h);
+            String note = "[1 earlier line and the start of the next were dropped from the console]\n";
+            Check.isTrue(text.startsWith(note), "a note says what went: " + text.substring(0, 80));
+            Check.isTrue(text.length() - note.length() <= kept + kept / 10, "the text is capped: " + text.length());
+            Check.isTrue(text.endsWith("xxxend"), "the end of the line is there");
+        }
+    }
+
+    @Test
     public void fontSizeAndTheProgramsEndShowInTheConsoleWindow() throws Exception {
         try (Harness h = harness(new Harness(new File("."), 1000))) {
             h.send("PEXConsole.setFont(\"Serif-bold-18\")", "PEXConsole.setSize(500, 300)", "PEXConsole.print(\"x\")");

@@ -37,6 +37,11 @@ public class Harness implements AutoCloseable {
 
     /** With maxLines above 0, a back end with a display and a real console window keeping that many lines. */
     public Harness(File directory, int maxLines) {
+        this(directory, maxLines, new Backend.Setup().consoleChars);
+    }
+
+    /** The same, the console keeping that many characters too. */
+    public Harness(File directory, int maxLines, int maxChars) {
         this.directory = directory;
         Backend.Setup setup = new Backend.Setup();
         setup.replies = new Replies(out);
@@ -47,6 +52,7 @@ public class Harness implements AutoCloseable {
         if (maxLines > 0) {
             setup.programName = "console-test";
             setup.consoleLines = maxLines;
+            setup.consoleChars = maxChars;
         } else {
             setup.console = life -> console = new ScriptedConsole(life);
         }
