@@ -1,7 +1,15 @@
 // lexicon-build run as a child process, its output checked byte by byte and loaded into Lexicon.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -269,7 +277,7 @@ TEST_F(LexiconBuild, FailuresAreReportedAndLeaveNoFile) {
     ProcessResult cannotWrite =
         runProcess(binPath("lexicon-build"), {dir.write("ok.txt", "fine\n"), unwritable});
     EXPECT_EQ(cannotWrite.status, 1);
-    EXPECT_EQ(cannotWrite.err, "lexicon-build: cannot write " + unwritable + "\n");
+    EXPECT_EQ(cannotWrite.err, "lexicon-build: cannot write " + unwritable + ": No such file or directory\n");
 
     std::ifstream none(output);
     EXPECT_FALSE(none.good()) << "no output file after a failure";
@@ -279,6 +287,120 @@ TEST_F(LexiconBuild, FailuresAreReportedAndLeaveNoFile) {
         ProcessResult usage = runProcess(binPath("lexicon-build"), args);
         EXPECT_EQ(usage.status, 2);
         EXPECT_EQ(usage.err.rfind("usage: lexicon-build", 0), 0u) << usage.err;
+    }
+}
+
+// The names in the directory, sorted.
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A list whose many left-out lines fill a pipe: with --all-left-out, lexicon-build reports them all on
+// standard output before it builds the graph, so a run whose output nobody reads stops there.
+std::string listWithManyLeftOutLines() {
+    std::string list;
+    for (int i = 0; i < 20000; i++) list += "left out number " + std::to_string(i) + "\nword\n";
+    return list;
+}
+
+TEST_F(LexiconBuild, AnOutputThatIsASymbolicLinkReplacesTheFileItLeadsTo) {
+    std::string real = dir.write("real.dat", "old");
+    std::filesystem::create_symlink(real, output);
+    ProcessResult result = build("cat\ndog\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(output)) << "the link stays a link";
+    EXPECT_EQ(readFile(real).substr(0, 4), "DAWG");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"list.txt", "real.dat", "words.dat"}));
+}
+
+TEST_F(LexiconBuild, AnOutputThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    ASSERT_EQ(mkfifo(output.c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.path() + "/folder");
+    for (const std::string& name : {output, dir.path() + "/folder"}) {
+        ProcessResult result = runProcess(binPath("lexicon-build"), {dir.write("list.txt", "cat\n"), name});
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_EQ(result.err, "lexicon-build: cannot write " + name + ": not a regular file\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(output)) << "the pipe is still a pipe";
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"folder", "list.txt", "words.dat"}));
+}
+
+// The owner can only be kept where the system lets the tool give a file away, which it does for root.
+TEST_F(LexiconBuild, TheNewFileKeepsTheModeAndOwnerOfTheOneItReplacesAndLeavesOtherFilesAlone) {
+    dir.write("words.dat", "old");
+    ASSERT_EQ(chmod(output.c_str(), 0640), 0);
+    bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(output.c_str(), 1, 1), 0);
+    }
+    std::string part = dir.write("words.dat.part", "someone else's");
+    ProcessResult result = build("cat\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    struct stat written {};
+    ASSERT_EQ(stat(output.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(written.st_uid, 1u);
+    }
+    EXPECT_EQ(readFile(part), "someone else's");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"list.txt", "words.dat", "words.dat.part"}));
+}
+
+// Each run is stopped while its temporary file exists: by a signal while its report of left-out lines waits
+// for a reader that never comes, or, with a file-size limit below the graph's size, by SIGXFSZ in the middle
+// of its write.
+TEST_F(LexiconBuild, ARunEndedByASignalLeavesNoTemporaryFileAndTheOldOutput) {
+    // Words of letters drawn at random share few subtrees, so their graph is far larger than the limit.
+    std::string randomWords;
+    std::uint32_t state = 1;
+    for (int word = 0; word < 2000; word++) {
+        for (int letter = 0; letter < 8; letter++) {
+            state = state * 1103515245u + 12345u;
+            randomWords += static_cast<char>('a' + (state >> 16) % 26);
+        }
+        randomWords += '\n';
+    }
+    std::string stopsAtItsReport = dir.write("report.txt", listWithManyLeftOutLines());
+    std::string largeGraph = dir.write("words.txt", randomWords);
+    const std::vector<std::string> left = {"report.txt", "words.dat", "words.txt"};
+    const std::pair<int, bool> cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGXFSZ, true}};
+    for (const auto& [signalNumber, midWrite] : cases) {
+        dir.write("words.dat", "old");
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dup2(report[1], 1);
+            close(report[0]);
+            close(report[1]);
+            if (midWrite) {
+                rlimit fileSize{4096, 4096};
+                rlimit noCore{0, 0};
+                setrlimit(RLIMIT_FSIZE, &fileSize);
+                setrlimit(RLIMIT_CORE, &noCore);
+            }
+            if (midWrite) execChild(binPath("lexicon-build"), {largeGraph, output}, ProcessOptions{});
+            execChild(binPath("lexicon-build"), {"--all-left-out", stopsAtItsReport, output}, ProcessOptions{});
+        }
+        close(report[1]);
+        if (!midWrite) {
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (namesIn(dir.path()).size() == left.size() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_EQ(namesIn(dir.path()).size(), left.size() + 1) << "a temporary file beside words.dat";
+            kill(child, signalNumber);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(report[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << strsignal(signalNumber);
+        EXPECT_EQ(namesIn(dir.path()), left) << strsignal(signalNumber);
+        EXPECT_EQ(readFile(output), "old") << strsignal(signalNumber);
     }
 }
 

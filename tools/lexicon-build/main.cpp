@@ -7,17 +7,21 @@
 // proper names and abbreviations, which a dictionary of common words does without.
 // Blank lines are skipped and a carriage return before the newline is dropped, so lists with either line
 // ending give the same graph. The words may come in any order and more than once. The output is written
-// beside its final name first and renamed into place, so a failed run never leaves half a file behind.
+// beside its final name first and renamed into place (output_file.h), so a failed or interrupted run never
+// leaves half a file behind; it is made before the graph is built, so an output that cannot be written is
+// reported before the work is done.
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "output_file.h"
 #include "word_graph.h"
 
 namespace {
@@ -73,22 +77,6 @@ private:
     std::size_t shown = 0;
 };
 
-// Writes the graph beside its final name and renames it into place, so that a failed run leaves neither
-// half a file nor a stray part file behind.
-bool writeInPlace(const std::string& outputName, const WordGraph& graph) {
-    std::string partName = outputName + ".part";
-    std::ofstream out(partName, std::ios::binary | std::ios::trunc);
-    if (out) {
-        writeWordGraph(out, graph);
-        out.close();
-    }
-    if (out && std::rename(partName.c_str(), outputName.c_str()) == 0) {
-        return true;
-    }
-    std::remove(partName.c_str());
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +130,13 @@ int main(int argc, char** argv) {
         std::cerr << "lexicon-build: cannot read " << listName << "\n";
         return 1;
     }
+    std::unique_ptr<OutputFile> output;
+    try {
+        output = std::make_unique<OutputFile>(outputName);
+    } catch (const std::runtime_error& ex) {
+        std::cerr << "lexicon-build: cannot write " << outputName << ": " << ex.what() << "\n";
+        return 1;
+    }
     std::sort(words.begin(), words.end());
     std::size_t read = words.size();
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -179,8 +174,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!writeInPlace(outputName, graph)) {
-        std::cerr << "lexicon-build: cannot write " << outputName << "\n";
+    try {
+        std::ostringstream bytes;
+        writeWordGraph(bytes, graph);
+        output->commit(bytes.str());
+    } catch (const std::runtime_error& ex) {
+        std::cerr << "lexicon-build: cannot write " << outputName << ": " << ex.what() << "\n";
         return 1;
     }
 
