@@ -72,7 +72,7 @@ public final class Backend {
         /** How many lines of output the console window keeps. */
         public int consoleLines = 20_000;
         /** How many characters of output the console window keeps. */
-        public int consoleChars = 2_000_000;
+        public int consoleChars = 1_000_000;
         /**
          * Makes a console of the caller's own, given the window-life callbacks it must report to; when null,
          * the console is a window with a display and the terminal without one.

@@ -48,8 +48,9 @@ import javax.swing.SwingUtilities;
  *
  * <h2>Known limits</h2>
  * Output is shown as UTF-8 (other bytes as ISO-8859-1); the console keeps its last
- * {@code -Dkiv.console.maxLines} lines (20000 by default) and {@code -Dkiv.console.maxChars} characters (two
- * million by default), cutting the head of a longer line; windows are placed by the window manager (the
+ * {@code -Dkiv.console.maxLines} lines (20000 by default) and {@code -Dkiv.console.maxChars} characters (a
+ * million by default: a wrapped line of more is slow to show anew after each print), cutting the head of a
+ * longer line; windows are placed by the window manager (the
  * console beside the graphics windows already shown), so without one they all open at the top left of the
  * screen.
  */
@@ -93,7 +94,7 @@ public final class Main {
         setup.display = display;
         setup.programName = programName;
         setup.consoleLines = Integer.getInteger("kiv.console.maxLines", 20_000);
-        setup.consoleChars = Integer.getInteger("kiv.console.maxChars", 2_000_000);
+        setup.consoleChars = Integer.getInteger("kiv.console.maxChars", 1_000_000);
         Backend backend = new Backend(setup);
 
         BlockingQueue<String> lines = new ArrayBlockingQueue<>(4096);
