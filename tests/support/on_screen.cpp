@@ -5,12 +5,15 @@
 
 namespace {
 
-// Starts the program from build/bin, lets the person act, and says how the program ended.
+// Starts the program from build/bin, lets the person act, and says how the program ended. The person is
+// compiled with the helpers of Screen.java first, so a person that cannot be compiled fails the session.
 const char* const sessionScript = R"sh(
+classes=$(dirname "$3")/classes
+javac -d "$classes" "$3" "$5" || exit 1
 cd "$1" || exit 2
 "./$2" 2> "$4" &
 program=$!
-java "$3" "$4"
+java -cp "$classes" Person "$4"
 person=$?
 if [ $person -ne 0 ]; then kill $program; fi
 wait $program
@@ -43,7 +46,9 @@ SessionOnScreen runSessionOnScreen(const std::string& program, const std::string
     options.unsetEnv = {"NOCONSOLE", "PEXTRACE"};
     options.timeoutSeconds = 240;
     session.result = runProcess(KIV_TEST_SUPPORT_DIR "/desktop.sh",
-                                {"1024x768", "/bin/sh", script, binPath(""), program, person, report}, options);
+                                {"1024x768", "/bin/sh", script, binPath(""), program, person, report,
+                                 KIV_TEST_SUPPORT_DIR "/Screen.java"},
+                                options);
     session.report = readFile(report);
     if (session.result.status == 77) {
         session.skipped = session.result.out;

@@ -7,8 +7,8 @@
 #include "support/process.h"
 
 // Sessions of a program from build/bin with the real back end under a virtual X server with a window manager
-// (desktop.sh), beside a person: a
-// Java source file, run with "java" once the program has started, that watches the screen and acts with
+// (desktop.sh), beside a person: the Java source of a class Person, compiled with the helpers of Screen.java
+// (here in tests/support) and run once the program has started, that watches the screen and acts with
 // java.awt.Robot. The person gets the name of a file, the report, that receives the program's standard
 // error as it is written, and so also the back end's complaints.
 
