@@ -39,15 +39,18 @@ final class Sounds {
         this.complaints = complaints;
     }
 
-    /** Loads a sound; returns "ok" or the error text the program raises. */
-    synchronized String create(String id, String name) {
+    /**
+     * Loads a sound from the file of that name; returns "ok" or the error text the program raises, which names
+     * the file by the bytes the program sent.
+     */
+    synchronized String create(String id, String name, String nameBytes) {
         File f = new File(name);
         if (!f.isAbsolute()) {
             f = new File(directory, name);
         }
         // A pipe would keep this thread waiting for a writer, a device such as /dev/zero would be read for ever.
         if (!f.isFile()) {
-            return "createSound: Cannot open sound file " + name;
+            return "createSound: Cannot open sound file " + nameBytes;
         }
         try (AudioInputStream in = AudioSystem.getAudioInputStream(f)) {
             ByteArrayOutputStream bytes = new ByteArrayOutputStream();
@@ -56,9 +59,9 @@ final class Sounds {
             sounds.put(id, new Sound(in.getFormat(), bytes.toByteArray()));
             return "ok";
         } catch (UnsupportedAudioFileException e) {
-            return "createSound: Unsupported sound file format " + name;
+            return "createSound: Unsupported sound file format " + nameBytes;
         } catch (IOException e) {
-            return "createSound: Cannot open sound file " + name;
+            return "createSound: Cannot open sound file " + nameBytes;
         }
     }
 

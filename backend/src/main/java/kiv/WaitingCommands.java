@@ -62,7 +62,7 @@ final class WaitingCommands {
             timers.stop(a.id(0));
             return null;
         });
-        c.add("Sound.create", "ir", true, here, a -> sounds.create(a.id(0), a.raw(1)));
+        c.add("Sound.create", "ir", true, here, a -> sounds.create(a.id(0), a.raw(1), a.rawBytes(1)));
         c.add("Sound.delete", "i", false, here, a -> {
             sounds.delete(a.id(0));
             return null;

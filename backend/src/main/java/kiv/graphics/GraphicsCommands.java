@@ -325,10 +325,9 @@ public final class GraphicsCommands {
             return Numbers.dimension(l.width(), l.height());
         });
         c.query("GImage.create", "ir", a -> {
-            String name = a.raw(1);
-            BufferedImage image = loadImage(name);
+            BufferedImage image = loadImage(a.raw(1));
             if (image == null) {
-                return "createGImage: Cannot open image file " + name;
+                return "createGImage: Cannot open image file " + a.rawBytes(1);
             }
             ImageObj o = new ImageObj(a.id(0), image);
             scene.put(o);

@@ -47,6 +47,11 @@ public final class Args {
         return Bytes.toText(line.get(i).raw());
     }
 
+    /** The bytes of a raw string as the program sent them, not turned into characters. */
+    public String rawBytes(int i) {
+        return line.get(i).raw();
+    }
+
     public String text(int i) {
         return Bytes.toText(line.get(i).escaped());
     }

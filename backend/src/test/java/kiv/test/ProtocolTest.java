@@ -234,6 +234,15 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void errorTextsNameAFileByTheBytesTheProgramSent() {
+        String name = "caf\u00c3\u00a9 \u00e2\u0082\u00ac1.png";
+        Check.equal("createGImage: Cannot open image file " + name, result("GImage.create(\"0x1\", \"" + name + "\")"),
+                "an image");
+        Check.equal("createSound: Cannot open sound file " + name, result("Sound.create(\"0x2\", \"" + name + "\")"),
+                "a sound");
+    }
+
+    @Test
     public void aSoundFromAPipeADeviceOrADirectoryIsRefusedAtOnce() throws Exception {
         File dir = Files.createTempDirectory("kiv-sounds").toFile();
         File pipe = new File(dir, "pipe.wav");
