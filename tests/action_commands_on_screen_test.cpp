@@ -18,17 +18,10 @@ import java.util.Map;
 public class Person {
     public static void main(String[] args) throws Exception {
         Screen.start(args);
-        if (!Screen.await(60, () -> Screen.count("at ") == 4)) {
-            Screen.fail("the program never said where its buttons stand");
-        }
-        Map<String, Rectangle> at = Screen.controls();
-        Point[] canvas = new Point[1];
-        if (!Screen.await(60, () -> (canvas[0] = Screen.canvasShowing(0x12AB34, at.values())) != null)) {
-            Screen.fail("the window never showed its corner square and its four buttons");
-        }
+        Map<String, Rectangle> at = Screen.controlsOnScreen(4, 0x12AB34);
         for (int i = 1; i <= 4; i++) {
             String seen = "seen " + i + " ";
-            Screen.click(Screen.onScreen(canvas[0], at.get(Integer.toString(i))));
+            Screen.click(at.get(Integer.toString(i)));
             if (!Screen.await(20, () -> Screen.count(seen) > 0)) {
                 Screen.fail("the click on button " + i + " was not seen");
             }

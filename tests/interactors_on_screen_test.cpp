@@ -26,18 +26,11 @@ import java.util.regex.*;
 public class Person {
     public static void main(String[] args) throws Exception {
         Screen.start(args);
-        if (!Screen.await(60, () -> Screen.count("at ") == 4)) {
-            Screen.fail("the program never said where its controls stand");
-        }
-        Map<String, Rectangle> at = Screen.controls();
-        Point[] canvas = new Point[1];
-        if (!Screen.await(60, () -> (canvas[0] = Screen.canvasShowing(0x12AB34, at.values())) != null)) {
-            Screen.fail("the window never showed its corner square and its four controls");
-        }
-        Rectangle button = Screen.onScreen(canvas[0], at.get("button"));
-        Rectangle box = Screen.onScreen(canvas[0], at.get("box"));
-        Rectangle slider = Screen.onScreen(canvas[0], at.get("slider"));
-        Rectangle field = Screen.onScreen(canvas[0], at.get("field"));
+        Map<String, Rectangle> at = Screen.controlsOnScreen(4, 0x12AB34);
+        Rectangle button = at.get("button");
+        Rectangle box = at.get("box");
+        Rectangle slider = at.get("slider");
+        Rectangle field = at.get("field");
 
         Screen.click(button);
         if (!Screen.await(20, () -> Screen.count("seen button") > 0)) {

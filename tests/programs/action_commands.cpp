@@ -2,14 +2,16 @@
 // double quote, a backslash, a control byte and a character of several bytes in UTF-8, each followed by a
 // digit. The program writes on standard error (standard output would open the console) where each button
 // stands on the canvas, then, for every action event it takes, the button it came from and the event's
-// command in hexadecimal, byte by byte; it ends once it has seen each button once. A square of the colour
-// #12AB34 marks the canvas's top-left corner, so that a person can find the canvas.
+// command in hexadecimal, byte by byte; it ends once it has seen each button once. A square marks the
+// canvas's top-left corner, so that a person can find the canvas (on_screen.h).
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "kiv.h"
+#include "on_screen.h"
 
 namespace {
 
@@ -27,35 +29,28 @@ std::string hex(const std::string& bytes) {
 
 int programMain() {
     GWindow gw(400, 300);
-    GRect marker(0, 0, 20, 20);
-    marker.setColor(0x12AB34);
-    marker.setFillColor(0x12AB34);
-    marker.setFilled(true);
-    gw.add(&marker);
+    CanvasMarker marker(gw);
 
     const std::vector<std::string> commands = {"Size \"2\"", "C:\\dir\\1", std::string("ctl\x01") + "5",
                                                "Pay \xe2\x82\xac" "1"};
-    std::vector<GButton*> buttons;
+    std::vector<std::unique_ptr<GButton>> buttons;
     for (std::size_t i = 0; i < commands.size(); i++) {
-        buttons.push_back(new GButton("Button " + std::to_string(i + 1)));
+        buttons.push_back(std::make_unique<GButton>("Button " + std::to_string(i + 1)));
         buttons.back()->setActionCommand(commands[i]);
-        gw.add(buttons.back(), 40, 40 + 60 * static_cast<double>(i));
-        GRectangle bounds = buttons.back()->getBounds();
-        std::cerr << "at " << i + 1 << " " << bounds.getX() << " " << bounds.getY() << " " << bounds.getWidth()
-                  << " " << bounds.getHeight() << std::endl;
+        gw.add(buttons.back().get(), 40, 40 + 60 * static_cast<double>(i));
+        reportWhereItStands(std::to_string(i + 1), *buttons.back());
     }
 
     std::set<std::size_t> seen;
     while (seen.size() < buttons.size()) {
         GActionEvent e = waitForEvent(ACTION_EVENT);
         for (std::size_t i = 0; i < buttons.size(); i++) {
-            if (e.getSource() == buttons[i]) {
+            if (e.getSource() == buttons[i].get()) {
                 std::cerr << "seen " << i + 1 << " " << hex(e.getActionCommand()) << std::endl;
                 seen.insert(i);
             }
         }
     }
     gw.close();
-    for (GButton* button : buttons) delete button;
     return 0;
 }

@@ -2,29 +2,16 @@
 // The program writes on standard error (standard output would open the console) where each control stands
 // on the canvas, then one line for every action event it takes: which control the event's source is, the
 // event's action command and what that control holds now. It ends once the text field fires holding "hi".
-// A square of the colour #12AB34 marks the canvas's top-left corner, so that a person can find the canvas.
+// A square marks the canvas's top-left corner, so that a person can find the canvas (on_screen.h).
 #include <iostream>
 #include <string>
 
 #include "kiv.h"
-
-namespace {
-
-void report(const std::string& name, const GObject& control) {
-    GRectangle bounds = control.getBounds();
-    std::cerr << "at " << name << " " << bounds.getX() << " " << bounds.getY() << " " << bounds.getWidth() << " "
-              << bounds.getHeight() << std::endl;
-}
-
-} // namespace
+#include "on_screen.h"
 
 int programMain() {
     GWindow gw(400, 300);
-    GRect marker(0, 0, 20, 20);
-    marker.setColor(0x12AB34);
-    marker.setFillColor(0x12AB34);
-    marker.setFilled(true);
-    gw.add(&marker);
+    CanvasMarker marker(gw);
 
     GButton button("Press");
     button.setActionCommand("press");
@@ -37,10 +24,10 @@ int programMain() {
     gw.add(&box, 40, 100);
     gw.add(&slider, 40, 160);
     gw.add(&field, 40, 220);
-    report("button", button);
-    report("box", box);
-    report("slider", slider);
-    report("field", field);
+    reportWhereItStands("button", button);
+    reportWhereItStands("box", box);
+    reportWhereItStands("slider", slider);
+    reportWhereItStands("field", field);
 
     for (;;) {
         GActionEvent e = waitForEvent(ACTION_EVENT);

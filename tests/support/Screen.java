@@ -17,7 +17,8 @@ import java.util.function.BooleanSupplier;
 /**
  * What a person in an on-screen session (on_screen.h) does with the screen and the program's report, for the
  * Person classes of the tests, which are compiled with it: looks at the report, waits for lines in it, finds
- * the canvas by the square of a marker colour in its top-left corner, and clicks and types with a robot.
+ * the controls on the screen by the square of a marker colour in the canvas's top-left corner
+ * (tests/programs/on_screen.h draws it), and clicks and types with a robot.
  */
 public final class Screen {
     public static Robot robot;
@@ -51,7 +52,7 @@ public final class Screen {
     }
 
     /** Where each control stands on the canvas, from the report's lines "at NAME X Y WIDTH HEIGHT". */
-    public static Map<String, Rectangle> controls() {
+    private static Map<String, Rectangle> controls() {
         Map<String, Rectangle> at = new HashMap<>();
         for (String line : lines()) {
             String[] f = line.split(" ");
@@ -61,6 +62,25 @@ public final class Screen {
             }
         }
         return at;
+    }
+
+    /**
+     * Where each control stands on the screen, once the report has said where the given number of controls
+     * stand on the canvas and the canvas shows them, its corner marked by the colour; fails the person when
+     * either does not happen within a minute.
+     */
+    public static Map<String, Rectangle> controlsOnScreen(int count, int marker) throws InterruptedException {
+        if (!await(60, () -> count("at ") == count)) {
+            fail("the program never said where its " + count + " controls stand");
+        }
+        Map<String, Rectangle> at = controls();
+        Point[] canvas = new Point[1];
+        if (!await(60, () -> (canvas[0] = canvasShowing(marker, at.values())) != null)) {
+            fail("the window never showed its corner square and its " + count + " controls");
+        }
+        Map<String, Rectangle> onScreen = new HashMap<>();
+        at.forEach((name, r) -> onScreen.put(name, onScreen(canvas[0], r)));
+        return onScreen;
     }
 
     public static boolean await(int seconds, BooleanSupplier done) throws InterruptedException {
@@ -77,7 +97,7 @@ public final class Screen {
      * The screen point of the canvas's top-left corner, once a 20-pixel square of the marker colour and every
      * control show there; null before.
      */
-    public static Point canvasShowing(int marker, Collection<Rectangle> controls) {
+    private static Point canvasShowing(int marker, Collection<Rectangle> controls) {
         BufferedImage shot = robot.createScreenCapture(new Rectangle(Toolkit.getDefaultToolkit().getScreenSize()));
         for (int y = 0; y + 19 < shot.getHeight(); y++) {
             for (int x = 0; x + 19 < shot.getWidth(); x++) {
@@ -106,7 +126,7 @@ public final class Screen {
         return shot.getRGB(x, y) & 0xFFFFFF;
     }
 
-    public static Rectangle onScreen(Point canvas, Rectangle r) {
+    private static Rectangle onScreen(Point canvas, Rectangle r) {
         return new Rectangle(canvas.x + r.x, canvas.y + r.y, r.width, r.height);
     }
 
