@@ -3,8 +3,6 @@
 // form of it, in an event line as the event decoder reads it, back to exactly its bytes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "graphics/events.h"
 #include "internal/channel.h"
 #include "internal/event_decoder.h"
+#include "support/table.h"
 
 namespace {
 
@@ -33,18 +32,7 @@ std::string fromHex(const std::string& hex) {
 
 std::vector<Row> table() {
     std::vector<Row> rows;
-    std::ifstream file(tablePath, std::ios::binary);
-    EXPECT_TRUE(file.is_open()) << tablePath;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> columns;
-        std::istringstream fields(line);
-        for (std::string column; std::getline(fields, column, '\t');) columns.push_back(column);
-        if (columns.size() != 3) {
-            ADD_FAILURE() << tablePath << ": not three columns: " << line;
-            continue;
-        }
+    for (const std::vector<std::string>& columns : readTable(tablePath, 3)) {
         rows.push_back({fromHex(columns[0]), columns[1], columns[2]});
     }
     EXPECT_GT(rows.size(), 100u);

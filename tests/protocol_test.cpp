@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "internal/commands.h"
 #include "support/error_of.h"
+#include "support/table.h"
 #include "support/transcript.h"
 
 namespace {
@@ -28,25 +27,14 @@ std::string describe(const std::string& name, const Form& form) {
     return name + " " + form.arguments + " " + form.reply;
 }
 
-// The shared table's forms; a line that is not three tab-separated columns is reported as a failure.
+// The shared table's forms.
 Forms sharedForms() {
     Forms forms;
-    std::ifstream file(tablePath);
-    EXPECT_TRUE(file.is_open()) << tablePath;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> columns;
-        std::istringstream fields(line);
-        for (std::string column; std::getline(fields, column, '\t');) columns.push_back(column);
-        if (columns.size() != 3) {
-            ADD_FAILURE() << tablePath << ": not three columns: " << line;
-            continue;
-        }
+    for (const std::vector<std::string>& columns : readTable(tablePath, 3)) {
         Form form{columns[1], columns[2]};
         std::size_t count = form.arguments == "-" ? 0 : form.arguments.size();
         bool fresh = forms.emplace(std::make_pair(columns[0], count), form).second;
-        EXPECT_TRUE(fresh) << tablePath << ": a second form with as many arguments: " << line;
+        EXPECT_TRUE(fresh) << tablePath << ": a second form with as many arguments: " << describe(columns[0], form);
     }
     return forms;
 }
