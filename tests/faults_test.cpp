@@ -4,10 +4,14 @@
 // by itself within seconds, with a clear message and the right status, never by a signal.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -275,6 +279,19 @@ std::string noise(std::size_t length) {
     return bytes;
 }
 
+// Reads and drops what is left in the pipe until its writer has gone, so that a writer the program left
+// waiting, to open the pipe or to write on, ends.
+void drain(const std::string& pipe) {
+    int fd = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0 || (got < 0 && errno != EAGAIN)) break;
+        if (got < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(fd);
+}
+
 // word-ladder, with this dictionary in its working directory and this input, answers with the text and
 // then says goodbye, ending well.
 void expectLadderRuns(const std::string& dictionary, const std::string& input, const std::string& out,
@@ -303,6 +320,29 @@ TEST(DictionaryFaults, AnyOtherFileIsAWordListAndTheDialogueRuns) {
         {"noise", noise(100000), "cat\ncot\n", noLadder},
     };
     for (const Case& c : cases) expectLadderRuns(c.contents, c.input, c.out, c.label);
+}
+
+// A named pipe (or a pipe a shell makes for <(...)) cannot be sought back or measured: both kinds of file
+// are read through it once, from the start, and the dialogue runs as with the file itself.
+TEST(DictionaryFaults, ADictionaryThatIsANamedPipeLoadsAsTheFileItCarries) {
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous);
+    const std::pair<const char*, std::string> dictionaries[] = {{"a word list", smallDictionary},
+                                                                {"the bundled word graph", realDictionary()}};
+    for (const auto& [label, contents] : dictionaries) {
+        TempDir dir;
+        std::string pipe = dir.path() + "/" + dictionaryName;
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        // The writer stops at a broken pipe when the program reads less than all of it.
+        std::thread writer([&pipe, &contents = contents] { std::ofstream(pipe, std::ios::binary) << contents; });
+        ProcessResult result = runWithInput("word-ladder", "cat\ndog\n", InputEnd::TextRunsOut, inDirectory(dir));
+        drain(pipe);
+        writer.join();
+        expectEnd(result, 0, "", label);
+        EXPECT_EQ(result.out, answer("Ladder found: cat -> cot -> dot -> dog") + goodbye) << label;
+    }
+    sigaction(SIGPIPE, &previous, nullptr);
 }
 
 TEST(DictionaryFaults, HugeWordListsLoadAndAreSearched) {

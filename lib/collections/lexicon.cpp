@@ -3,8 +3,10 @@
 // A binary file is "DAWG", a separator byte, the root index and the edge area's length in bytes as decimal
 // text with a separator byte after each, then the edges, four big-endian bytes apiece. The file comes from
 // outside, so nothing in it is trusted until checked. Before anything is allocated the header must parse,
-// the length must fit an int count of edges and the file must really hold that many bytes, so a forged
-// length cannot make us allocate more than the file's size. One allocation then takes the edges and one pass
+// the length must fit an int count of edges and the file must really hold that many bytes (a pipe, which
+// cannot be measured, is read as far as it goes first), so a forged length cannot make us allocate more
+// than the bytes there are. The file is read once, from its start, never sought back, so that either
+// format also loads through a pipe. One allocation then takes the edges and one pass
 // turns them to host order while checking that every child index lies inside the array. Finally the words
 // are counted by a walk over the runs that is iterative (a chain of a million edges needs no deep stack),
 // remembers each run's count (a graph of a few hundred bytes can spell billions of words, so without the
@@ -76,6 +78,26 @@ std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
 // uncontrolled.
 [[noreturn]] void cannotOpen(const std::string& filename) {
     error("Couldn't open lexicon file " + filename);
+}
+
+// Exactly that many bytes from a stream that cannot be measured; fewer is a malformed file.
+std::vector<char> readPiped(std::istream& in, std::size_t bytes, const std::string& filename) {
+    std::vector<char> read;
+    try {
+        char piece[64 * 1024];
+        while (read.size() < bytes) {
+            std::size_t wanted = std::min(sizeof piece, bytes - read.size());
+            in.read(piece, static_cast<std::streamsize>(wanted));
+            std::size_t got = detail::toSize(in.gcount());
+            read.insert(read.end(), piece, piece + got);
+            if (got < wanted) {
+                malformed(filename);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        cannotOpen(filename);
+    }
+    return read;
 }
 
 constexpr long long tooManyWords = static_cast<long long>(INT_MAX) + 1;
@@ -206,23 +228,39 @@ void Lexicon::loadFromFile(const std::string& filename) {
     if (!in || !detail::canReadFirstByte(filename)) {
         cannotOpen(filename);
     }
+    // The file is read once, from its start: a pipe (a named one, or one a shell makes for <(...)) cannot be
+    // sought back, so the bytes that tell the two formats apart are also the first bytes of either.
     char magic[4];
     in.read(magic, sizeof magic);
-    if (in.gcount() == sizeof magic && std::memcmp(magic, "DAWG", sizeof magic) == 0) {
+    std::size_t magicRead = detail::toSize(in.gcount());
+    if (magicRead == sizeof magic && std::memcmp(magic, "DAWG", sizeof magic) == 0) {
         if (!isEmpty()) {
             error("Binary files require an empty lexicon");
         }
         readDawgFile(in, filename);
         return;
     }
-    in.clear();
-    in.seekg(0);
     // The words are added only once the whole list has been read, so a list that fails half-way adds none.
     // A line too long for memory fails the stream; more lines than memory holds fail the list.
     try {
         std::vector<std::string> lines;
         std::string line;
-        while (std::getline(in, line)) {
+        for (std::size_t i = 0; i < magicRead; i++) {
+            if (magic[i] == '\n') {
+                lines.push_back(std::move(line));
+                line.clear();
+            } else {
+                line += magic[i];
+            }
+        }
+        // The rest of the file goes on with the line the first bytes began.
+        std::string rest;
+        if (std::getline(in, rest)) {
+            lines.push_back(line + rest);
+            while (std::getline(in, line)) {
+                lines.push_back(std::move(line));
+            }
+        } else if (!line.empty()) {
             lines.push_back(std::move(line));
         }
         if (in.bad()) {
@@ -236,20 +274,50 @@ void Lexicon::loadFromFile(const std::string& filename) {
     }
 }
 
+// The edge area, read into one array. A length far beyond the file must not make us allocate for it, so the
+// file's size bounds the length before the one allocation. A pipe cannot be measured: it is read in pieces
+// as far as it goes, and what came is then copied into the array.
+std::unique_ptr<Lexicon::Edge[]> Lexicon::readEdgeArea(std::istream& in, int count, long long length,
+                                                       const std::string& filename) {
+    std::size_t areaBytes = detail::toSize(count) * sizeof(Edge);
+    std::vector<char> piped;
+    std::streampos areaStart = in.tellg();
+    if (areaStart == std::streampos(-1)) {
+        piped = readPiped(in, areaBytes, filename);
+    } else {
+        in.seekg(0, std::ios::end);
+        std::streampos fileEnd = in.tellg();
+        if (fileEnd == std::streampos(-1) || fileEnd - areaStart < length) {
+            malformed(filename);
+        }
+        in.seekg(areaStart);
+    }
+    std::unique_ptr<Edge[]> loaded(new (std::nothrow) Edge[detail::toSize(count)]);
+    if (!loaded) {
+        cannotOpen(filename);
+    }
+    if (!piped.empty()) {
+        std::memcpy(loaded.get(), piped.data(), areaBytes);
+    } else {
+        in.read(reinterpret_cast<char*>(loaded.get()), static_cast<std::streamsize>(areaBytes));
+        if (detail::toSize(in.gcount()) != areaBytes) {
+            malformed(filename);
+        }
+    }
+    return loaded;
+}
+
+// The stream stands right after the magic "DAWG".
 void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
-    in.clear();
-    in.seekg(0);
     in.imbue(std::locale::classic());
-    char magic[4];
     long long rootIndex = -1;
     long long length = -1;
-    in.read(magic, sizeof magic);
     in.ignore(1);
     in >> rootIndex;
     in.ignore(1);
     in >> length;
     in.ignore(1);
-    if (in.fail() || std::memcmp(magic, "DAWG", sizeof magic) != 0 || rootIndex < 0 || length < 0) {
+    if (in.fail() || rootIndex < 0 || length < 0) {
         malformed(filename);
     }
     // Bytes past the last whole edge are not part of any edge and are ignored.
@@ -257,24 +325,8 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     if (count == 0 || count > INT_MAX || rootIndex >= count) {
         malformed(filename);
     }
-    std::streampos areaStart = in.tellg();
-    in.seekg(0, std::ios::end);
-    std::streampos fileEnd = in.tellg();
-    if (areaStart == std::streampos(-1) || fileEnd == std::streampos(-1) || fileEnd - areaStart < length) {
-        malformed(filename);
-    }
-    in.seekg(areaStart);
-
     int fresh = detail::toInt(count);
-    std::size_t areaBytes = detail::toSize(fresh) * sizeof(Edge);
-    std::unique_ptr<Edge[]> loaded(new (std::nothrow) Edge[detail::toSize(fresh)]);
-    if (!loaded) {
-        cannotOpen(filename);
-    }
-    in.read(reinterpret_cast<char*>(loaded.get()), static_cast<std::streamsize>(areaBytes));
-    if (detail::toSize(in.gcount()) != areaBytes) {
-        malformed(filename);
-    }
+    std::unique_ptr<Edge[]> loaded = readEdgeArea(in, fresh, length, filename);
     bool childrenFollow = true;
     for (int i = 0; i < fresh; ++i) {
         const auto* b = reinterpret_cast<const unsigned char*>(&loaded[i]);

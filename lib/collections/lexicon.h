@@ -137,6 +137,8 @@ public:
 
 private:
     void readDawgFile(std::istream& in, const std::string& filename);
+    static std::unique_ptr<Edge[]> readEdgeArea(std::istream& in, int count, long long length,
+                                                const std::string& filename);
     const Edge* followPath(const std::string& word) const;
     const Edge* childRun(const Edge* edge) const { return edges.get() + edge->childIndex(); }
 
