@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -428,6 +431,65 @@ TEST(SourceFileFaults, NamesThatCannotBeReadAreAskedForAgainUntilOneOpens) {
                                         terminalMode());
     expectEnd(result, 0, "", "bad names, then a good one");
     EXPECT_EQ(result.out, out + askSource + askOrder + processing + ababText());
+}
+
+namespace {
+
+// Runs random-writer with the input, and, as the source text the input names, the terminal that it has as
+// its controlling terminal, read from a process group of its own that the terminal does not have in the
+// foreground and that ignores SIGTTIN: every read of the terminal then fails (EIO), as a read of a failing
+// disk does, though the terminal opens. The terminal is a new pseudo-terminal; "$TERMINAL" in the input
+// stands for its name.
+ProcessResult runReadingAFailingSource(std::string input) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return {};
+    std::string terminal = ptsname(master);
+    input.replace(input.find("$TERMINAL"), 9, terminal);
+    TempDir dir;
+    std::string in = dir.write("in", input);
+    std::string out = dir.write("out", "");
+    std::string err = dir.write("err", "");
+    pid_t leader = fork();
+    if (leader == 0) {
+        setsid();
+        int tty = open(terminal.c_str(), O_RDWR);
+        if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(120);
+        pid_t program = fork();
+        if (program == 0) {
+            setpgid(0, 0);
+            signal(SIGTTIN, SIG_IGN);
+            dup2(open(in.c_str(), O_RDONLY), 0);
+            dup2(open(out.c_str(), O_WRONLY), 1);
+            dup2(open(err.c_str(), O_WRONLY), 2);
+            execChild(binPath("random-writer"), {}, terminalMode());
+        }
+        int status = 0;
+        waitpid(program, &status, 0);
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    }
+    int status = 0;
+    waitpid(leader, &status, 0);
+    close(master);
+    ProcessResult result;
+    result.status = WEXITSTATUS(status);
+    result.signal = result.status > 128 ? result.status - 128 : 0;
+    result.out = readFile(out);
+    result.err = readFile(err) + (result.status == 120 ? "(no controlling terminal)" : "");
+    return result;
+}
+
+}  // namespace
+
+TEST(SourceFileFaults, ASourceWhoseReadFailsEndsWithOneErrorLineAndNoText) {
+#ifdef _LIBCPP_VERSION
+    GTEST_SKIP() << "libc++'s file streams take a read that fails for the end of the file";
+#endif
+    ProcessResult result = runReadingAFailingSource("$TERMINAL\n1\n");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.err.rfind("Error: Could not read the source text /dev/pts/", 0), 0u) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_EQ(result.out, askSource + askOrder + processing);
 }
 
 TEST(SourceFileFaults, ASourceTooLargeForTheMemoryThereIsEndsWithOneErrorLine) {

@@ -9,11 +9,14 @@
 
 int programMain() {
     std::ifstream source;
-    promptAndOpenFile(source, "Enter the source text: ");
+    std::string name = promptAndOpenFile(source, "Enter the source text: ");
     int k = readOrder();
     std::cout << "Processing file..." << std::endl;
     MarkovModel model;
     buildModel(source, k, model);
+    // A read that failed is not the end of the text: text made from the bytes before it would pass for
+    // the file's own.
+    if (source.bad()) error("Could not read the source text " + name);
     generateText(k, model);
     return 0;
 }

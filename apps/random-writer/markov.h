@@ -20,7 +20,7 @@ constexpr int kMaxGeneratedLength = 2000;
 int readOrder();
 
 // Adds every window of k bytes of the stream, with its successor, to the model. A text of at most k
-// bytes adds nothing.
+// bytes adds nothing. A read that fails ends the text there and leaves the stream bad, as its own reads do.
 void buildModel(std::istream& input, int k, MarkovModel& model);
 
 // The window with the most successors, the first in byte order among equals; "" for an empty model.
