@@ -4,10 +4,11 @@
 #include "strings_peer.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "fuzz_support.h"
 
@@ -15,8 +16,10 @@ namespace fuzz {
 namespace {
 
 struct Peer {
-    std::FILE* requests = nullptr;
-    std::FILE* answers = nullptr;
+    pid_t pid = -1;
+    int requests = -1;
+    int answers = -1;
+    std::string unread;  // bytes of answers read beyond the last whole line
 };
 
 Peer start() {
@@ -29,8 +32,10 @@ Peer start() {
         dup2(toPeer[0], 0);
         dup2(fromPeer[1], 1);
         for (int fd : {toPeer[0], toPeer[1], fromPeer[0], fromPeer[1]}) close(fd);
-        execl(KIV_JAVA, KIV_JAVA, "-Djava.awt.headless=true", "-cp", KIV_FUZZ_PEER_CLASSPATH, "kiv.fuzz.StringsPeer",
-              static_cast<char*>(nullptr));
+        // A small heap: a run lasts hours beside other work, and a runtime that takes a quarter of the
+        // machine's memory for garbage it has not collected yet is the first a short memory kills.
+        execl(KIV_JAVA, KIV_JAVA, "-Xmx64m", "-XX:+UseSerialGC", "-Djava.awt.headless=true", "-cp",
+              KIV_FUZZ_PEER_CLASSPATH, "kiv.fuzz.StringsPeer", static_cast<char*>(nullptr));
         std::perror("fuzz: cannot run " KIV_JAVA);
         _exit(127);
     }
@@ -38,7 +43,7 @@ Peer start() {
     close(fromPeer[1]);
     // A peer that has died must fail a check with its reason, not end the run with a signal.
     signal(SIGPIPE, SIG_IGN);
-    return {fdopen(toPeer[1], "w"), fdopen(fromPeer[0], "r")};
+    return {child, toPeer[1], fromPeer[0], ""};
 }
 
 std::string toHex(const std::string& bytes) {
@@ -70,24 +75,52 @@ std::string fromHex(const std::string& hex) {
     return bytes;
 }
 
-std::string readLine(std::FILE* in) {
-    std::string line;
-    for (int c = std::fgetc(in); c != '\n'; c = std::fgetc(in)) {
-        check(c != EOF, "kiv.jar's strings peer answers (is java on its path and kiv.jar built?)");
-        line += static_cast<char>(c);
+// How the peer ended, once it has.
+std::string howItEnded(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return "unknown";
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+// Reads and writes go on after a signal: libFuzzer's timer interrupts them every second.
+std::string readLine(Peer& peer) {
+    for (;;) {
+        std::string::size_type newline = peer.unread.find('\n');
+        if (newline != std::string::npos) {
+            std::string line = peer.unread.substr(0, newline);
+            peer.unread.erase(0, newline + 1);
+            return line;
+        }
+        char block[4096];
+        ssize_t got = read(peer.answers, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            check(false, "kiv.jar's strings peer answers (is java on its path and kiv.jar built?)",
+                  "the peer ended: " + howItEnded(peer.pid));
+        }
+        peer.unread.append(block, static_cast<std::string::size_type>(got));
     }
-    return line;
+}
+
+void writeAll(const Peer& peer, const std::string& bytes) {
+    std::string::size_type done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = write(peer.requests, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            check(false, "kiv.jar's strings peer takes the request", "the peer ended: " + howItEnded(peer.pid));
+        }
+        done += static_cast<std::string::size_type>(written);
+    }
 }
 
 }  // namespace
 
 std::vector<std::string> askPeer(const std::string& verb, const std::string& bytes) {
     static Peer peer = start();
-    std::string request = verb + " " + toHex(bytes) + "\n";
-    check(std::fwrite(request.data(), 1, request.size(), peer.requests) == request.size() &&
-              std::fflush(peer.requests) == 0,
-          "kiv.jar's strings peer takes the request");
-    std::string answer = readLine(peer.answers);
+    writeAll(peer, verb + " " + toHex(bytes) + "\n");
+    std::string answer = readLine(peer);
     check(answer.empty() || answer[0] != '!', "kiv.jar carries the request out", verb + ": " + answer);
     std::vector<std::string> strings;
     std::string::size_type start = 0;
