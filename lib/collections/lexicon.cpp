@@ -5,13 +5,13 @@
 // outside, so nothing in it is trusted until checked. Before anything is allocated the header must parse,
 // the length must fit an int count of edges and the file must really hold that many bytes (a pipe, which
 // cannot be measured, is read as far as it goes first), so a forged length cannot make us allocate more
-// than the bytes there are. The file is read once, from its start, never sought back, so that either
-// format also loads through a pipe. One allocation then takes the edges and one pass
-// turns them to host order while checking that every child index lies inside the array. Finally the words
-// are counted by a walk over the runs that is iterative (a chain of a million edges needs no deep stack),
-// remembers each run's count (a graph of a few hundred bytes can spell billions of words, so without the
-// memo the work would be unbounded), fails on a run that leads back into itself and on a run that runs off
-// the end of the array, and gives up past the largest int. A graph whose every child run comes after the
+// than the bytes there are. The file is read once, from its start, never sought back, so that either format
+// also loads through a pipe. One allocation then takes the edges and one pass turns them to host order
+// while checking that every child index lies inside the array. Finally the words are counted by a walk
+// over the runs that is iterative (a chain of a million edges needs no deep stack), remembers each run's
+// count (a graph of a few hundred bytes can spell billions of words, so without the memo the work would be
+// unbounded), fails on a run that leads back into itself and on a run that runs off the end of the array,
+// and gives up past the largest int. A graph whose every child run comes after the
 // edges that lead to it (lexicon-build writes them so) cannot hold a cycle and is counted instead by one
 // sweep from the last edge to the first, with the same checks. Every run reachable from the root is
 // counted either way, so afterwards each lookup and the iterator may step through runs without bounds
@@ -282,7 +282,8 @@ std::unique_ptr<Lexicon::Edge[]> Lexicon::readEdgeArea(std::istream& in, int cou
     std::size_t areaBytes = detail::toSize(count) * sizeof(Edge);
     std::vector<char> piped;
     std::streampos areaStart = in.tellg();
-    if (areaStart == std::streampos(-1)) {
+    bool measured = areaStart != std::streampos(-1);
+    if (!measured) {
         piped = readPiped(in, areaBytes, filename);
     } else {
         in.seekg(0, std::ios::end);
@@ -296,7 +297,7 @@ std::unique_ptr<Lexicon::Edge[]> Lexicon::readEdgeArea(std::istream& in, int cou
     if (!loaded) {
         cannotOpen(filename);
     }
-    if (!piped.empty()) {
+    if (!measured) {
         std::memcpy(loaded.get(), piped.data(), areaBytes);
     } else {
         in.read(reinterpret_cast<char*>(loaded.get()), static_cast<std::streamsize>(areaBytes));
