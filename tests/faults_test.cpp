@@ -182,8 +182,8 @@ TEST(InputFaults, AnEventLineThatDoesNotReadDuringAConsoleReadIsReportedAndTheDi
     ProcessResult ladder = runProcess(binPath("word-ladder"), {}, inDirectory(dir, ladderConsole.options()));
     Lines commands = ladderConsole.commands();
     expectEnd(ladder, 0, report, "word-ladder");
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "PEXConsole.print(\"Ladder found: cat -> cot -> dot -> dog\")"),
-              commands.end());
+    const std::string found = "PEXConsole.print(\"Ladder found: cat -> cot -> dot -> dog\")";
+    EXPECT_NE(std::find(commands.begin(), commands.end(), found), commands.end());
 
     FakeBackEnd writerConsole(garbledThenTyped(source) + garbledThenTyped("1"));
     ProcessResult writer = runProcess(binPath("random-writer"), {}, inDirectory(dir, writerConsole.options()));

@@ -97,7 +97,8 @@ result() {
   sed -n "s/^$1 .*  \(clean\|FAULT\).*/\1/p" "$work/out"
 }
 problems=()
-[ -s "$work/reused" ] || problems+=("the pid of first's job was never given to the script's sleep, so this proved nothing")
+[ -s "$work/reused" ] ||
+  problems+=("the pid of first's job was never given to the script's sleep, so this proved nothing")
 [ "$(result first)" = clean ] || problems+=("first was reported as $(result first), not clean")
 [ "$(result recycler)" = clean ] || problems+=("recycler was reported as $(result recycler), not clean")
 [ "$(result failing)" = FAULT ] || problems+=("failing was reported as $(result failing), not as a fault")

@@ -134,7 +134,8 @@ public final class Main {
         Thread.setDefaultUncaughtExceptionHandler((thread, failure) -> {
             boolean survivable = failure instanceof Exception && SwingUtilities.isEventDispatchThread();
             try {
-                complaints.say((survivable ? "" : "ending: ") + "the thread \"" + thread.getName() + "\" failed: " + failure);
+                complaints.say((survivable ? "" : "ending: ") + "the thread \"" + thread.getName() + "\" failed: "
+                        + failure);
             } catch (Throwable cannotSay) {
                 // Nothing more can be done to say it; ending matters more.
             } finally {

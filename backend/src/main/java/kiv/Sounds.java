@@ -13,9 +13,10 @@ import javax.sound.sampled.LineUnavailableException;
 import javax.sound.sampled.UnsupportedAudioFileException;
 
 /**
- * Sounds loaded from WAV (and AIFF, AU) files. Loading reads the whole file into memory, so that a missing or
- * unreadable file is reported when the sound is made, not when it is played; only regular files are read. Playing is asynchronous and
- * needs an audio device; a machine without one plays nothing and says so once on standard error.
+ * Sounds loaded from WAV (and AIFF, AU) files, regular files only. Loading reads the whole file into memory, so
+ * that a missing or unreadable file is reported when the sound is made, not when it is played. Playing is
+ * asynchronous and needs an audio device; a machine without one plays nothing and says so once on standard
+ * error.
  */
 final class Sounds {
     private static final class Sound {

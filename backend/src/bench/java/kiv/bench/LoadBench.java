@@ -144,7 +144,8 @@ public final class LoadBench {
         Process client = new ProcessBuilder(System.getProperty("java.home") + "/bin/java", "-cp",
                 System.getProperty("java.class.path"), Client.class.getName(), jarPath, scenario)
                 .redirectError(ProcessBuilder.Redirect.INHERIT).start();
-        BufferedReader said = new BufferedReader(new InputStreamReader(client.getInputStream(), StandardCharsets.US_ASCII));
+        BufferedReader said =
+                new BufferedReader(new InputStreamReader(client.getInputStream(), StandardCharsets.US_ASCII));
         long jarPid = Long.parseLong(said.readLine().trim());
         said.readLine(); // the client has done its part
         Thread.sleep(runMillis);
@@ -214,7 +215,8 @@ public final class LoadBench {
         MEASUREMENTS.put("objects", jar -> objects(jar, 100_000));
         MEASUREMENTS.put("mid-command",
                 jar -> dyingClient(jar, "mid-command", "program killed in the middle of a command line", 2000));
-        MEASUREMENTS.put("waiting", jar -> dyingClient(jar, "waiting", "program killed while it waits for an event", 2000));
+        MEASUREMENTS.put("waiting",
+                jar -> dyingClient(jar, "waiting", "program killed while it waits for an event", 2000));
         MEASUREMENTS.put("flood", jar -> dyingClient(jar, "flood",
                 "program floods queries without reading a reply for 10 s, then is killed", 10_000));
     }

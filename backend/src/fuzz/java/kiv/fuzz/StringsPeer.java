@@ -92,7 +92,8 @@ public final class StringsPeer {
     public static String toHex(String byteChars) {
         StringBuilder hex = new StringBuilder(byteChars.length() * 2);
         for (int i = 0; i < byteChars.length(); i++) {
-            hex.append(Character.forDigit(byteChars.charAt(i) >> 4, 16)).append(Character.forDigit(byteChars.charAt(i) & 15, 16));
+            int b = byteChars.charAt(i);
+            hex.append(Character.forDigit(b >> 4, 16)).append(Character.forDigit(b & 15, 16));
         }
         return hex.toString();
     }

@@ -34,7 +34,8 @@ public final class EscapesTest {
 
     private static List<Row> table() throws IOException {
         List<Row> rows = new ArrayList<>();
-        for (String line : Files.readAllLines(Paths.get(System.getProperty("kiv.test.escapes")), StandardCharsets.ISO_8859_1)) {
+        Path table = Paths.get(System.getProperty("kiv.test.escapes"));
+        for (String line : Files.readAllLines(table, StandardCharsets.ISO_8859_1)) {
             if (line.startsWith("#")) {
                 continue;
             }

@@ -249,8 +249,8 @@ public final class ProtocolTest extends Harness {
         Check.equal(0, new ProcessBuilder("mkfifo", pipe.getPath()).start().waitFor(), "mkfifo");
         try (Harness h = new Harness(dir)) {
             for (String name : new String[] {"pipe.wav", "/dev/zero", "."}) {
-                java.util.concurrent.FutureTask<String> create =
-                        new java.util.concurrent.FutureTask<>(() -> h.result("Sound.create(\"0x1\", \"" + name + "\")"));
+                String line = "Sound.create(\"0x1\", \"" + name + "\")";
+                java.util.concurrent.FutureTask<String> create = new java.util.concurrent.FutureTask<>(() -> h.result(line));
                 Thread t = new Thread(create, "Sound.create " + name);
                 t.setDaemon(true);
                 t.start();
@@ -314,7 +314,8 @@ public final class ProtocolTest extends Harness {
     public void interactorsGiveBackTheBytesTheProgramSentThemWhetherOrNotTheyAreUtf8() throws Exception {
         window();
         // A label and then an action command that are not UTF-8, each ending in a digit.
-        send("GButton.create(\"0xb\", \"\\303\\251t\\3771\")", "GWindow.addToRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")");
+        send("GButton.create(\"0xb\", \"\\303\\251t\\3771\")",
+                "GWindow.addToRegion(" + WINDOW + ", \"0xb\", \"SOUTH\")");
         SwingThread.await(() -> ((javax.swing.JButton) find(javax.swing.JButton.class)).doClick(0));
         send("GInteractor.setActionCommand(\"0xb\", \"caf\\3511\")");
         SwingThread.await(() -> ((javax.swing.JButton) find(javax.swing.JButton.class)).doClick(0));
