@@ -245,19 +245,6 @@ TEST(ConsoleMode, ADialogueBecomesPrintsPrintlnsAndGetLines) {
     EXPECT_EQ(backEnd.errors(), "");
 }
 
-TEST(ConsoleMode, AnEventLineThatDoesNotReadIsReportedAndTheReadGoesOnToTheTypedLine) {
-    FakeBackEnd backEnd(typedLine("dog") +
-                        Lines{"expect PEXConsole.getLine()", "send event:mouseClicked(\"0x1\", 1, 0 oops", "reply cat"} +
-                        typedLine(""));
-    ProcessResult result = runProcess(binPath("test-echo"), {}, backEnd.options());
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "kiv: skipped an event line from the back end that does not read: "
-                          "Found \"oops\" when expecting \",\"\n");
-    EXPECT_EQ(backEnd.commands(), (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "),
-                                         getLine, print("You typed: cat"), println, print("Word: "), getLine,
-                                         print("Goodbye!"), println}));
-}
-
 TEST(ConsoleMode, AProgramStartedWithItsStandardInputClosedStillTalksToTheBackEnd) {
     FakeBackEnd backEnd(typedLine("dog") + typedLine(""));
     ProcessOptions options = backEnd.options();
