@@ -1,7 +1,8 @@
 // kiv.jar's writers of the strings it sends against the library's readers: any byte string, written by
 // kiv.jar as the command of an action event, comes out of the library's event decoder as exactly its bytes;
 // written as a result, it comes out of the channel's result reader as exactly its bytes, except that a
-// newline, which would end the line, arrives as a blank. kiv.jar's side runs in a helper program
+// newline, which would end the line, and a carriage return, which no line of the back end's holds, arrive
+// as blanks. kiv.jar's side runs in a helper program
 // (strings_peer.h) with kiv.jar's own code; the result line goes through the real channel, attached to a
 // socket whose far end the target holds.
 #include <sys/socket.h>
@@ -53,12 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A line larger than the socket holds would wait for a reader that is this same thread.
     if (text.size() <= 64 * 1024) {
         std::string line = fuzz::askPeer("result", text).at(0);
-        fuzz::check(std::count(line.begin(), line.end(), '\n') == 1 && line.back() == '\n',
-                    "kiv.jar's result is one line", line);
+        fuzz::check(std::count(line.begin(), line.end(), '\n') == 1 && line.back() == '\n' &&
+                        line.find('\r') == std::string::npos,
+                    "kiv.jar's result is one line, without a carriage return", line);
         writeAll(backEnd(), line);
         std::string expected = text;
         std::replace(expected.begin(), expected.end(), '\n', ' ');
-        fuzz::check(readResult() == expected, "a result reads back as its bytes, a newline as a blank", line);
+        std::replace(expected.begin(), expected.end(), '\r', ' ');
+        fuzz::check(readResult() == expected, "a result reads back as its bytes, a line break as a blank", line);
     }
     return 0;
 }

@@ -7,8 +7,8 @@ import java.nio.charset.StandardCharsets;
 /**
  * Writes "result:" and "event:" lines to the program. Lines are byte-chars (see kiv.protocol.Bytes) and go
  * out one whole line at a time, flushed at once, from whichever thread writes them. A result's text goes out
- * as it is, every byte but one: a newline inside it would split it into two lines and desynchronise the
- * program, so a newline is sent as a blank. (A carriage return is an ordinary byte of a line.)
+ * as it is, every byte but two: a newline inside it would split it into two lines and desynchronise the
+ * program, and the back end's lines hold no carriage return, so each is sent as a blank.
  * Once the program has gone (a broken pipe), writing quietly does nothing.
  */
 public final class Replies {
@@ -31,7 +31,7 @@ public final class Replies {
         if (broken) {
             return;
         }
-        String safe = line.replace('\n', ' ');
+        String safe = line.replace('\n', ' ').replace('\r', ' ');
         try {
             out.write(safe.getBytes(StandardCharsets.ISO_8859_1));
             out.write('\n');

@@ -136,7 +136,8 @@ public final class EscapesTest {
             String event = StringsPeer.actionEvent(bytes);
             Check.equal("actionPerformed(\"0x1\", " + quoted + ", 5)", event, "the action event of " + quoted);
             String result = StringsPeer.resultLine(bytes);
-            Check.equal("result:" + bytes.replace('\n', ' ') + "\n", result, "the result line of " + quoted);
+            Check.equal("result:" + bytes.replace('\n', ' ').replace('\r', ' ') + "\n", result,
+                    "the result line of " + quoted);
         }
     }
 }

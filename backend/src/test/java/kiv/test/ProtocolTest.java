@@ -305,9 +305,9 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
-    public void aResultKeepsItsCarriageReturnsAndSendsANewlineAsABlank() {
+    public void aResultSendsANewlineOrACarriageReturnAsABlank() {
         send("GChooser.create(\"0xch\")", "GChooser.addItem(\"0xch\", \"a\\rb\\nc\")");
-        Check.equal(List.of("result:a\rb c"), List.of(reply("GChooser.getSelectedItem(\"0xch\")")), "one line");
+        Check.equal(List.of("result:a b c"), List.of(reply("GChooser.getSelectedItem(\"0xch\")")), "one line");
     }
 
     @Test
