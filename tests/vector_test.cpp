@@ -232,6 +232,75 @@ TEST(Vector, AddingOrInsertingItsOwnElementWhileGrowingKeepsTheValue) {
     EXPECT_EQ(v[4], "first");
 }
 
+TEST(Vector, AVectorOfStringsKeepsItsElementsThroughGrowthShiftsCopiesAndClearing) {
+    // Long enough that every string owns memory of its own, which the sanitizers then watch.
+    auto word = [](int i) { return "a string too long to fit inside itself, number " + std::to_string(i); };
+    Vector<std::string> v;
+    for (int i = 0; i < 9; ++i) {
+        v.add(word(i));
+    }
+    v.insert(0, word(100));
+    v.insert(5, word(101));
+    v.insert(v.size(), word(102));
+    v.remove(3);
+    v.remove(v.size() - 1);
+    std::vector<std::string> expected = {word(100), word(0), word(1), word(3), word(101), word(4),
+                                         word(5),   word(6), word(7), word(8)};
+    ASSERT_EQ(v.size(), static_cast<int>(expected.size()));
+    for (int i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i], expected[static_cast<std::size_t>(i)]) << "element " << i;
+    }
+
+    Vector<std::string> copy = v;
+    copy.remove(0);
+    copy.add(word(200));
+    Vector<Vector<std::string>> nested(2, copy);
+    nested.add(v);
+    nested.remove(0);
+    v.clear();
+    v.add("short");
+    EXPECT_EQ(v.size(), 1);
+    EXPECT_EQ(copy.get(0), word(0));
+    EXPECT_EQ(copy.get(copy.size() - 1), word(200));
+    EXPECT_EQ(nested.get(1).get(0), word(100));
+    EXPECT_EQ(nested.get(0).size(), 10);
+}
+
+TEST_F(VectorLifetime, ANewArrayOfACountedTypeDefaultConstructsEverySlotAndPlacesElementsByAssignment) {
+    Vector<LifetimeCounter> v;
+    for (int i = 1; i <= 5; ++i) {
+        v.add(LifetimeCounter(i));
+    }
+    LifetimeCounter::Counts counts = LifetimeCounter::counts();
+    EXPECT_EQ(counts.defaultConstructions, 1 + 2 + 4 + 8) << "every slot of the arrays of 1, 2, 4 and 8";
+    EXPECT_EQ(counts.moveAssignments, 5 + (1 + 2 + 4)) << "each element placed, then moved at each growth";
+    EXPECT_EQ(counts.copyConstructions + counts.moveConstructions, 4) << "a value kept across each growth";
+
+    v.remove(0);
+    EXPECT_EQ(LifetimeCounter::since(counts).destructions, 0) << "the freed top slot keeps its stale value";
+}
+
+TEST(Vector, OnlyTypesWhoseLifetimeNobodyCanSeeCountAsPlainValues) {
+    struct Point {
+        int x;
+        int y;
+    };
+    struct Counted {
+        Counted() { ++made; }
+        int made = 0;
+    };
+    static_assert(detail::isPlainValue<int>);
+    static_assert(detail::isPlainValue<char*>);
+    static_assert(detail::isPlainValue<Point>);
+    static_assert(detail::isPlainValue<std::string>);
+    static_assert(detail::isPlainValue<Vector<std::string>>);
+    static_assert(detail::isPlainValue<Vector<Vector<char>>>);
+    static_assert(!detail::isPlainValue<Counted>);
+    static_assert(!detail::isPlainValue<LifetimeCounter>);
+    static_assert(!detail::isPlainValue<Vector<LifetimeCounter>>);
+    static_assert(!detail::isPlainValue<std::vector<int>>, "standard containers are left to their own rules");
+}
+
 TEST_F(VectorLifetime, ACopyIsDeepAndIndependentOfItsSource) {
     {
         Vector<LifetimeCounter> source;

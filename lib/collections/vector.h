@@ -8,7 +8,8 @@
 // the source has elements.
 //
 // T must be default-constructible (every slot of a new array is) and assignable: elements are placed by
-// assignment, and moved rather than copied wherever the source slot is given up anyway.
+// assignment, and moved rather than copied wherever the source slot is given up anyway. For plain values
+// (numbers, pointers, strings; see slots.h), where nobody can tell, only the elements are kept alive.
 
 #include <climits>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "collections/slots.h"
 #include "core/error.h"
 #include "core/sizes.h"
 
@@ -29,20 +31,6 @@ inline int doubledCapacity(int capacity) {
         return 1;
     }
     return capacity > INT_MAX / 2 ? INT_MAX : 2 * capacity;
-}
-
-// A new array of n default-constructed slots, or null for n == 0.
-template <typename T>
-std::unique_ptr<T[]> newSlots(int n) {
-    std::size_t length = toSize(n, "Vector: size must not be negative");
-    return length == 0 ? nullptr : std::unique_ptr<T[]>(new T[length]);
-}
-
-// An rvalue for value when moving it cannot throw, else the value itself for copying: a relocation that
-// fails part-way then leaves every source whole.
-template <typename T>
-std::conditional_t<std::is_nothrow_move_assignable_v<T>, T&&, const T&> moveIfNoexcept(T& value) noexcept {
-    return std::move(value);
 }
 
 } // namespace detail
@@ -118,7 +106,15 @@ public:
     const_iterator end() const;
 
 private:
+    using Slots = detail::Slots<T>;
+
+    // A new array holding copies of n values from `from`, or n copies of one value.
+    static T* copyOf(const T* from, int n);
+    static T* filledWith(const T& value, int n);
     void grow();
+    // Gives the vector `length` elements, length >= size(): its own, then default-initialized ones (a
+    // trivially constructible type's hold no particular value). The queue builds its ring on this.
+    void lengthen(int length);
     void swapWith(Vector& other) noexcept;
     void checkIndex(int index, const char* message) const;
 
@@ -127,10 +123,19 @@ private:
     int count = 0;
 
     template <typename>
+    friend class Queue;
+    template <typename>
     friend struct ContainerInspector;
 };
 
 /// @}
+
+namespace detail {
+
+template <typename T>
+struct IsPlainValue<Vector<T>> : IsPlainValue<T> {};
+
+} // namespace detail
 
 // The iterators' class is private: the manual knows it as Vector::iterator.
 /// \cond
@@ -178,26 +183,11 @@ private:
 /// \endcond
 
 template <typename T>
-Vector<T>::Vector(int n, const T& value) {
-    std::unique_ptr<T[]> slots = detail::newSlots<T>(n);
-    for (int i = 0; i < n; ++i) {
-        slots[i] = value;
-    }
-    elements = slots.release();
-    capacity = n;
-    count = n;
-}
+Vector<T>::Vector(int n, const T& value) : elements(filledWith(value, n)), capacity(n), count(n) {}
 
 template <typename T>
-Vector<T>::Vector(const Vector& other) {
-    std::unique_ptr<T[]> slots = detail::newSlots<T>(other.count);
-    for (int i = 0; i < other.count; ++i) {
-        slots[i] = other.elements[i];
-    }
-    elements = slots.release();
-    capacity = other.count;
-    count = other.count;
-}
+Vector<T>::Vector(const Vector& other)
+    : elements(copyOf(other.elements, other.count)), capacity(other.count), count(other.count) {}
 
 template <typename T>
 Vector<T>::Vector(Vector&& other) noexcept {
@@ -226,7 +216,7 @@ Vector<T>& Vector<T>::operator=(Vector&& other) noexcept {
 
 template <typename T>
 Vector<T>::~Vector() {
-    delete[] elements;
+    Slots::release(elements, detail::toSize(count));
 }
 
 template <typename T>
@@ -264,9 +254,9 @@ void Vector<T>::add(const T& value) {
     if (count == capacity) {
         T kept(value);
         grow();
-        elements[count] = std::move(kept);
+        Slots::place(elements + count, std::move(kept));
     } else {
-        elements[count] = value;
+        Slots::place(elements + count, value);
     }
     ++count;
 }
@@ -276,9 +266,9 @@ void Vector<T>::add(T&& value) {
     if (count == capacity) {
         T kept(std::move(value));
         grow();
-        elements[count] = std::move(kept);
+        Slots::place(elements + count, std::move(kept));
     } else {
-        elements[count] = std::move(value);
+        Slots::place(elements + count, std::move(value));
     }
     ++count;
 }
@@ -293,10 +283,15 @@ void Vector<T>::insert(int index, T value) {
     if (index < 0 || index > count) {
         error("insert: index out of range");
     }
-    for (int i = count; i > index; --i) {
-        elements[i] = std::move(elements[i - 1]);
+    if (index == count) {
+        Slots::place(elements + count, std::move(value));
+    } else {
+        Slots::place(elements + count, std::move(elements[count - 1]));
+        for (int i = count - 1; i > index; --i) {
+            elements[i] = std::move(elements[i - 1]);
+        }
+        elements[index] = std::move(value);
     }
-    elements[index] = std::move(value);
     ++count;
 }
 
@@ -307,11 +302,12 @@ void Vector<T>::remove(int index) {
         elements[i] = std::move(elements[i + 1]);
     }
     --count;
+    Slots::vacate(elements + count);
 }
 
 template <typename T>
 void Vector<T>::clear() {
-    delete[] elements;
+    Slots::release(elements, detail::toSize(count));
     elements = nullptr;
     capacity = 0;
     count = 0;
@@ -337,19 +333,51 @@ typename Vector<T>::const_iterator Vector<T>::end() const {
     return const_iterator(this, count);
 }
 
+// If a copy throws, the part-made array is released and the exception passes on.
+template <typename T>
+T* Vector<T>::copyOf(const T* from, int n) {
+    T* slots = Slots::make(detail::toSize(n));
+    try {
+        Slots::copy(from, detail::toSize(n), slots);
+    } catch (...) {
+        Slots::release(slots, 0);
+        throw;
+    }
+    return slots;
+}
+
+template <typename T>
+T* Vector<T>::filledWith(const T& value, int n) {
+    T* slots = Slots::make(detail::toSize(n, "Vector: size must not be negative"));
+    try {
+        Slots::fill(slots, detail::toSize(n), value);
+    } catch (...) {
+        Slots::release(slots, 0);
+        throw;
+    }
+    return slots;
+}
+
 template <typename T>
 void Vector<T>::grow() {
     int larger = detail::doubledCapacity(capacity);
     if (larger == capacity) {
         error("insert: vector is full");
     }
-    std::unique_ptr<T[]> slots = detail::newSlots<T>(larger);
-    for (int i = 0; i < count; ++i) {
-        slots[i] = detail::moveIfNoexcept(elements[i]);
-    }
-    delete[] elements;
-    elements = slots.release();
+    elements = Slots::relocate(elements, detail::toSize(count), detail::toSize(larger));
     capacity = larger;
+}
+
+template <typename T>
+void Vector<T>::lengthen(int length) {
+    if (length > capacity) {
+        elements = Slots::relocate(elements, detail::toSize(count), detail::toSize(length));
+        capacity = length;
+    }
+    if constexpr (detail::isPlainValue<T>) {
+        std::uninitialized_default_construct_n(elements + count, length - count);
+    }
+    count = length;
 }
 
 template <typename T>
