@@ -138,6 +138,54 @@ TEST(Queue, TheTailWrapsToSlotZeroAndGrowthWhileWrappedKeepsTheOrder) {
     EXPECT_EQ(drain(q), range(6, 15));
 }
 
+namespace {
+
+// Growth wherever the front stands: the queue moves its front through the ten slots of a new buffer,
+// fills it up to growth with the tail wrapped past slot 0 (except from slot 0), and then must still
+// deliver every value in order from a doubled buffer whose front is slot 0.
+template <typename T>
+void expectGrowthKeepsTheOrderFromEveryFront(T (*valueOf)(int)) {
+    for (int front = 0; front < 10; ++front) {
+        SCOPED_TRACE("front at slot " + std::to_string(front));
+        Queue<T> q;
+        for (int i = 0; i < front; ++i) {
+            q.enqueue(valueOf(-1));
+            q.dequeue();
+        }
+        for (int i = 0; i < 10; ++i) {
+            q.enqueue(valueOf(i));
+        }
+        typename ContainerInspector<Queue<T>>::Ring ring = ContainerInspector<Queue<T>>::ring(q);
+        EXPECT_EQ(ring.capacity, 20);
+        EXPECT_EQ(ring.slots, 20);
+        EXPECT_EQ(ring.head, 0);
+        EXPECT_EQ(ring.tail, 10);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(ContainerInspector<Queue<T>>::slot(q, i), valueOf(i)) << "slot " << i;
+        }
+        Queue<T> copy = q;
+        for (int i = 10; i < 25; ++i) {
+            q.enqueue(valueOf(i));
+        }
+        for (int i = 0; i < 25; ++i) {
+            ASSERT_EQ(q.dequeue(), valueOf(i));
+        }
+        EXPECT_TRUE(q.isEmpty());
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_EQ(copy.dequeue(), valueOf(i)) << "the copy made after growth";
+        }
+    }
+}
+
+} // namespace
+
+TEST(Queue, GrowthKeepsTheOrderWhereverTheFrontStands) {
+    expectGrowthKeepsTheOrderFromEveryFront<int>([](int i) { return i; });
+    // Long strings own memory of their own, so the sanitizers see any value lost or freed twice.
+    expectGrowthKeepsTheOrderFromEveryFront<std::string>(
+        [](int i) { return "a queued string longer than its own small buffer: " + std::to_string(i); });
+}
+
 TEST(Queue, AHeadThatWrapsKeepsDeliveringInOrder) {
     Queue<int> q;
     int next = 1;

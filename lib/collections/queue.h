@@ -4,9 +4,10 @@
 // Queue<T> is a first-in, first-out container with value semantics, kept in a ring buffer: a Vector of
 // `capacity` slots filled cyclically from `head` (the front) to just before `tail` (where the next value
 // goes). One slot always stays free, so tail == (head + count) mod capacity holds without ambiguity. When
-// an enqueue would take the last free slot, the values move, front first, into a buffer twice as long
-// (10 slots, then 20, 40, ...), so enqueue is amortised constant time; dequeue never moves values.
+// an enqueue would take the last free slot, the buffer doubles (10 slots, then 20, 40, ...) and the values
+// come to lie front first from slot 0, so enqueue is amortised constant time; dequeue never moves values.
 
+#include <algorithm>
 #include <utility>
 
 #include "collections/vector.h"
@@ -50,7 +51,9 @@ private:
     static constexpr int initialCapacity = 10;
 
     void grow();
-    int following(int slot) const;
+    // head and tail always lie inside the buffer, so their slots need no index test.
+    T& slot(int index) { return ringBuffer.elements[index]; }
+    int following(int index) const;
     void swapWith(Queue& other) noexcept;
 
     Vector<T> ringBuffer;
@@ -91,7 +94,7 @@ void Queue<T>::enqueue(T value) {
     if (count >= capacity - 1) {
         grow();
     }
-    ringBuffer[tail] = std::move(value);
+    slot(tail) = std::move(value);
     tail = following(tail);
     ++count;
 }
@@ -102,7 +105,7 @@ T Queue<T>::dequeue() {
     if (count == 0) {
         error("dequeue: Attempting to dequeue an empty queue");
     }
-    T value = std::move(ringBuffer[head]);
+    T value = std::move(slot(head));
     head = following(head);
     --count;
     return value;
@@ -127,31 +130,41 @@ void Queue<T>::clear() {
     count = 0;
 }
 
-// The values keep their order and the front moves to slot 0. As in Vector, values are copied instead of
-// moved when a move could throw, so a failure part-way leaves the old buffer whole.
+// The values keep their order and the front moves to slot 0. A buffer of plain values (see slots.h) is
+// lengthened where it lies, which the allocator can often do without moving it, and its new slots are
+// not filled; turning the old slots so that the front comes first then moves values only when the queue
+// has wrapped. Any other buffer is replaced by one of default values into which the values move, front
+// first; as in Vector they are copied instead when a move could throw, so a failure part-way leaves the
+// old buffer whole.
 template <typename T>
 void Queue<T>::grow() {
     int larger = detail::doubledCapacity(capacity);
     if (larger == capacity) {
         error("enqueue: queue is full");
     }
-    Vector<T> slots(larger, T());
-    int from = head;
-    for (int i = 0; i < count; ++i) {
-        slots[i] = detail::moveIfNoexcept(ringBuffer[from]);
-        from = following(from);
+    if constexpr (detail::isPlainValue<T>) {
+        ringBuffer.lengthen(larger);
+        T* first = &slot(0);
+        std::rotate(first, first + head, first + capacity);
+    } else {
+        Vector<T> slots(larger, T());
+        int from = head;
+        for (int i = 0; i < count; ++i) {
+            slots[i] = detail::moveIfNoexcept(ringBuffer[from]);
+            from = following(from);
+        }
+        ringBuffer = std::move(slots);
     }
-    ringBuffer = std::move(slots);
     head = 0;
     tail = count;
     capacity = larger;
 }
 
-// (slot + 1) mod capacity. Stepping slot by slot also spares grow() the sum head + i, which could
+// (index + 1) mod capacity. Stepping slot by slot also spares grow() the sum head + i, which could
 // overflow near the largest capacity.
 template <typename T>
-int Queue<T>::following(int slot) const {
-    return slot == capacity - 1 ? 0 : slot + 1;
+int Queue<T>::following(int index) const {
+    return index == capacity - 1 ? 0 : index + 1;
 }
 
 template <typename T>
