@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "collections/map.h"
@@ -247,6 +248,38 @@ TEST_F(Foreach, WalksTheKeysOfAMapInAscendingOrderWhileTheBodyChangesTheMap) {
     EXPECT_EQ(keys, (std::vector<std::string>{"B", "a", "ab"}));
     EXPECT_EQ(model.size(), 9);
     EXPECT_EQ(model["ab"].size(), 1) << "the values stay reachable through the map";
+}
+
+TEST_F(Foreach, AMapOfPlainValuesIsWalkedThroughACopyOfItsKeysThatTheBodyCannotDisturb) {
+    static_assert(std::is_same_v<_fe::CRange<Map<std::string, Vector<char>>>::Copy,
+                                 Map<std::string, Vector<char>>::KeysInOrder>);
+    static_assert(std::is_same_v<_fe::CRange<Map<int, LifetimeCounter>>::Copy, Map<int, LifetimeCounter>>,
+                  "a map of counted values is copied whole, so the counts show the copy");
+
+    Map<std::string, Vector<char>> model;
+    for (const char* key : {"m", "c", "x", "k"}) {
+        model[key].add(key[0]);
+    }
+    std::vector<std::string> keys;
+    foreach (std::string key, model) {
+        keys.push_back(key);
+        model["a" + key].add('<');
+        model[key + "z"].add('>');
+        model.put(key, Vector<char>(3, '!'));
+        if (key == "m") {
+            model.clear();
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"c", "k", "m", "x"}));
+    EXPECT_EQ(model.size(), 3) << "x, ax and xz, added after the clear";
+    EXPECT_EQ(model["x"].size(), 3);
+
+    Map<std::string, int> empty;
+    int runs = 0;
+    foreach (std::string key, empty) {
+        runs += static_cast<int>(key.size()) + 1;
+    }
+    EXPECT_EQ(runs, 0);
 }
 
 TEST_F(Foreach, AMapWalkReleasesItsCopyOfTheValuesOnBreakAndReturnAlike) {

@@ -33,6 +33,20 @@
 
 namespace _fe {
 
+// What a loop over a T walks: a copy of the container, made when the loop starts. A container whose walk
+// yields less than it holds may name, as T::WalkedCopy, a lighter copy made from it that walks alike: a
+// Map of plain keys and values (see slots.h) copies its keys alone, since copying the values as well,
+// which the walk never yields, could not be seen.
+template <typename T, typename = void>
+struct WalkedCopy {
+    using type = T;
+};
+
+template <typename T>
+struct WalkedCopy<T, std::void_t<typename T::WalkedCopy>> {
+    using type = typename T::WalkedCopy;
+};
+
 // Lets a LoopControl own a range of any container type through one pointer.
 class Range {
 public:
@@ -43,7 +57,8 @@ public:
 template <typename T>
 class CRange : public Range {
 public:
-    using Iterator = decltype(std::declval<T&>().begin());
+    using Copy = typename WalkedCopy<T>::type;
+    using Iterator = decltype(std::declval<Copy&>().begin());
     using Element = std::decay_t<decltype(*std::declval<Iterator&>())>;
 
     explicit CRange(const T& walked) : container(walked), first(container.begin()), last(container.end()) {}
@@ -51,7 +66,7 @@ public:
     CRange& operator=(const CRange&) = delete;
 
     // The order matters: the iterators are made from the copy, so it must exist first.
-    T container;
+    Copy container;
     Iterator first;
     Iterator last;
 };

@@ -148,6 +148,24 @@ public:
         Stack<NodeMarker> pending;
     };
 
+    // What foreach uses to walk a map; the manual leaves it out.
+    /// \cond
+    // The keys in ascending order, copied when it is made from a map; it walks as the map does.
+    class KeysInOrder {
+    public:
+        explicit KeysInOrder(const Map& map);
+        typename Vector<K>::const_iterator begin() const { return keys.begin(); }
+        typename Vector<K>::const_iterator end() const { return keys.end(); }
+
+    private:
+        Vector<K> keys;
+    };
+
+    // What a foreach loop over a map copies (see foreach.h): for plain keys and values only the keys,
+    // for any other map, whose copies someone may count, the whole map.
+    using WalkedCopy = std::conditional_t<detail::isPlainValue<K> && detail::isPlainValue<V>, KeysInOrder, Map>;
+    /// \endcond
+
     /// An empty map ordered by K's less-than operator.
     Map();
     /// A deep copy: its own nodes and its own clone of the other map's comparator.
@@ -411,6 +429,14 @@ void Map<K, V>::swapContents(Map& other) noexcept {
     std::swap(count, other.count);
     std::swap(comparator, other.comparator);
     nodes.swap(other.nodes);
+}
+
+template <typename K, typename V>
+Map<K, V>::KeysInOrder::KeysInOrder(const Map& map) : keys(map.size(), K()) {
+    int i = 0;
+    for (iterator walk = map.begin(); walk != map.end(); ++walk) {
+        keys[i++] = *walk;
+    }
 }
 
 template <typename K, typename V>
