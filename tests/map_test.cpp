@@ -208,6 +208,38 @@ TEST(Map, StringKeysOrderByteWiseWithAPrefixFirst) {
     EXPECT_EQ(keysOf(m), words("B Z a ab abc z \xC3\xA9"));
 }
 
+TEST(Map, KeysThatAgreeInTheirFirstBytesOrderByTheRestAndByLength) {
+    // Keys that share their first four bytes, keys shorter than four bytes, NUL bytes that look like the
+    // end of a short key, and bytes above 127, which order after every ASCII byte.
+    const std::vector<std::string> keys = {
+        std::string(""),          std::string("a"),         std::string("a\0", 2),   std::string("a\0\0", 3),
+        std::string("a\0\0\0", 4), std::string("a\0\0\0b", 5), std::string("ab"),    std::string("abc"),
+        std::string("abcd"),      std::string("abcde"),     std::string("abcdA"),     std::string("abcd\xff"),
+        std::string("abce"),      std::string("abc\xff"),   std::string("\xff\xff\xff\xff"), std::string("\xff"),
+        std::string("windowpane"), std::string("windowsill"), std::string("window"), std::string("windo"),
+    };
+    std::vector<std::string> sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    for (int order = 0; order < 3; ++order) {
+        std::vector<std::string> inserted = keys;
+        if (order == 1) std::reverse(inserted.begin(), inserted.end());
+        if (order == 2) std::sort(inserted.begin(), inserted.end());
+        Map<std::string, int> m;
+        for (const std::string& key : inserted) m[key] += 1;
+        EXPECT_EQ(keysOf(m), sorted) << "insertion order " << order;
+        Inspect::expectSound(m);
+        for (const std::string& key : keys) {
+            EXPECT_TRUE(m.containsKey(key));
+            EXPECT_EQ(m[key], 1) << "each key is found again rather than inserted twice";
+        }
+        for (const char* absent : {"abcdf", "abcd\x01", "windows", "b", "\xfe"}) {
+            EXPECT_FALSE(m.containsKey(absent)) << absent;
+        }
+        EXPECT_FALSE(m.containsKey(std::string("a\0\0\0\0", 5)));
+        EXPECT_EQ(m.size(), static_cast<int>(keys.size()));
+    }
+}
+
 TEST(Map, ASecondPutReplacesTheValueAndKeepsTheSize) {
     Map<std::string, int> m = mapOf("b a c");
     m.put("a", 42);

@@ -12,6 +12,7 @@
 // chunks instead of one allocation each.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -31,22 +32,71 @@ namespace detail {
 template <typename K>
 constexpr bool comparesInOnePass = std::is_same_v<K, std::string>;
 
-// The order of std::less<std::string> as -1, 0 or +1: bytes compared as unsigned values, a proper prefix
-// first. Keys are mostly short and differ early, so a loop in place beats a call to memcmp; long ones
-// still get memcmp.
-inline int compareInOnePass(const std::string& a, const std::string& b) {
-    std::size_t shorter = a.size() < b.size() ? a.size() : b.size();
+// The order of the n bytes at p and the m bytes at q as -1, 0 or +1, as std::less<std::string> orders
+// strings: bytes compared as unsigned values, a proper prefix first. Keys are mostly short and differ
+// early, so a loop in place beats a call to memcmp; long ones still get memcmp.
+inline int compareBytes(const char* p, std::size_t n, const char* q, std::size_t m) {
+    std::size_t shorter = n < m ? n : m;
     if (shorter > 16) {
-        int order = a.compare(b);
-        return (order > 0) - (order < 0);
+        int order = std::char_traits<char>::compare(p, q, shorter);
+        if (order != 0) return order < 0 ? -1 : +1;
+    } else {
+        for (std::size_t i = 0; i < shorter; ++i) {
+            if (p[i] != q[i]) return static_cast<unsigned char>(p[i]) < static_cast<unsigned char>(q[i]) ? -1 : +1;
+        }
     }
-    const char* p = a.data();
-    const char* q = b.data();
-    for (std::size_t i = 0; i < shorter; ++i) {
-        if (p[i] != q[i]) return static_cast<unsigned char>(p[i]) < static_cast<unsigned char>(q[i]) ? -1 : +1;
-    }
-    return (a.size() > b.size()) - (a.size() < b.size());
+    return (n > m) - (n < m);
 }
+
+inline int compareInOnePass(const std::string& a, const std::string& b) {
+    return compareBytes(a.data(), a.size(), b.data(), b.size());
+}
+
+// Asks the processor to start loading the memory at p, where the compiler offers a way to ask.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    static_cast<void>(p);
+#endif
+}
+
+// What a node keeps of its key to order most steps of a search without reading the key itself: for a
+// string, its first four bytes as one number, the first byte most significant and missing bytes zero, so
+// that two different prefixes order as the strings do. Only keys with equal prefixes need their bytes
+// compared, and then from the fifth on. Other keys keep nothing. The prefix sits in the node's padding
+// after the balance, so nodes grow no larger.
+template <typename K>
+struct KeyPrefix {
+    struct None {};
+    static None of(const K&) { return None(); }
+};
+
+template <>
+struct KeyPrefix<std::string> {
+    static constexpr std::size_t length = 4;
+
+    static std::uint32_t of(const std::string& key) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(key.data());
+        if (key.size() >= length) {
+            return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+        }
+        std::uint32_t prefix = 0;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            prefix |= std::uint32_t{bytes[i]} << (8 * (length - 1 - i));
+        }
+        return prefix;
+    }
+
+    // The order of two keys whose prefixes are equal. A key shorter than the prefix is then the start of
+    // the other key (the other's next bytes are zero), so the shorter key comes first.
+    static int compareRest(const std::string& a, const std::string& b) {
+        if (a.size() < length || b.size() < length) {
+            return (a.size() > b.size()) - (a.size() < b.size());
+        }
+        return compareBytes(a.data() + length, a.size() - length, b.data() + length, b.size() - length);
+    }
+};
 
 } // namespace detail
 
@@ -199,23 +249,32 @@ private:
     template <typename>
     friend struct ContainerInspector;
 
+    using Prefix = decltype(detail::KeyPrefix<K>::of(std::declval<const K&>()));
+
     struct Node {
         K key;
         V value;
         Node* left;
         Node* right;
         int balance;
+        Prefix prefix; // detail::KeyPrefix<K>::of(key)
     };
 
     using NaturalOrder = TemplateComparator<std::less<K>>;
 
-    // Calls step with the comparison to use: the natural order's own compare, called directly and
-    // inlined, when the map holds that comparator (as every map does unless given another), else the
-    // comparator's virtual compare. The test is made once per operation, not once per node.
+    // Calls step with the comparison of key with a node's key to use: the natural order's own compare,
+    // called directly and inlined, after the prefixes for strings, when the map holds that comparator (as
+    // every map does unless given another), else the comparator's virtual compare. The test is made once
+    // per operation, not once per node.
     template <typename Step>
-    decltype(auto) withComparison(Step&& step) const;
+    decltype(auto) withComparison(const K& key, Step&& step) const;
+    // The key's node, or null.
     template <typename Compare>
-    bool findKey(const K& key, const Compare& compareKeys) const;
+    Node* findNode(const K& key, const Compare& compareKeys) const;
+    // The key's value, the key first inserted with a default value if it is new.
+    template <typename Compare>
+    V* valueOf(const K& key, const Compare& compareKeys);
+    // Inserts a key that is not in the map and returns its new value.
     template <typename Compare>
     V* insertNode(const K& key, const Compare& compareKeys);
     static void rotateLeft(Node*& slot);
@@ -284,17 +343,17 @@ Map<K, V>::~Map() {
 
 template <typename K, typename V>
 void Map<K, V>::put(const K& key, const V& value) {
-    withComparison([&](const auto& compareKeys) { *insertNode(key, compareKeys) = value; });
+    withComparison(key, [&](const auto& compareKeys) { *valueOf(key, compareKeys) = value; });
 }
 
 template <typename K, typename V>
 V& Map<K, V>::operator[](const K& key) {
-    return *withComparison([&](const auto& compareKeys) { return insertNode(key, compareKeys); });
+    return *withComparison(key, [&](const auto& compareKeys) { return valueOf(key, compareKeys); });
 }
 
 template <typename K, typename V>
 bool Map<K, V>::containsKey(const K& key) const {
-    return withComparison([&](const auto& compareKeys) { return findKey(key, compareKeys); });
+    return withComparison(key, [&](const auto& compareKeys) { return findNode(key, compareKeys) != nullptr; });
 }
 
 template <typename K, typename V>
@@ -306,31 +365,52 @@ void Map<K, V>::clear() {
 
 template <typename K, typename V>
 template <typename Step>
-decltype(auto) Map<K, V>::withComparison(Step&& step) const {
+decltype(auto) Map<K, V>::withComparison(const K& key, Step&& step) const {
     if (typeid(*comparator) == typeid(NaturalOrder)) {
-        const auto* natural = static_cast<const NaturalOrder*>(comparator);
-        return step([natural](const K& a, const K& b) { return natural->NaturalOrder::compare(a, b); });
+        if constexpr (detail::comparesInOnePass<K>) {
+            Prefix prefix = detail::KeyPrefix<K>::of(key);
+            return step([prefix](const K& a, const Node& node) {
+                if (prefix != node.prefix) return prefix < node.prefix ? -1 : +1;
+                return detail::KeyPrefix<K>::compareRest(a, node.key);
+            });
+        } else {
+            const auto* natural = static_cast<const NaturalOrder*>(comparator);
+            return step([natural](const K& a, const Node& node) { return natural->NaturalOrder::compare(a, node.key); });
+        }
     }
-    return step([this](const K& a, const K& b) { return comparator->compare(a, b); });
+    return step([this](const K& a, const Node& node) { return comparator->compare(a, node.key); });
 }
 
 template <typename K, typename V>
 template <typename Compare>
-bool Map<K, V>::findKey(const K& key, const Compare& compareKeys) const {
-    const Node* node = root;
+typename Map<K, V>::Node* Map<K, V>::findNode(const K& key, const Compare& compareKeys) const {
+    Node* node = root;
     while (node) {
-        int order = compareKeys(key, node->key);
-        if (order == 0) return true;
+        // In a tree too large for the cache each step waits for its node to come from memory; asking for
+        // both children before comparing lets that wait overlap the comparison.
+        detail::prefetch(node->left);
+        detail::prefetch(node->right);
+        int order = compareKeys(key, *node);
+        if (order == 0) return node;
         node = order < 0 ? node->left : node->right;
     }
-    return false;
+    return nullptr;
 }
 
-// Returns the key's value, inserting the key if needed. The walk down records the slots it passes and
-// the side it took at each; a new node then makes its subtree one level higher, and that growth travels
-// back up the path, changing each balance by -1 (left) or +1 (right), until a node comes to balance 0
-// (its height did not change) or leans by two and is rotated (which restores the height it had before).
-// The path holds at most one slot per level, and an AVL tree of INT_MAX nodes is under 46 levels high.
+// Most calls find a key already there, so a plain search comes first, and only a new key takes the walk
+// that records its path.
+template <typename K, typename V>
+template <typename Compare>
+V* Map<K, V>::valueOf(const K& key, const Compare& compareKeys) {
+    Node* found = findNode(key, compareKeys);
+    return found ? &found->value : insertNode(key, compareKeys);
+}
+
+// The walk down records the slots it passes and the side it took at each; the new node then makes its
+// subtree one level higher, and that growth travels back up the path, changing each balance by -1 (left)
+// or +1 (right), until a node comes to balance 0 (its height did not change) or leans by two and is
+// rotated (which restores the height it had before). The path holds at most one slot per level, and an
+// AVL tree of INT_MAX nodes is under 46 levels high.
 template <typename K, typename V>
 template <typename Compare>
 V* Map<K, V>::insertNode(const K& key, const Compare& compareKeys) {
@@ -340,14 +420,13 @@ V* Map<K, V>::insertNode(const K& key, const Compare& compareKeys) {
     int depth = 0;
     Node** slot = &root;
     while (*slot) {
-        int order = compareKeys(key, (*slot)->key);
-        if (order == 0) return &(*slot)->value;
+        int order = compareKeys(key, **slot);
         path[depth] = slot;
         sides[depth] = order;
         ++depth;
         slot = order < 0 ? &(*slot)->left : &(*slot)->right;
     }
-    *slot = nodes.make(key, V(), nullptr, nullptr, 0);
+    *slot = nodes.make(key, V(), nullptr, nullptr, 0, detail::KeyPrefix<K>::of(key));
     ++count;
     V* value = &(*slot)->value;
     while (depth > 0) {
@@ -417,7 +496,7 @@ void Map<K, V>::rebalance(Node*& slot) {
 template <typename K, typename V>
 typename Map<K, V>::Node* Map<K, V>::copyTree(const Node* source) {
     if (!source) return nullptr;
-    Node* node = nodes.make(source->key, source->value, nullptr, nullptr, source->balance);
+    Node* node = nodes.make(source->key, source->value, nullptr, nullptr, source->balance, source->prefix);
     node->left = copyTree(source->left);
     node->right = copyTree(source->right);
     return node;
