@@ -4,6 +4,8 @@
 // The text is the benchmarks' generated prose (workload.h), of KIV_BENCH_TEXT_BYTES bytes (default 10 MB).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -34,22 +36,23 @@ void libraryModel(benchmark::State& state) {
     state.counters["keys"] = keys;
 }
 
-// The same steps as buildModel: read k bytes, then for every further byte record it under the window
-// and slide the window.
+// The same steps as buildModel, reading the bytes and sliding the window the same way: read k bytes, then
+// for every further byte record it under the window and slide the window.
 void standardModel(benchmark::State& state) {
     const std::string& text = sourceText();
     std::size_t k = static_cast<std::size_t>(state.range(0));
     std::size_t keys = 0;
     for (auto _ : state) {
         std::istringstream input(text);
+        std::streambuf& source = *input.rdbuf();
         std::map<std::string, std::vector<char>> model;
         std::string window;
-        char ch;
-        for (std::size_t i = 0; i < k && input.get(ch); i++) window += ch;
-        while (input.get(ch)) {
-            model[window].push_back(ch);
-            window.erase(0, 1);
-            window += ch;
+        int c = 0;
+        for (std::size_t i = 0; i < k && (c = source.sbumpc()) != EOF; i++) window += static_cast<char>(c);
+        while ((c = source.sbumpc()) != EOF) {
+            model[window].push_back(static_cast<char>(c));
+            std::copy(window.begin() + 1, window.end(), window.begin());
+            window.back() = static_cast<char>(c);
         }
         keys = model.size();
         benchmark::DoNotOptimize(keys);

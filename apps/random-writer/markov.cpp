@@ -1,6 +1,8 @@
 #include "markov.h"
 
+#include <algorithm>
 #include <iostream>
+#include <streambuf>
 
 #include "collections/foreach.h"
 #include "core/input.h"
@@ -8,9 +10,30 @@
 
 namespace {
 
+// Drops the window's first byte and appends next. The window is never empty here and keeps its length, so
+// the bytes move once, in place.
 void slide(std::string& window, char next) {
-    window.erase(0, 1);
-    window += next;
+    std::copy(window.begin() + 1, window.end(), window.begin());
+    window.back() = next;
+}
+
+// The next byte of the source, read straight from its buffer: one byte at a time as get() reads, without
+// the checks that get() makes on every call. At the end of the text, or after a read that fails, the
+// stream is left as get() would leave it: at its end, or bad.
+bool nextByte(std::istream& input, std::streambuf& source, char& ch) {
+    std::streambuf::int_type c;
+    try {
+        c = source.sbumpc();
+    } catch (...) {
+        input.setstate(std::ios::badbit | std::ios::failbit);
+        return false;
+    }
+    if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+        input.setstate(std::ios::eofbit | std::ios::failbit);
+        return false;
+    }
+    ch = std::streambuf::traits_type::to_char_type(c);
+    return true;
 }
 
 }  // namespace
@@ -24,10 +47,17 @@ int readOrder() {
 }
 
 void buildModel(std::istream& input, int k, MarkovModel& model) {
+    if (!input.good()) {
+        input.setstate(std::ios::failbit);
+        return;
+    }
+    std::streambuf& source = *input.rdbuf();
     std::string window;
     char ch;
-    for (int i = 0; i < k && input.get(ch); i++) window += ch;
-    while (input.get(ch)) {
+    for (int i = 0; i < k && nextByte(input, source, ch); i++) window += ch;
+    // The text ended, or a read failed, within the first window: nothing is left to read.
+    if (!input.good()) return;
+    while (nextByte(input, source, ch)) {
         model[window].add(ch);
         slide(window, ch);
     }

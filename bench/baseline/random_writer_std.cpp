@@ -1,7 +1,9 @@
 // random-writer written with the standard containers, as the yardstick for the kiv program: the model in
 // std::map<std::string, std::vector<char>>, built, searched for its most frequent window and walked to
-// generate text by the same steps. It walks the model in place to find the most frequent window, where
-// the kiv program's loop walks a copy. The random draws come from the C library, so the text differs.
+// generate text by the same steps, and reading and sliding the window the same way. It walks the model
+// in place to find the most frequent window, where the kiv program's loop walks a copy of its keys. The
+// random draws come from the C library, so the text differs.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -37,8 +39,15 @@ int readOrder() {
 }
 
 void slide(std::string& window, char next) {
-    window.erase(0, 1);
-    window += next;
+    std::copy(window.begin() + 1, window.end(), window.begin());
+    window.back() = next;
+}
+
+bool nextByte(std::streambuf& source, char& ch) {
+    std::streambuf::int_type c = source.sbumpc();
+    if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) return false;
+    ch = std::streambuf::traits_type::to_char_type(c);
+    return true;
 }
 
 }  // namespace
@@ -57,8 +66,9 @@ int main() {
     Model model;
     std::string window;
     char ch;
-    for (int i = 0; i < k && source.get(ch); i++) window += ch;
-    while (source.get(ch)) {
+    std::streambuf& bytes = *source.rdbuf();
+    for (int i = 0; i < k && nextByte(bytes, ch); i++) window += ch;
+    while (nextByte(bytes, ch)) {
         model[window].push_back(ch);
         slide(window, ch);
     }
