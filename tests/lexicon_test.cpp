@@ -413,6 +413,21 @@ TEST_F(LexiconWithGraph, ClearDropsTheGraphSoABinaryFileLoadsAgain) {
     EXPECT_EQ(graph.size(), 2);
 }
 
+TEST_F(LexiconFile, TheWalkSpellsEachWordAfreshAfterLongerOnes) {
+    // The root run holds a, b and c; a leads down a chain that spells a word of twenty letters and a
+    // shorter one on the way, b ends a word at once, and c has a child run of its own.
+    const std::string chain = "abcdefghijklmnopqrst";
+    std::string area = edge('a', 0, 3) + edge('b', Word, 0) + edge('c', Last, 3 + 19);
+    for (int i = 1; i < 20; ++i) {
+        bool last = i == 19;
+        area += edge(chain[static_cast<std::size_t>(i)], Last | (last || i == 4 ? Word : 0), last ? 0 : 3 + i);
+    }
+    area += edge('a', Word, 0) + edge('b', Last | Word, 0);
+    Lexicon lexicon = load(graphFile(area));
+    EXPECT_EQ(wordsOf(lexicon), (std::vector<std::string>{"abcde", chain, "b", "ca", "cb"}));
+    EXPECT_EQ(lexicon.size(), 5);
+}
+
 TEST_F(LexiconWithGraph, IteratorsStopAtTheEndAndCompareByPosition) {
     Lexicon::iterator it = graph.begin();
     Lexicon::iterator second = graph.begin();

@@ -439,14 +439,6 @@ bool Lexicon::containsPrefix(std::string prefix) const {
     return false;
 }
 
-int Lexicon::size() const {
-    return graphWordCount + addedWords.size();
-}
-
-bool Lexicon::isEmpty() const {
-    return size() == 0;
-}
-
 void Lexicon::clear() {
     forgetRecentPath();
     edges.reset();
@@ -476,15 +468,16 @@ Lexicon::iterator::iterator(const Lexicon* walked, bool atEnd) : lexicon(walked)
     nextAdded = lexicon->addedWords.begin();
     addedEnd = lexicon->addedWords.end();
     currentEdge = lexicon->root;
+    if (currentEdge != nullptr) {
+        letters += letterByte(currentEdge);
+    }
     skipToWord();
     advanceAdded();
 }
 
 std::string Lexicon::iterator::operator*() const {
     if (graphWordComesFirst()) {
-        std::string word = graphPrefix;
-        word += letterByte(currentEdge);
-        return word;
+        return std::string(letters.data(), detail::toSize(depth() + 1));
     }
     return currentAdded;
 }
@@ -502,34 +495,52 @@ Lexicon::iterator& Lexicon::iterator::operator++() {
     return *this;
 }
 
-// Compares the graph word (graphPrefix and the current edge's letter) with the current added word without
-// building the graph word, so the two sources merge into one ascending sequence.
-bool Lexicon::iterator::graphWordComesFirst() const {
-    if (currentEdge == nullptr) {
-        return false;
-    }
-    if (!addedLeft) {
-        return true;
-    }
-    std::size_t depth = graphPrefix.size();
-    int order = currentAdded.compare(0, depth, graphPrefix);
+// Compares the graph word with the current added word, so the two sources merge into one ascending
+// sequence.
+bool Lexicon::iterator::graphWordPrecedesAdded() const {
+    std::size_t prefixLength = detail::toSize(depth());
+    int order = currentAdded.compare(0, prefixLength, letters, 0, prefixLength);
     if (order != 0) {
         return order > 0;
     }
-    if (currentAdded.size() == depth) {
+    if (currentAdded.size() == prefixLength) {
         return false;
     }
-    return static_cast<unsigned char>(currentAdded[depth]) >= static_cast<unsigned char>(letterByte(currentEdge));
+    return static_cast<unsigned char>(currentAdded[prefixLength]) >= static_cast<unsigned char>(letters[prefixLength]);
 }
 
+// Moves on to the next edge that ends a word, depth first in stored edge order: down into an edge's child
+// run when it has one, else to the next edge of the nearest run on the path that has one left. Past the
+// last edge currentEdge becomes null.
 void Lexicon::iterator::advanceGraph() {
-    nextEdge();
-    skipToWord();
+    const Edge* edge = currentEdge;
+    do {
+        if (edge->childIndex() != 0) {
+            path.push(edge);
+            edge = lexicon->childRun(edge);
+        } else {
+            while (edge->lastInRun()) {
+                if (path.isEmpty()) {
+                    currentEdge = nullptr;
+                    return;
+                }
+                edge = path.pop();
+            }
+            ++edge;
+        }
+        std::size_t at = detail::toSize(depth());
+        if (at == letters.size()) {
+            letters += letterByte(edge);
+        } else {
+            letters[at] = letterByte(edge);
+        }
+    } while (!edge->endsWord());
+    currentEdge = edge;
 }
 
 void Lexicon::iterator::skipToWord() {
-    while (currentEdge != nullptr && !currentEdge->endsWord()) {
-        nextEdge();
+    if (currentEdge != nullptr && !currentEdge->endsWord()) {
+        advanceGraph();
     }
 }
 
@@ -541,25 +552,4 @@ void Lexicon::iterator::advanceAdded() {
     } else {
         currentAdded.clear();
     }
-}
-
-// One step of a depth-first walk in stored edge order: down into the child run when there is one, else to
-// the next edge of the nearest run on the path that has one left.
-void Lexicon::iterator::nextEdge() {
-    if (currentEdge->childIndex() != 0) {
-        path.push(currentEdge);
-        graphPrefix += letterByte(currentEdge);
-        currentEdge = lexicon->childRun(currentEdge);
-        return;
-    }
-    const Edge* inHand = currentEdge;
-    while (inHand->lastInRun()) {
-        if (path.isEmpty()) {
-            currentEdge = nullptr;
-            return;
-        }
-        inHand = path.pop();
-        graphPrefix.pop_back();
-    }
-    currentEdge = inHand + 1;
 }

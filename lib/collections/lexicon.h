@@ -75,15 +75,20 @@ public:
         friend class Lexicon;
         iterator(const Lexicon* lexicon, bool atEnd);
 
-        bool graphWordComesFirst() const;
+        // Whether the next word comes from the graph rather than from the added words.
+        bool graphWordComesFirst() const { return currentEdge != nullptr && (!addedLeft || graphWordPrecedesAdded()); }
+        bool graphWordPrecedesAdded() const;
         void advanceGraph();
         void skipToWord();
         void advanceAdded();
-        void nextEdge();
+        int depth() const { return path.size(); }
 
         const Lexicon* lexicon = nullptr;
         int index = 0;
-        std::string graphPrefix;           // the letters of the edges on path
+        // The letters of the edges on path, then that of currentEdge: the current graph word is the first
+        // depth() + 1 of them. Places past those hold letters of words already passed; the walk writes
+        // over them rather than shortening and growing the string, so a step costs one letter at most.
+        std::string letters;
         std::string currentAdded;          // meaningful only while addedLeft
         bool addedLeft = false;            // the empty word is a word, so emptiness cannot say "used up"
         const Edge* currentEdge = nullptr; // null once the graph is used up
@@ -118,9 +123,9 @@ public:
     bool containsPrefix(std::string prefix) const;
 
     /// The number of words.
-    int size() const;
+    int size() const { return graphWordCount + addedWords.size(); }
     /// Whether the lexicon holds no word.
-    bool isEmpty() const;
+    bool isEmpty() const { return size() == 0; }
     /// Back to an empty lexicon, with no graph held.
     void clear();
 
