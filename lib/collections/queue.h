@@ -88,15 +88,20 @@ Queue<T>& Queue<T>::operator=(Queue&& other) {
 }
 
 // Growth is tested before the value is stored: the value that would fill the last free slot is the one
-// that grows the queue (the 10th of 10 slots, the 20th of 20).
+// that grows the queue (the 10th of 10 slots, the 20th of 20). The fields are all read before the value
+// is stored: storing an int might, for all the compiler knows, change an int field, which it would then
+// have to read back from memory on every call of a loop.
 template <typename T>
 void Queue<T>::enqueue(T value) {
     if (count >= capacity - 1) {
         grow();
     }
-    slot(tail) = std::move(value);
-    tail = following(tail);
-    ++count;
+    int at = tail;
+    int after = following(at);
+    int values = count + 1;
+    slot(at) = std::move(value);
+    tail = after;
+    count = values;
 }
 
 // The front slot keeps a stale (moved-from) value until an enqueue overwrites it.
