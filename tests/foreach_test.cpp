@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -250,36 +252,130 @@ TEST_F(Foreach, WalksTheKeysOfAMapInAscendingOrderWhileTheBodyChangesTheMap) {
     EXPECT_EQ(model["ab"].size(), 1) << "the values stay reachable through the map";
 }
 
-TEST_F(Foreach, AMapOfPlainValuesIsWalkedThroughACopyOfItsKeysThatTheBodyCannotDisturb) {
-    static_assert(std::is_same_v<_fe::CRange<Map<std::string, Vector<char>>>::Copy,
-                                 Map<std::string, Vector<char>>::KeysInOrder>);
-    static_assert(std::is_same_v<_fe::CRange<Map<int, LifetimeCounter>>::Copy, Map<int, LifetimeCounter>>,
-                  "a map of counted values is copied whole, so the counts show the copy");
+namespace {
 
-    Map<std::string, Vector<char>> model;
-    for (const char* key : {"m", "c", "x", "k"}) {
-        model[key].add(key[0]);
+using Model = Map<std::string, Vector<char>>;
+
+// Long keys own memory of their own, so the sanitizers see any key read after its node was freed.
+std::string longKey(const std::string& name) {
+    return name + " is a key too long to sit inside its own string";
+}
+
+Model modelOf(std::initializer_list<const char*> names) {
+    Model model;
+    for (const char* name : names) {
+        model[longKey(name)].add(name[0]);
     }
+    return model;
+}
+
+// The keys a foreach loop over the model yields while the body does `change` before each next key, with
+// the number of keys yielded so far.
+std::vector<std::string> keysWalkedWhile(Model& model, const std::function<void(Model&, int)>& change) {
     std::vector<std::string> keys;
     foreach (std::string key, model) {
         keys.push_back(key);
-        model["a" + key].add('<');
-        model[key + "z"].add('>');
-        model.put(key, Vector<char>(3, '!'));
-        if (key == "m") {
-            model.clear();
+        change(model, static_cast<int>(keys.size()));
+    }
+    return keys;
+}
+
+} // namespace
+
+TEST_F(Foreach, AMapOfPlainValuesIsWalkedInPlaceYetAsACopyWhateverTheBodyDoesToIt) {
+    static_assert(std::is_same_v<_fe::CRange<Model>::Copy, Model::KeyWalk>);
+    static_assert(std::is_same_v<_fe::CRange<Map<int, LifetimeCounter>>::Copy, Map<int, LifetimeCounter>>,
+                  "a map of counted values is copied whole, so the counts show the copy");
+
+    Model elsewhere;
+    struct Case {
+        const char* what;
+        std::function<void(Model&, int)> change;
+    };
+    const Case cases[] = {
+        {"reads keys and changes values in place",
+         [](Model& m, int) {
+             m[longKey("k")].add('+');
+             m.put(longKey("c"), Vector<char>(3, '!'));
+         }},
+        {"adds keys before and after the current one",
+         [](Model& m, int n) {
+             m[longKey("a" + std::to_string(n))].add('<');
+             m[longKey("z" + std::to_string(n))].add('>');
+         }},
+        {"clears the map half-way and refills it", [](Model& m, int n) {
+             if (n == 2) m.clear();
+             m[longKey("new")].add('n');
+         }},
+        {"is assigned another map", [](Model& m, int n) {
+             if (n == 1) m = modelOf({"other", "keys"});
+         }},
+        {"is moved away and the other map changed", [&elsewhere](Model& m, int n) {
+             if (n == 1) elsewhere = std::move(m);
+             elsewhere[longKey("b")].add('b');
+             elsewhere.clear();
+         }},
+        {"is swapped with another map", [](Model& m, int n) {
+             Model other = modelOf({"q"});
+             if (n == 3) std::swap(m, other);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model model = modelOf({"m", "c", "x", "k"});
+        EXPECT_EQ(keysWalkedWhile(model, c.change),
+                  (std::vector<std::string>{longKey("c"), longKey("k"), longKey("m"), longKey("x")}));
+    }
+
+    std::vector<std::string> fromTemporary;
+    foreach (std::string key, modelOf({"b", "a"})) {
+        fromTemporary.push_back(key);
+    }
+    EXPECT_EQ(fromTemporary, (std::vector<std::string>{longKey("a"), longKey("b")})) << "the map died at once";
+
+    auto owned = std::make_unique<Model>(modelOf({"y", "w"}));
+    std::vector<std::string> afterDeath;
+    foreach (std::string key, *owned) {
+        afterDeath.push_back(key);
+        owned.reset();
+    }
+    EXPECT_EQ(afterDeath, (std::vector<std::string>{longKey("w"), longKey("y")}));
+}
+
+TEST_F(Foreach, NestedWalksOverOneMapKeepTheirKeysWhenTheInnerBodyClearsIt) {
+    Model model = modelOf({"a", "b", "c"});
+    std::vector<std::string> pairs;
+    foreach (std::string outer, model) {
+        foreach (std::string inner, model) {
+            pairs.push_back(outer.substr(0, 1) + inner.substr(0, 1));
+            if (outer == longKey("a") && inner == longKey("b")) {
+                model.clear();
+            }
+        }
+        model[longKey(outer.substr(0, 1) + "!")].add('!');
+    }
+    EXPECT_EQ(pairs, (std::vector<std::string>{"aa", "ab", "ac", "ba", "ca", "cb"}))
+        << "the first inner loop goes on after the clear; the later ones walk the marks the outer loop added";
+    EXPECT_EQ(model.size(), 3);
+}
+
+TEST_F(Foreach, AWalkLeftByBreakOrAnExceptionNoLongerFollowsItsMap) {
+    Model model = modelOf({"a", "b", "c"});
+    foreach (std::string key, model) {
+        if (key == longKey("b")) {
+            break;
         }
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"c", "k", "m", "x"}));
-    EXPECT_EQ(model.size(), 3) << "x, ax and xz, added after the clear";
-    EXPECT_EQ(model["x"].size(), 3);
-
-    Map<std::string, int> empty;
-    int runs = 0;
-    foreach (std::string key, empty) {
-        runs += static_cast<int>(key.size()) + 1;
+    try {
+        foreach (std::string key, model) {
+            error("walk: stopped at " + key.substr(0, 1));
+        }
+    } catch (const ErrorException& ex) {
+        EXPECT_EQ(ex.getMessage(), "walk: stopped at a");
     }
-    EXPECT_EQ(runs, 0);
+    model[longKey("d")].add('d');
+    model.clear();
+    EXPECT_EQ(model.size(), 0);
 }
 
 TEST_F(Foreach, AMapWalkReleasesItsCopyOfTheValuesOnBreakAndReturnAlike) {

@@ -33,10 +33,10 @@
 
 namespace _fe {
 
-// What a loop over a T walks: a copy of the container, made when the loop starts. A container whose walk
-// yields less than it holds may name, as T::WalkedCopy, a lighter copy made from it that walks alike: a
-// Map of plain keys and values (see slots.h) copies its keys alone, since copying the values as well,
-// which the walk never yields, could not be seen.
+// What a loop over a T walks: a copy of the container, made when the loop starts. A container may name, as
+// T::WalkedCopy, something lighter made from it that walks exactly as such a copy would: a Map of plain
+// keys and values (see slots.h) is walked in place and copies its keys only if the loop changes it
+// (map_walk.h), since copying it whole, values and all, could not be seen.
 template <typename T, typename = void>
 struct WalkedCopy {
     using type = T;

@@ -23,6 +23,7 @@
 
 #include "collections/nodepool.h"
 #include "collections/stack.h"
+#include "collections/vector.h"
 #include "core/sizes.h"
 
 namespace detail {
@@ -200,20 +201,13 @@ public:
 
     // What foreach uses to walk a map; the manual leaves it out.
     /// \cond
-    // The keys in ascending order, copied when it is made from a map; it walks as the map does.
-    class KeysInOrder {
-    public:
-        explicit KeysInOrder(const Map& map);
-        typename Vector<K>::const_iterator begin() const { return keys.begin(); }
-        typename Vector<K>::const_iterator end() const { return keys.end(); }
+    // The walk that a foreach loop takes over a map of plain keys and values (map_walk.h).
+    class KeyWalk;
 
-    private:
-        Vector<K> keys;
-    };
-
-    // What a foreach loop over a map copies (see foreach.h): for plain keys and values only the keys,
-    // for any other map, whose copies someone may count, the whole map.
-    using WalkedCopy = std::conditional_t<detail::isPlainValue<K> && detail::isPlainValue<V>, KeysInOrder, Map>;
+    // What a foreach loop over a map walks (see foreach.h): with plain keys and values, whose copies
+    // nobody can see, a KeyWalk, which copies keys only if the loop changes the map; with any other
+    // values, whose copies someone may count, a whole copy of the map.
+    using WalkedCopy = std::conditional_t<detail::isPlainValue<K> && detail::isPlainValue<V>, KeyWalk, Map>;
     /// \endcond
 
     /// An empty map ordered by K's less-than operator.
@@ -282,11 +276,16 @@ private:
     static void rebalance(Node*& slot);
     Node* copyTree(const Node* source);
     void swapContents(Map& other) noexcept;
+    // Walks in progress leave this map's nodes: before a new key, each copies the keys it has still to
+    // yield; before the map lets its nodes go, the oldest walk takes them over.
+    void copyOutWalks() const;
+    void handNodesToWalks() noexcept;
 
     Node* root;
     int count;
     Comparator* comparator; // never null
     detail::NodePool<Node> nodes; // every node of the tree, and only those
+    mutable KeyWalk* walks = nullptr; // the walks that read this map's nodes, the newest first
 };
 
 /// @}
@@ -338,6 +337,7 @@ Map<K, V>& Map<K, V>::operator=(Map&& other) noexcept {
 template <typename K, typename V>
 Map<K, V>::~Map() {
     delete comparator;
+    handNodesToWalks();
     nodes.release();
 }
 
@@ -358,6 +358,7 @@ bool Map<K, V>::containsKey(const K& key) const {
 
 template <typename K, typename V>
 void Map<K, V>::clear() {
+    handNodesToWalks();
     nodes.release();
     root = nullptr;
     count = 0;
@@ -414,6 +415,7 @@ V* Map<K, V>::valueOf(const K& key, const Compare& compareKeys) {
 template <typename K, typename V>
 template <typename Compare>
 V* Map<K, V>::insertNode(const K& key, const Compare& compareKeys) {
+    copyOutWalks();
     constexpr int deepest = 64;
     Node** path[deepest];
     int sides[deepest];
@@ -502,20 +504,16 @@ typename Map<K, V>::Node* Map<K, V>::copyTree(const Node* source) {
     return node;
 }
 
+// The walks follow the nodes they read.
 template <typename K, typename V>
 void Map<K, V>::swapContents(Map& other) noexcept {
     std::swap(root, other.root);
     std::swap(count, other.count);
     std::swap(comparator, other.comparator);
     nodes.swap(other.nodes);
-}
-
-template <typename K, typename V>
-Map<K, V>::KeysInOrder::KeysInOrder(const Map& map) : keys(map.size(), K()) {
-    int i = 0;
-    for (iterator walk = map.begin(); walk != map.end(); ++walk) {
-        keys[i++] = *walk;
-    }
+    std::swap(walks, other.walks);
+    for (KeyWalk* walk = walks; walk; walk = walk->next) walk->map = this;
+    for (KeyWalk* walk = other.walks; walk; walk = walk->next) walk->map = &other;
 }
 
 template <typename K, typename V>
@@ -551,5 +549,7 @@ typename Map<K, V>::iterator& Map<K, V>::iterator::operator++() {
     ++position;
     return *this;
 }
+
+#include "collections/map_walk.h"
 
 #endif
