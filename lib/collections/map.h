@@ -65,8 +65,8 @@ inline void prefetch(const void* p) {
 // What a node keeps of its key to order most steps of a search without reading the key itself: for a
 // string, its first four bytes as one number, the first byte most significant and missing bytes zero, so
 // that two different prefixes order as the strings do. Only keys with equal prefixes need their bytes
-// compared, and then from the fifth on. Other keys keep nothing. The prefix sits in the node's padding
-// after the balance, so nodes grow no larger.
+// compared, and then from the fifth on. Other keys keep nothing. The prefix shares eight bytes with the
+// balance, which would otherwise be padded to them, so nodes grow no larger.
 template <typename K>
 struct KeyPrefix {
     struct None {};
@@ -245,13 +245,15 @@ private:
 
     using Prefix = decltype(detail::KeyPrefix<K>::of(std::declval<const K&>()));
 
+    // What a search reads of every node it passes comes first, in the node's first cache line: the key's
+    // prefix and the children (the key itself only when prefixes are equal, the value only at the end).
     struct Node {
-        K key;
-        V value;
+        Prefix prefix; // detail::KeyPrefix<K>::of(key)
+        int balance;
         Node* left;
         Node* right;
-        int balance;
-        Prefix prefix; // detail::KeyPrefix<K>::of(key)
+        K key;
+        V value;
     };
 
     using NaturalOrder = TemplateComparator<std::less<K>>;
@@ -428,7 +430,7 @@ V* Map<K, V>::insertNode(const K& key, const Compare& compareKeys) {
         ++depth;
         slot = order < 0 ? &(*slot)->left : &(*slot)->right;
     }
-    *slot = nodes.make(key, V(), nullptr, nullptr, 0, detail::KeyPrefix<K>::of(key));
+    *slot = nodes.make(detail::KeyPrefix<K>::of(key), 0, nullptr, nullptr, key, V());
     ++count;
     V* value = &(*slot)->value;
     while (depth > 0) {
@@ -498,7 +500,7 @@ void Map<K, V>::rebalance(Node*& slot) {
 template <typename K, typename V>
 typename Map<K, V>::Node* Map<K, V>::copyTree(const Node* source) {
     if (!source) return nullptr;
-    Node* node = nodes.make(source->key, source->value, nullptr, nullptr, source->balance, source->prefix);
+    Node* node = nodes.make(source->prefix, source->balance, nullptr, nullptr, source->key, source->value);
     node->left = copyTree(source->left);
     node->right = copyTree(source->right);
     return node;
