@@ -1,5 +1,7 @@
-// bench-report: reads the JSON files that Google Benchmark writes (--benchmark_out) and prints one
-// Markdown table of medians, each kiv benchmark beside its baselines with the ratio kiv / baseline.
+// bench-report [--targets FILE] RESULTS.json...: reads the JSON files that Google Benchmark writes
+// (--benchmark_out) and prints one Markdown table of medians, each kiv benchmark beside its baselines with
+// the ratio kiv / baseline. With a targets file (targets.tsv) it then prints a second table: each target,
+// the ratio it is judged by, its limit and whether the ratio meets it.
 //
 // A benchmark's name is a path of parts separated by '/'. The part that names the implementation
 // begins with "kiv" for ours; any other implementation part (std..., baseline...) is a baseline. Two
@@ -186,12 +188,86 @@ std::string readFile(const std::string& name) {
     return contents.str();
 }
 
+// One line of targets.tsv: what the target says, the table row and the two implementations whose ratio
+// judges it, whether that is the time or the memory ratio, and the limit with its comparison.
+struct Target {
+    std::string wording;
+    std::string benchmark;
+    std::string kiv;
+    std::string baseline;
+    std::string measure;     // "time" or "memory"
+    std::string comparison;  // "at most" or "below"
+    double limit = 0;
+};
+
+std::vector<Target> readTargets(const std::string& name) {
+    std::vector<Target> targets;
+    std::ifstream in(name);
+    if (!in) {
+        std::cerr << "bench-report: cannot read " << name << "\n";
+        std::exit(2);
+    }
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
+        if (fields.size() != 7 || (fields[4] != "time" && fields[4] != "memory") ||
+            (fields[5] != "at most" && fields[5] != "below")) {
+            std::cerr << "bench-report: " << name << ": malformed line: " << line << "\n";
+            std::exit(2);
+        }
+        targets.push_back(Target{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], std::atof(fields[6].c_str())});
+    }
+    return targets;
+}
+
+// The ratio a target is judged by, or a negative number when the run has no such result.
+double ratioFor(const Target& target, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        if (row.title != target.benchmark) continue;
+        for (const Result& kiv : row.kiv) {
+            for (const Result& baseline : row.baselines) {
+                if (kiv.implementation != target.kiv || baseline.implementation != target.baseline) continue;
+                if (!kiv.error.empty() || !baseline.error.empty()) return -1;
+                if (target.measure == "time") return kiv.nanoseconds / baseline.nanoseconds;
+                if (kiv.peakMegabytes >= 0 && baseline.peakMegabytes > 0) return kiv.peakMegabytes / baseline.peakMegabytes;
+                return -1;
+            }
+        }
+    }
+    return -1;
+}
+
+void printTargets(const std::vector<Target>& targets, const std::vector<Row>& rows) {
+    std::cout << "\n| Target | Ratio | Limit | Met |\n";
+    std::cout << "|---|---:|---:|---|\n";
+    for (const Target& target : targets) {
+        double ratio = ratioFor(target, rows);
+        std::cout << "| " << target.wording << " | ";
+        if (ratio < 0) {
+            std::cout << "not measured | " << target.comparison << " " << formatNumber("%.2f", target.limit) << " | no |\n";
+            continue;
+        }
+        // Judged on the ratio as the table shows it, rounded to two places.
+        double shown = std::atof(formatNumber("%.2f", ratio).c_str());
+        bool met = target.comparison == "at most" ? shown <= target.limit : shown < target.limit;
+        std::cout << formatNumber("%.2f", ratio) << " | " << target.comparison << " " << formatNumber("%.2f", target.limit)
+                  << " | " << (met ? "yes" : "**no**") << " |\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<Row> rows;
     std::map<std::string, std::size_t> rowOf;
+    std::vector<Target> targets;
     for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--targets" && i + 1 < argc) {
+            targets = readTargets(argv[++i]);
+            continue;
+        }
         for (const auto& run : JsonReader(readFile(argv[i])).benchmarks()) {
             auto field = [&run](const std::string& key) {
                 auto found = run.find(key);
@@ -257,5 +333,6 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (!targets.empty()) printTargets(targets, rows);
     return 0;
 }
