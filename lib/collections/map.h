@@ -387,12 +387,17 @@ decltype(auto) Map<K, V>::withComparison(const K& key, Step&& step) const {
 template <typename K, typename V>
 template <typename Compare>
 typename Map<K, V>::Node* Map<K, V>::findNode(const K& key, const Compare& compareKeys) const {
+    // In a tree too large for the cache each step waits for its node to come from memory; asking for both
+    // children before comparing lets that wait overlap the comparison. A smaller tree stays in the cache,
+    // where asking would only cost time.
+    constexpr int nodesACacheHolds = 1 << 14;
+    bool askAhead = count > nodesACacheHolds;
     Node* node = root;
     while (node) {
-        // In a tree too large for the cache each step waits for its node to come from memory; asking for
-        // both children before comparing lets that wait overlap the comparison.
-        detail::prefetch(node->left);
-        detail::prefetch(node->right);
+        if (askAhead) {
+            if (node->left) detail::prefetch(node->left);
+            if (node->right) detail::prefetch(node->right);
+        }
         int order = compareKeys(key, *node);
         if (order == 0) return node;
         node = order < 0 ? node->left : node->right;
