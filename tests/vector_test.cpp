@@ -16,7 +16,7 @@ struct ContainerInspector;
 template <typename T>
 struct ContainerInspector<Vector<T>> {
     static int capacity(const Vector<T>& v) { return v.capacity; }
-    static bool hasStorage(const Vector<T>& v) { return v.elements != nullptr; }
+    static bool hasStorage(const Vector<T>& v) { return !v.inPlace() && v.storage.array != nullptr; }
     // Claims INT_MAX elements without holding them, to reach the growth limit; undone by restore().
     static void pretendFull(Vector<T>& v) { v.capacity = v.count = INT_MAX; }
     static void restore(Vector<T>& v, int count) { v.capacity = v.count = count; }
@@ -264,6 +264,56 @@ TEST(Vector, AVectorOfStringsKeepsItsElementsThroughGrowthShiftsCopiesAndClearin
     EXPECT_EQ(copy.get(copy.size() - 1), word(200));
     EXPECT_EQ(nested.get(1).get(0), word(100));
     EXPECT_EQ(nested.get(0).size(), 10);
+}
+
+TEST(Vector, AVectorOfBytesKeepsItsElementsWhereverTheyAreKept) {
+    // Up to eight bytes live inside the vector itself, more in an array of their own; the crossing must be
+    // invisible, in either direction and for every operation.
+    std::string expected;
+    Vector<char> v;
+    std::vector<int> capacities;
+    for (int i = 0; i < 20; ++i) {
+        char c = static_cast<char>('a' + i);
+        if (i == 8) {
+            v.add(v[0]);
+            expected += expected[0];
+        } else {
+            v.add(c);
+            expected += c;
+        }
+        capacities.push_back(ContainerInspector<Vector<char>>::capacity(v));
+        ASSERT_EQ(std::string(v.begin(), v.end()), expected) << "after " << i + 1 << " adds";
+    }
+    EXPECT_EQ(capacities, (std::vector<int>{1, 2, 4, 4, 8, 8, 8, 8, 16, 16, 16, 16, 16, 16, 16, 16, 32, 32, 32, 32}));
+
+    Vector<char> shortCopy(3, 'x');
+    Vector<char> longCopy = v;
+    Vector<char> inPlace = shortCopy;
+    shortCopy[0] = 'y';
+    EXPECT_EQ(std::string(inPlace.begin(), inPlace.end()), "xxx");
+    EXPECT_EQ(std::string(longCopy.begin(), longCopy.end()), expected);
+
+    Vector<char> moved = std::move(inPlace);
+    EXPECT_TRUE(inPlace.isEmpty());
+    moved.insert(0, 'w');
+    moved.remove(3);
+    EXPECT_EQ(std::string(moved.begin(), moved.end()), "wxx");
+    inPlace = moved;
+    moved = longCopy;
+    longCopy = inPlace;
+    EXPECT_EQ(std::string(longCopy.begin(), longCopy.end()), "wxx");
+    EXPECT_EQ(std::string(moved.begin(), moved.end()), expected);
+
+    v.clear();
+    v.add('z');
+    EXPECT_EQ(v.get(0), 'z');
+    EXPECT_EQ(ContainerInspector<Vector<char>>::capacity(v), 1);
+
+    Vector<unsigned char> bytes(9, 0xFF);
+    bytes.remove(0);
+    Vector<unsigned char> eight = bytes;
+    EXPECT_EQ(eight.size(), 8);
+    EXPECT_EQ(eight.get(7), 0xFF);
 }
 
 TEST_F(VectorLifetime, ANewArrayOfACountedTypeDefaultConstructsEverySlotAndPlacesElementsByAssignment) {

@@ -52,7 +52,7 @@ private:
 
     void grow();
     // head and tail always lie inside the buffer, so their slots need no index test.
-    T& slot(int index) { return ringBuffer.elements[index]; }
+    T& slot(int index) { return ringBuffer.data()[index]; }
     int following(int index) const;
     void swapWith(Queue& other) noexcept;
 

@@ -36,6 +36,11 @@ struct IsPlainValue
 template <typename T>
 constexpr bool isPlainValue = IsPlainValue<T>::value;
 
+// The byte types, which a Vector may keep a few of in place of its array pointer. Deciding this needs no
+// complete type, so it can shape a Vector of a type still being declared.
+template <typename T>
+constexpr bool isByte = std::is_same_v<T, char> || std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>;
+
 // An rvalue for value when moving it cannot throw, else the value itself for copying: a relocation that
 // fails part-way then leaves every source whole.
 template <typename T>

@@ -9,10 +9,14 @@
 //
 // T must be default-constructible (every slot of a new array is) and assignable: elements are placed by
 // assignment, and moved rather than copied wherever the source slot is given up anyway. For plain values
-// (numbers, pointers, strings; see slots.h), where nobody can tell, only the elements are kept alive.
+// (numbers, pointers, strings; see slots.h), where nobody can tell, only the elements are kept alive, and
+// a vector of bytes keeps as many of them as a pointer has bytes (eight on a 64-bit system) where the
+// pointer to its array would be, as strings keep short strings, so a short list of bytes needs no array.
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -108,9 +112,28 @@ public:
 private:
     using Slots = detail::Slots<T>;
 
-    // A new array holding copies of n values from `from`, or n copies of one value.
-    static T* copyOf(const T* from, int n);
-    static T* filledWith(const T& value, int n);
+    // Bytes are kept in place while the capacity is at most bytesInPlace; then storage holds them, else the
+    // pointer to the array. At capacity 0 storage is not read.
+    static constexpr bool keepsBytesInPlace = detail::isByte<T>;
+    static constexpr int bytesInPlace = keepsBytesInPlace ? int{sizeof(T*)} : 0;
+    struct Bytes {
+        std::conditional_t<keepsBytesInPlace, T, char> at[sizeof(T*)];
+    };
+    union Storage {
+        T* array = nullptr;
+        Bytes bytes;
+    };
+
+    bool inPlace() const { return keepsBytesInPlace && capacity <= bytesInPlace; }
+    // The first slot.
+    T* data();
+    const T* data() const;
+    // Room for n slots, n > capacity, the elements kept; capacity becomes n.
+    void makeRoom(int n);
+    // Takes the n slots of a new vector, capacity and count already n: copies of n values from `from`, or
+    // n copies of one value. If a copy throws, what was made is released and the exception passes on.
+    void copyIn(const T* from, int n);
+    void fillIn(const T& value, int n);
     void grow();
     // Gives the vector `length` elements, length >= size(): its own, then default-initialized ones (a
     // trivially constructible type's hold no particular value). The queue builds its ring on this.
@@ -118,7 +141,7 @@ private:
     void swapWith(Vector& other) noexcept;
     void checkIndex(int index, const char* message) const;
 
-    T* elements = nullptr;
+    Storage storage;
     int capacity = 0;
     int count = 0;
 
@@ -158,8 +181,8 @@ public:
     // A modifiable iterator can stand wherever a constant one is expected.
     operator Iterator<true>() const { return Iterator<true>(vector, index); }
 
-    reference operator*() const { return vector->elements[index]; }
-    pointer operator->() const { return &vector->elements[index]; }
+    reference operator*() const { return vector->data()[index]; }
+    pointer operator->() const { return &vector->data()[index]; }
 
     Iterator& operator++() {
         ++index;
@@ -183,11 +206,14 @@ private:
 /// \endcond
 
 template <typename T>
-Vector<T>::Vector(int n, const T& value) : elements(filledWith(value, n)), capacity(n), count(n) {}
+Vector<T>::Vector(int n, const T& value) : capacity(n), count(n) {
+    fillIn(value, n);
+}
 
 template <typename T>
-Vector<T>::Vector(const Vector& other)
-    : elements(copyOf(other.elements, other.count)), capacity(other.count), count(other.count) {}
+Vector<T>::Vector(const Vector& other) : capacity(other.count), count(other.count) {
+    copyIn(other.data(), other.count);
+}
 
 template <typename T>
 Vector<T>::Vector(Vector&& other) noexcept {
@@ -216,7 +242,7 @@ Vector<T>& Vector<T>::operator=(Vector&& other) noexcept {
 
 template <typename T>
 Vector<T>::~Vector() {
-    Slots::release(elements, detail::toSize(count));
+    if (!inPlace()) Slots::release(storage.array, detail::toSize(count));
 }
 
 template <typename T>
@@ -232,19 +258,19 @@ bool Vector<T>::isEmpty() const {
 template <typename T>
 const T& Vector<T>::get(int index) const {
     checkIndex(index, "get: index out of range");
-    return elements[index];
+    return data()[index];
 }
 
 template <typename T>
 T& Vector<T>::operator[](int index) {
     checkIndex(index, "Selection index out of range");
-    return elements[index];
+    return data()[index];
 }
 
 template <typename T>
 const T& Vector<T>::operator[](int index) const {
     checkIndex(index, "Selection index out of range");
-    return elements[index];
+    return data()[index];
 }
 
 // The value may be an element of this same vector, so before growth releases the array it is copied
@@ -254,9 +280,9 @@ void Vector<T>::add(const T& value) {
     if (count == capacity) {
         T kept(value);
         grow();
-        Slots::place(elements + count, std::move(kept));
+        Slots::place(data() + count, std::move(kept));
     } else {
-        Slots::place(elements + count, value);
+        Slots::place(data() + count, value);
     }
     ++count;
 }
@@ -266,9 +292,9 @@ void Vector<T>::add(T&& value) {
     if (count == capacity) {
         T kept(std::move(value));
         grow();
-        Slots::place(elements + count, std::move(kept));
+        Slots::place(data() + count, std::move(kept));
     } else {
-        Slots::place(elements + count, std::move(value));
+        Slots::place(data() + count, std::move(value));
     }
     ++count;
 }
@@ -283,14 +309,15 @@ void Vector<T>::insert(int index, T value) {
     if (index < 0 || index > count) {
         error("insert: index out of range");
     }
+    T* slots = data();
     if (index == count) {
-        Slots::place(elements + count, std::move(value));
+        Slots::place(slots + count, std::move(value));
     } else {
-        Slots::place(elements + count, std::move(elements[count - 1]));
+        Slots::place(slots + count, std::move(slots[count - 1]));
         for (int i = count - 1; i > index; --i) {
-            elements[i] = std::move(elements[i - 1]);
+            slots[i] = std::move(slots[i - 1]);
         }
-        elements[index] = std::move(value);
+        slots[index] = std::move(value);
     }
     ++count;
 }
@@ -298,17 +325,18 @@ void Vector<T>::insert(int index, T value) {
 template <typename T>
 void Vector<T>::remove(int index) {
     checkIndex(index, "remove: index out of range");
+    T* slots = data();
     for (int i = index; i < count - 1; ++i) {
-        elements[i] = std::move(elements[i + 1]);
+        slots[i] = std::move(slots[i + 1]);
     }
     --count;
-    Slots::vacate(elements + count);
+    Slots::vacate(slots + count);
 }
 
 template <typename T>
 void Vector<T>::clear() {
-    Slots::release(elements, detail::toSize(count));
-    elements = nullptr;
+    if (!inPlace()) Slots::release(storage.array, detail::toSize(count));
+    storage.array = nullptr;
     capacity = 0;
     count = 0;
 }
@@ -333,29 +361,78 @@ typename Vector<T>::const_iterator Vector<T>::end() const {
     return const_iterator(this, count);
 }
 
-// If a copy throws, the part-made array is released and the exception passes on.
 template <typename T>
-T* Vector<T>::copyOf(const T* from, int n) {
-    T* slots = Slots::make(detail::toSize(n));
-    try {
-        Slots::copy(from, detail::toSize(n), slots);
-    } catch (...) {
-        Slots::release(slots, 0);
-        throw;
+T* Vector<T>::data() {
+    if constexpr (keepsBytesInPlace) {
+        if (capacity <= bytesInPlace) return storage.bytes.at;
     }
-    return slots;
+    return storage.array;
 }
 
 template <typename T>
-T* Vector<T>::filledWith(const T& value, int n) {
-    T* slots = Slots::make(detail::toSize(n, "Vector: size must not be negative"));
+const T* Vector<T>::data() const {
+    if constexpr (keepsBytesInPlace) {
+        if (capacity <= bytesInPlace) return storage.bytes.at;
+    }
+    return storage.array;
+}
+
+template <typename T>
+void Vector<T>::makeRoom(int n) {
+    if constexpr (keepsBytesInPlace) {
+        if (n <= bytesInPlace) {
+            if (capacity == 0) storage.bytes = Bytes();
+            capacity = n;
+            return;
+        }
+        if (capacity <= bytesInPlace) {
+            T* array = Slots::make(detail::toSize(n));
+            if (count > 0) std::memcpy(array, storage.bytes.at, detail::toSize(count));
+            storage.array = array;
+            capacity = n;
+            return;
+        }
+    }
+    storage.array = Slots::relocate(storage.array, detail::toSize(count), detail::toSize(n));
+    capacity = n;
+}
+
+template <typename T>
+void Vector<T>::copyIn(const T* from, int n) {
+    std::size_t length = detail::toSize(n);
+    if constexpr (keepsBytesInPlace) {
+        if (inPlace()) {
+            storage.bytes = Bytes();
+            std::copy_n(from, length, storage.bytes.at);
+            return;
+        }
+    }
+    storage.array = Slots::make(length);
     try {
-        Slots::fill(slots, detail::toSize(n), value);
+        Slots::copy(from, length, storage.array);
     } catch (...) {
-        Slots::release(slots, 0);
+        Slots::release(storage.array, 0);
         throw;
     }
-    return slots;
+}
+
+template <typename T>
+void Vector<T>::fillIn(const T& value, int n) {
+    std::size_t length = detail::toSize(n, "Vector: size must not be negative");
+    if constexpr (keepsBytesInPlace) {
+        if (inPlace()) {
+            storage.bytes = Bytes();
+            std::fill_n(storage.bytes.at, length, value);
+            return;
+        }
+    }
+    storage.array = Slots::make(length);
+    try {
+        Slots::fill(storage.array, length, value);
+    } catch (...) {
+        Slots::release(storage.array, 0);
+        throw;
+    }
 }
 
 template <typename T>
@@ -364,25 +441,23 @@ void Vector<T>::grow() {
     if (larger == capacity) {
         error("insert: vector is full");
     }
-    elements = Slots::relocate(elements, detail::toSize(count), detail::toSize(larger));
-    capacity = larger;
+    makeRoom(larger);
 }
 
 template <typename T>
 void Vector<T>::lengthen(int length) {
     if (length > capacity) {
-        elements = Slots::relocate(elements, detail::toSize(count), detail::toSize(length));
-        capacity = length;
+        makeRoom(length);
     }
     if constexpr (detail::isPlainValue<T>) {
-        std::uninitialized_default_construct_n(elements + count, length - count);
+        std::uninitialized_default_construct_n(data() + count, length - count);
     }
     count = length;
 }
 
 template <typename T>
 void Vector<T>::swapWith(Vector& other) noexcept {
-    std::swap(elements, other.elements);
+    std::swap(storage, other.storage);
     std::swap(capacity, other.capacity);
     std::swap(count, other.count);
 }
