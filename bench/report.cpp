@@ -1,7 +1,7 @@
 // bench-report [--targets FILE] RESULTS.json...: reads the JSON files that Google Benchmark writes
 // (--benchmark_out) and prints one Markdown table of medians, each kiv benchmark beside its baselines with
-// the ratio kiv / baseline. With a targets file (targets.tsv) it then prints a second table: each target,
-// the ratio it is judged by, its limit and whether the ratio meets it.
+// the ratio kiv / baseline. With a targets file (targets.tsv) it then prints a second table: each target
+// whose benchmark ran, the ratio it is judged by, its limit and whether the ratio meets it.
 //
 // A benchmark's name is a path of parts separated by '/'. The part that names the implementation
 // begins with "kiv" for ours; any other implementation part (std..., baseline...) is a baseline. Two
@@ -239,10 +239,18 @@ double ratioFor(const Target& target, const std::vector<Row>& rows) {
     return -1;
 }
 
+bool ran(const Target& target, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        if (row.title == target.benchmark) return true;
+    }
+    return false;
+}
+
 void printTargets(const std::vector<Target>& targets, const std::vector<Row>& rows) {
     std::cout << "\n| Target | Ratio | Limit | Met |\n";
     std::cout << "|---|---:|---:|---|\n";
     for (const Target& target : targets) {
+        if (!ran(target, rows)) continue;
         double ratio = ratioFor(target, rows);
         std::cout << "| " << target.wording << " | ";
         if (ratio < 0) {
