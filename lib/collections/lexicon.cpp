@@ -475,26 +475,6 @@ Lexicon::iterator::iterator(const Lexicon* walked, bool atEnd) : lexicon(walked)
     advanceAdded();
 }
 
-std::string Lexicon::iterator::operator*() const {
-    if (graphWordComesFirst()) {
-        return std::string(letters.data(), detail::toSize(depth() + 1));
-    }
-    return currentAdded;
-}
-
-Lexicon::iterator& Lexicon::iterator::operator++() {
-    if (lexicon == nullptr || index >= lexicon->size()) {
-        return *this;
-    }
-    if (graphWordComesFirst()) {
-        advanceGraph();
-    } else {
-        advanceAdded();
-    }
-    ++index;
-    return *this;
-}
-
 // Compares the graph word with the current added word, so the two sources merge into one ascending
 // sequence.
 bool Lexicon::iterator::graphWordPrecedesAdded() const {

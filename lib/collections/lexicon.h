@@ -18,6 +18,7 @@
 
 #include "collections/set.h"
 #include "collections/stack.h"
+#include "core/sizes.h"
 
 /// \file
 /// Lexicon, a word list made for dictionaries.
@@ -166,5 +167,23 @@ private:
 };
 
 /// @}
+
+// A walk costs these two calls per word, so they are inline; the steps through the graph are not.
+inline std::string Lexicon::iterator::operator*() const {
+    return graphWordComesFirst() ? std::string(letters.data(), detail::toSize(depth() + 1)) : currentAdded;
+}
+
+inline Lexicon::iterator& Lexicon::iterator::operator++() {
+    if (lexicon == nullptr || index >= lexicon->size()) {
+        return *this;
+    }
+    if (graphWordComesFirst()) {
+        advanceGraph();
+    } else {
+        advanceAdded();
+    }
+    ++index;
+    return *this;
+}
 
 #endif
