@@ -7,7 +7,9 @@
 // begins with "kiv" for ours; any other implementation part (std..., baseline...) is a baseline. Two
 // benchmarks belong together when their names agree once that part is taken out. Times are processor
 // time, except for benchmarks with manual time (the whole programs), whose time the benchmark measured.
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -146,6 +149,9 @@ struct Row {
     std::string title;
     std::vector<Result> kiv;
     std::vector<Result> baselines;
+    // Where the row's first benchmark was registered: the file, the benchmark family and the instance in
+    // it. The table follows this order, whatever order the repetitions ran in.
+    std::tuple<int, int, int> registered{INT_MAX, INT_MAX, INT_MAX};
 };
 
 std::vector<std::string> split(const std::string& name) {
@@ -308,6 +314,8 @@ int main(int argc, char** argv) {
                 rows.push_back(Row{title, {}, {}});
             }
             Row& row = rows[rowOf[title]];
+            row.registered = std::min(row.registered, std::make_tuple(i, std::atoi(field("family_index").c_str()),
+                                                                        std::atoi(field("per_family_instance_index").c_str())));
             std::vector<Result>& side = implementation.rfind("kiv", 0) == 0 ? row.kiv : row.baselines;
             bool replaced = false;
             for (Result& earlier : side) {
@@ -319,6 +327,8 @@ int main(int argc, char** argv) {
             if (!replaced) side.push_back(result);
         }
     }
+
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.registered < b.registered; });
 
     std::cout << "| Benchmark | kiv | baseline | kiv time | baseline time | time ratio | kiv peak MB | baseline peak MB | memory ratio |\n";
     std::cout << "|---|---|---|---:|---:|---:|---:|---:|---:|\n";
