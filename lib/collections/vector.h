@@ -13,7 +13,6 @@
 // a vector of bytes keeps as many of them as a pointer has bytes (eight on a 64-bit system) where the
 // pointer to its array would be, as strings keep short strings, so a short list of bytes needs no array.
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -130,10 +129,11 @@ private:
     const T* data() const;
     // Room for n slots, n > capacity, the elements kept; capacity becomes n.
     void makeRoom(int n);
-    // Takes the n slots of a new vector, capacity and count already n: copies of n values from `from`, or
-    // n copies of one value. If a copy throws, what was made is released and the exception passes on.
-    void copyIn(const T* from, int n);
-    void fillIn(const T& value, int n);
+    // Gives a new vector, capacity and count already n, its n slots, and has make(slots, n) build the
+    // elements in them (Slots::fill or Slots::copy). If that throws, having destroyed what it built, the
+    // slots are released and the exception passes on.
+    template <typename Make>
+    void makeElements(int n, Make make);
     void grow();
     // Gives the vector `length` elements, length >= size(): its own, then default-initialized ones (a
     // trivially constructible type's hold no particular value). The queue builds its ring on this.
@@ -207,12 +207,12 @@ private:
 
 template <typename T>
 Vector<T>::Vector(int n, const T& value) : capacity(n), count(n) {
-    fillIn(value, n);
+    makeElements(n, [&value](T* slots, std::size_t length) { Slots::fill(slots, length, value); });
 }
 
 template <typename T>
 Vector<T>::Vector(const Vector& other) : capacity(other.count), count(other.count) {
-    copyIn(other.data(), other.count);
+    makeElements(other.count, [&other](T* slots, std::size_t length) { Slots::copy(other.data(), length, slots); });
 }
 
 template <typename T>
@@ -398,37 +398,19 @@ void Vector<T>::makeRoom(int n) {
 }
 
 template <typename T>
-void Vector<T>::copyIn(const T* from, int n) {
-    std::size_t length = detail::toSize(n);
-    if constexpr (keepsBytesInPlace) {
-        if (inPlace()) {
-            storage.bytes = Bytes();
-            std::copy_n(from, length, storage.bytes.at);
-            return;
-        }
-    }
-    storage.array = Slots::make(length);
-    try {
-        Slots::copy(from, length, storage.array);
-    } catch (...) {
-        Slots::release(storage.array, 0);
-        throw;
-    }
-}
-
-template <typename T>
-void Vector<T>::fillIn(const T& value, int n) {
+template <typename Make>
+void Vector<T>::makeElements(int n, Make make) {
     std::size_t length = detail::toSize(n, "Vector: size must not be negative");
     if constexpr (keepsBytesInPlace) {
         if (inPlace()) {
             storage.bytes = Bytes();
-            std::fill_n(storage.bytes.at, length, value);
+            make(storage.bytes.at, length);
             return;
         }
     }
     storage.array = Slots::make(length);
     try {
-        Slots::fill(storage.array, length, value);
+        make(storage.array, length);
     } catch (...) {
         Slots::release(storage.array, 0);
         throw;
