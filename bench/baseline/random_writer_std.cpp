@@ -1,8 +1,8 @@
 // random-writer written with the standard containers, as the yardstick for the kiv program: the model in
 // std::map<std::string, std::vector<char>>, built, searched for its most frequent window and walked to
 // generate text by the same steps, and reading and sliding the window the same way. It walks the model
-// in place to find the most frequent window, where the kiv program's loop walks a copy of its keys. The
-// random draws come from the C library, so the text differs.
+// by reference to find the most frequent window, where the kiv program's foreach loop yields each key and
+// looks its successors up. The random draws come from the C library, so the text differs.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
