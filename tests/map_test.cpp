@@ -209,14 +209,18 @@ TEST(Map, StringKeysOrderByteWiseWithAPrefixFirst) {
 }
 
 TEST(Map, KeysThatAgreeInTheirFirstBytesOrderByTheRestAndByLength) {
-    // Keys that share their first four bytes, keys shorter than four bytes, NUL bytes that look like the
-    // end of a short key, and bytes above 127, which order after every ASCII byte.
+    // Keys that share their first bytes, four, eight or more of them, keys shorter than eight bytes, NUL
+    // bytes that look like the end of a short key, and bytes above 127, which order after every ASCII byte.
+    const std::string nuls(7, '\0');
     const std::vector<std::string> keys = {
-        std::string(""),          std::string("a"),         std::string("a\0", 2),   std::string("a\0\0", 3),
-        std::string("a\0\0\0", 4), std::string("a\0\0\0b", 5), std::string("ab"),    std::string("abc"),
-        std::string("abcd"),      std::string("abcde"),     std::string("abcdA"),     std::string("abcd\xff"),
-        std::string("abce"),      std::string("abc\xff"),   std::string("\xff\xff\xff\xff"), std::string("\xff"),
-        std::string("windowpane"), std::string("windowsill"), std::string("window"), std::string("windo"),
+        std::string(""),           std::string("a"),           std::string("a\0", 2),       std::string("a\0\0", 3),
+        std::string("a\0\0\0", 4),  std::string("a\0\0\0b", 5),  "a" + nuls,                "a" + nuls + "b",
+        std::string("ab"),         std::string("abc"),         std::string("abcd"),         std::string("abcde"),
+        std::string("abcdA"),      std::string("abcd\xff"),    std::string("abce"),         std::string("abc\xff"),
+        std::string("abcdefgh"),   std::string("abcdefghi"),   std::string("abcdefghA"),    std::string("abcdefgh\xff"),
+        std::string("abcdefgi"),   std::string("abcdefg\xff"), std::string("\xff\xff\xff\xff"), std::string(8, '\xff'),
+        std::string("\xff"),       std::string("windowpane"),  std::string("windowpanes"),  std::string("windowsill"),
+        std::string("windowpa"),   std::string("window"),      std::string("windo"),
     };
     std::vector<std::string> sorted = keys;
     std::sort(sorted.begin(), sorted.end());
@@ -232,9 +236,10 @@ TEST(Map, KeysThatAgreeInTheirFirstBytesOrderByTheRestAndByLength) {
             EXPECT_TRUE(m.containsKey(key));
             EXPECT_EQ(m[key], 1) << "each key is found again rather than inserted twice";
         }
-        for (const char* absent : {"abcdf", "abcd\x01", "windows", "b", "\xfe"}) {
+        for (const char* absent : {"abcdf", "abcdefghj", "abcdefgh\x01", "windowpan", "windows", "b", "\xfe"}) {
             EXPECT_FALSE(m.containsKey(absent)) << absent;
         }
+        EXPECT_FALSE(m.containsKey("a" + nuls + '\0'));
         EXPECT_FALSE(m.containsKey(std::string("a\0\0\0\0", 5)));
         EXPECT_EQ(m.size(), static_cast<int>(keys.size()));
     }

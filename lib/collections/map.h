@@ -63,10 +63,10 @@ inline void prefetch(const void* p) {
 }
 
 // What a node keeps of its key to order most steps of a search without reading the key itself: for a
-// string, its first four bytes as one number, the first byte most significant and missing bytes zero, so
-// that two different prefixes order as the strings do. Only keys with equal prefixes need their bytes
-// compared, and then from the fifth on. Other keys keep nothing. The prefix shares eight bytes with the
-// balance, which would otherwise be padded to them, so nodes grow no larger.
+// string, its first eight bytes as one number, the first byte most significant and missing bytes zero,
+// so that two different prefixes order as the strings do. Only keys with equal prefixes need their bytes
+// compared, and then from the ninth on; keys of up to eight bytes, such as most words, never are. Other
+// keys keep nothing.
 template <typename K>
 struct KeyPrefix {
     struct None {};
@@ -75,16 +75,14 @@ struct KeyPrefix {
 
 template <>
 struct KeyPrefix<std::string> {
-    static constexpr std::size_t length = 4;
+    static constexpr std::size_t length = 8;
 
-    static std::uint32_t of(const std::string& key) {
+    static std::uint64_t of(const std::string& key) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(key.data());
-        if (key.size() >= length) {
-            return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-        }
-        std::uint32_t prefix = 0;
-        for (std::size_t i = 0; i < key.size(); ++i) {
-            prefix |= std::uint32_t{bytes[i]} << (8 * (length - 1 - i));
+        std::size_t n = key.size() < length ? key.size() : length;
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            prefix |= std::uint64_t{bytes[i]} << (8 * (length - 1 - i));
         }
         return prefix;
     }
