@@ -8,12 +8,17 @@ if [ "$1" = --inside ]; then
     shift
     openbox --sm-disable > /dev/null 2>&1 &
     manager=$!
-    # A window manager that is up names its check window on the root window.
+    # A window manager that is up names its check window on the root window. On a machine busy with other
+    # tests it can take many seconds to get there, so it is given half a minute unless it ends first.
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; do
         tries=$((tries + 1))
-        if [ $tries -gt 200 ]; then
-            echo "the window manager did not start" >&2
+        if ! kill -0 $manager 2> /dev/null; then
+            echo "the window manager ended before it was up" >&2
+            exit 1
+        fi
+        if [ $tries -gt 600 ]; then
+            echo "the window manager did not start in 30 s" >&2
             kill $manager 2> /dev/null
             exit 1
         fi
