@@ -626,14 +626,14 @@ public final class BrowserView implements View {
 
     /** The console's news, on the command thread. */
     private final class ConsoleFace implements ConsoleView {
-        /** Shows the console in the page, once; under the lock. */
-        private void show() {
-            if (consoleShown || consoleClosed || ended) {
-                return;
+        /** Shows the console in the page, once, and says whether it stands there; under the lock. */
+        private boolean shown() {
+            if (!consoleShown && !consoleClosed && !ended) {
+                consoleShown = true;
+                broadcast(new Json().put("kind", "console").toString());
+                setup.consoleLife.opened();
             }
-            consoleShown = true;
-            broadcast(new Json().put("kind", "console").toString());
-            setup.consoleLife.opened();
+            return consoleShown;
         }
 
         @Override
@@ -642,8 +642,7 @@ public final class BrowserView implements View {
                 return;
             }
             synchronized (lock) {
-                show();
-                if (!consoleShown) {
+                if (!shown()) {
                     return;
                 }
                 pendingOutput.append(text);
@@ -661,8 +660,7 @@ public final class BrowserView implements View {
                 return;
             }
             synchronized (lock) {
-                show();
-                if (!consoleShown) {
+                if (!shown()) {
                     return;
                 }
                 flushOutput();
@@ -674,7 +672,7 @@ public final class BrowserView implements View {
         @Override
         public void consoleCleared() {
             synchronized (lock) {
-                show();
+                shown();
                 pendingOutput.setLength(0);
                 transcript.setLength(0);
                 broadcast(new Json().put("kind", "clear").toString());
@@ -704,8 +702,7 @@ public final class BrowserView implements View {
                 return;
             }
             synchronized (lock) {
-                show();
-                if (!consoleShown) {
+                if (!shown()) {
                     return;
                 }
                 flushOutput();
