@@ -165,7 +165,15 @@ def mouse_reaches_the_program_as_swing_events(bin_dir):
             a.perform()
 
         names = ("mouseMoved", "mouseDragged", "mousePressed", "mouseReleased", "mouseClicked")
-        seen = lambda: kivpage.events(log, *names)
+
+        # A busy browser hands a page only the last of the moves it could not deliver in one frame, as a busy
+        # Swing queue does a program, so of moves or drags in a row only the last one must arrive.
+        def last_of_each_run(events):
+            moves = ("mouseMoved", "mouseDragged")
+            return [e for e, after in zip(events, events[1:] + [None])
+                    if not (e[0] in moves and after is not None and after[0] == e[0])]
+
+        seen = lambda: last_of_each_run(kivpage.events(log, *names))
 
         # A move, then a click on empty space at (10, 280).
         act(lambda a: a.pointer_action.move_to_location(left + 12, top + 270))
@@ -173,14 +181,15 @@ def mouse_reaches_the_program_as_swing_events(bin_dir):
         # A press, release or click names its own button, as on a Swing canvas.
         clicks = [("mouseMoved", 0, "12, 270"), ("mouseMoved", 0, "10, 280"), ("mousePressed", 1024, "10, 280"),
                   ("mouseReleased", 1024, "10, 280"), ("mouseClicked", 1024, "10, 280")]
-        p.until(lambda: seen() == clicks, "a move and a click: %s" % seen())
+        p.until(lambda: seen() == last_of_each_run(clicks), lambda: "a move and a click: %s" % seen())
 
         # A drag from (30, 40) to (60, 75): drags carry the button held, and a drag is no click.
         act(lambda a: a.pointer_action.move_to_location(left + 30, top + 40).pointer_down()
             .move_to_location(left + 45, top + 50).move_to_location(left + 60, top + 75).pointer_up())
         drag = [("mouseMoved", 0, "30, 40"), ("mousePressed", 1024, "30, 40"), ("mouseDragged", 1024, "45, 50"),
                 ("mouseDragged", 1024, "60, 75"), ("mouseReleased", 1024, "60, 75")]
-        p.until(lambda: seen() == clicks + drag, "a drag: %s" % seen()[len(clicks):])
+        p.until(lambda: seen() == last_of_each_run(clicks + drag),
+                lambda: "a drag: %s" % seen()[len(last_of_each_run(clicks)):])
 
         # The right button, and the left one with Shift held, which its release and click report too.
         act(lambda a: a.pointer_action.move_to_location(left + 5, top + 6).pointer_down(MouseButton.RIGHT)
@@ -191,7 +200,8 @@ def mouse_reaches_the_program_as_swing_events(bin_dir):
         buttons = [("mouseMoved", 0, "5, 6"), ("mousePressed", 4096, "5, 6"), ("mouseReleased", 4096, "5, 6"),
                    ("mouseClicked", 4096, "5, 6"), ("mousePressed", 1088, "5, 6"), ("mouseReleased", 1088, "5, 6"),
                    ("mouseClicked", 1088, "5, 6")]
-        p.until(lambda: seen() == clicks + drag + buttons, "other buttons: %s" % seen()[len(clicks + drag):])
+        p.until(lambda: seen() == last_of_each_run(clicks + drag + buttons),
+                lambda: "other buttons: %s" % seen()[len(last_of_each_run(clicks + drag)):])
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
@@ -211,7 +221,7 @@ def keys_and_every_interactor_reach_the_program_as_swing_events(bin_dir):
         # Key events carry the modifiers held, the character typed and Swing's key code.
         ActionChains(d).send_keys("a").perform()
         typed_a = [("keyPressed", 0, "97, 65"), ("keyTyped", 0, "97, 0"), ("keyReleased", 0, "97, 65")]
-        p.until(lambda: keys() == typed_a, "the key a: %s" % keys())
+        p.until(lambda: keys() == typed_a, lambda: "the key a: %s" % keys())
         ActionChains(d).key_down(Keys.SHIFT).send_keys("b").key_up(Keys.SHIFT).perform()
         ActionChains(d).send_keys(Keys.ARROW_LEFT, Keys.ENTER, "7").perform()
         more = [("keyPressed", 64, "0, 16"), ("keyPressed", 64, "66, 66"), ("keyTyped", 64, "66, 0"),
@@ -219,7 +229,7 @@ def keys_and_every_interactor_reach_the_program_as_swing_events(bin_dir):
                 ("keyPressed", 0, "0, 37"), ("keyReleased", 0, "0, 37"),
                 ("keyPressed", 0, "10, 10"), ("keyTyped", 0, "10, 0"), ("keyReleased", 0, "10, 10"),
                 ("keyPressed", 0, "55, 55"), ("keyTyped", 0, "55, 0"), ("keyReleased", 0, "55, 55")]
-        p.until(lambda: keys() == typed_a + more, "Shift+B, the left arrow, Enter and 7: %s" % keys()[3:])
+        p.until(lambda: keys() == typed_a + more, lambda: "Shift+B, the left arrow, Enter and 7: %s" % keys()[3:])
 
         # Every interactor fires its action command, and the program reads what the person set.
         def action_commands():

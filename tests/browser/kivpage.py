@@ -97,7 +97,8 @@ class Program:
         return self.driver.execute_script(script, *args)
 
     def until(self, condition, what, seconds=60):
-        """Waits until the condition holds; fails the test, saying what was awaited, when it does not."""
+        """Waits until the condition holds; fails the test, saying what was awaited (a text, or a function that
+        tells it as things stand then), when it does not."""
         deadline = time.time() + seconds
         while time.time() < deadline:
             try:
@@ -107,6 +108,8 @@ class Program:
             except Exception:  # the page may be between states
                 pass
             time.sleep(0.05)
+        if callable(what):
+            what = what()
         raise AssertionError("timed out waiting for " + what + "; standard error: " + self.errors())
 
     def exit_status(self, seconds=60):
