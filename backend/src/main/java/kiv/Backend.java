@@ -8,17 +8,27 @@ import java.nio.file.Path;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.function.Function;
 import kiv.browser.BrowserView;
-import kiv.console.Console;
-import kiv.console.ConsoleWindow;
-import kiv.console.ShownConsole;
-import kiv.console.TerminalConsole;
+import kiv.commands.ConsoleCommands;
+import kiv.commands.Dispatcher;
+import kiv.commands.FileDialog;
+import kiv.commands.WaitingCommands;
 import kiv.events.EventQueue;
-import kiv.graphics.GraphicsCommands;
-import kiv.graphics.Pictures;
-import kiv.graphics.Scene;
-import kiv.graphics.SwingWindows;
-import kiv.graphics.WindowLife;
+import kiv.life.ProgramLife;
+import kiv.model.Console;
+import kiv.model.GraphicsCommands;
+import kiv.model.Scene;
+import kiv.model.ShownConsole;
+import kiv.model.SwingThread;
+import kiv.model.TerminalConsole;
+import kiv.model.View;
+import kiv.model.WindowLife;
 import kiv.protocol.Catalogue;
+import kiv.protocol.Complaints;
+import kiv.protocol.Replies;
+import kiv.swing.ConsoleWindow;
+import kiv.swing.Pictures;
+import kiv.swing.SwingView;
+import kiv.swing.SwingWindows;
 
 /**
  * A back end put together: the {@link Catalogue} of every command, filled by the groups that carry them out,

@@ -2,14 +2,19 @@ package kiv;
 
 import java.io.BufferedOutputStream;
 import java.io.File;
-import java.io.FileOutputStream;
 import java.io.FileDescriptor;
+import java.io.FileOutputStream;
 import java.io.IOException;
 import java.nio.file.Path;
 import java.util.Locale;
 import java.util.concurrent.ArrayBlockingQueue;
 import java.util.concurrent.BlockingQueue;
 import javax.swing.SwingUtilities;
+import kiv.life.DisplayCheck;
+import kiv.life.Settings;
+import kiv.protocol.Complaints;
+import kiv.protocol.LineReader;
+import kiv.protocol.Replies;
 
 /**
  * kiv.jar: the back end that shows a program's console and graphics windows.
@@ -25,8 +30,8 @@ import javax.swing.SwingUtilities;
  * A line is taken apart by {@link kiv.protocol.CommandParser}, without any Swing, and carried out by the
  * {@link Backend} through the {@link kiv.protocol.Catalogue}, which knows every command's arguments and
  * whether the program waits for its reply. Windows and graphical objects live in a
- * {@link kiv.graphics.Scene} on the Swing event thread, which a {@link View} shows; the console is a
- * {@link kiv.console.ConsoleWindow} of that view.
+ * {@link kiv.model.Scene} on the Swing event thread, which a {@link View} shows; the console is a
+ * {@link kiv.swing.ConsoleWindow} of that view.
  * Three threads share the work: one only reads standard input, so that the end of the program is noticed
  * even while a command waits (for a typed line, say); the main thread carries the commands out in order;
  * Swing's event thread owns every window.
@@ -39,7 +44,7 @@ import javax.swing.SwingUtilities;
  * <li>KIV_VIEW, in the environment or in ~/.kiv ({@link Settings}): "browser" shows the console and the
  * windows in the web page, display or not; "swing" never starts the page. KIV_PICTURES names a folder
  * where a PNG picture of every window is saved when the program ends
- * ({@link kiv.graphics.Pictures}).</li>
+ * ({@link kiv.swing.Pictures}).</li>
  * <li>When the program ends, its windows stay until the person closes them; the console's title then says
  * the program has ended. Without any window open, the back end ends with the program.</li>
  * <li>Ids are the program's pointers and may be reused once an object is deleted: a create command for an id

@@ -8,11 +8,11 @@ import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
-import kiv.Replies;
 import kiv.events.Event;
 import kiv.protocol.Argument;
 import kiv.protocol.CommandParser;
 import kiv.protocol.ProtocolException;
+import kiv.protocol.Replies;
 
 /**
  * kiv.jar's own readers and writers of strings, behind a pipe, for the fuzz targets that send strings across

@@ -14,18 +14,18 @@ import java.util.List;
 import java.util.Map;
 import java.util.function.Supplier;
 import javax.swing.SwingUtilities;
-import kiv.View;
-import kiv.console.ConsoleView;
-import kiv.console.ShownConsole;
 import kiv.events.Event;
 import kiv.events.EventQueue;
-import kiv.graphics.Fonts;
-import kiv.graphics.GraphicsWindow;
-import kiv.graphics.InteractorObj;
-import kiv.graphics.SceneView;
-import kiv.graphics.SceneWindow;
-import kiv.graphics.SwingWindows;
-import kiv.graphics.WindowLayout;
+import kiv.model.ConsoleView;
+import kiv.model.Fonts;
+import kiv.model.InteractorObj;
+import kiv.model.SceneView;
+import kiv.model.SceneWindow;
+import kiv.model.ShownConsole;
+import kiv.model.View;
+import kiv.model.WindowLayout;
+import kiv.swing.GraphicsWindow;
+import kiv.swing.SwingWindows;
 
 /**
  * The program in a web page: its graphics windows, and its console when the console is shown here, served
@@ -53,7 +53,7 @@ import kiv.graphics.WindowLayout;
  * <h2>What comes back</h2>
  * What a person does arrives as {@link Form} lines, which {@link PageInput} sends where the same act in a
  * Swing window goes: the event queue, the Swing controls, and back here for a typed line (to the
- * {@link ShownConsole}) and a closed window or console (to the {@link kiv.graphics.WindowLife} it reports to).
+ * {@link ShownConsole}) and a closed window or console (to the {@link kiv.model.WindowLife} it reports to).
  *
  * <h2>Life</h2>
  * The server starts with the view or, when only graphics are shown here, with the first window, and then
@@ -70,10 +70,10 @@ public final class BrowserView implements View {
         public EventQueue events;
         /** The Swing windows beside this view, whose layout and painting the page shows. */
         public SwingWindows swing;
-        public kiv.graphics.WindowLife windowLife;
+        public kiv.model.WindowLife windowLife;
         /** The console shown in the page, or null when the console is elsewhere. */
         public ShownConsole console;
-        public kiv.graphics.WindowLife consoleLife;
+        public kiv.model.WindowLife consoleLife;
         public String programName = "kiv";
         /** Where the one line with the page's address goes: the program's terminal. */
         public PrintStream terminal = System.err;

@@ -9,7 +9,7 @@ import javax.swing.JComboBox;
 import javax.swing.JComponent;
 import javax.swing.JSlider;
 import javax.swing.JTextField;
-import kiv.graphics.InteractorObj;
+import kiv.model.InteractorObj;
 
 /**
  * The page's controls for the program's interactors: what the page needs to draw one (its kind and what it

@@ -3,7 +3,7 @@ package kiv.browser;
 import javax.swing.SwingUtilities;
 import kiv.events.Event;
 import kiv.events.EventQueue;
-import kiv.graphics.InteractorObj;
+import kiv.model.InteractorObj;
 
 /**
  * What a person did in the page, decoded from the {@link Form} lines the page posts (field "t" says what)

@@ -15,10 +15,10 @@ import java.util.Map;
 import java.util.Set;
 import java.util.concurrent.atomic.AtomicInteger;
 import kiv.Backend;
-import kiv.Replies;
-import kiv.Settings;
-import kiv.SwingThread;
 import kiv.events.Event;
+import kiv.life.Settings;
+import kiv.model.SwingThread;
+import kiv.protocol.Replies;
 
 /**
  * The web page's server in this process, spoken to over raw sockets as any client on the machine could:

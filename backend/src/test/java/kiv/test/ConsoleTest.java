@@ -1,7 +1,7 @@
 package kiv.test;
 
 import java.util.List;
-import kiv.console.ScrollBack;
+import kiv.swing.ScrollBack;
 
 /** The console commands seen from the program's side, the console's life, and the scroll-back limit. */
 public final class ConsoleTest extends Harness {

@@ -19,7 +19,7 @@ import java.util.concurrent.TimeUnit;
 import java.util.function.Supplier;
 import javax.swing.JFrame;
 import javax.swing.JTextArea;
-import kiv.SwingThread;
+import kiv.model.SwingThread;
 
 /**
  * Real windows on a (virtual) screen, used as a person uses them: keys typed and buttons clicked through the
@@ -557,7 +557,7 @@ public final class DisplayTest implements AutoCloseable {
     private static JFrame focusedGraphicsWindow(Harness h, String id) {
         JFrame[] frame = new JFrame[1];
         waitUntil(() -> {
-            kiv.graphics.GraphicsWindow w = h.backend.view().windows().window(id);
+            kiv.swing.GraphicsWindow w = h.backend.view().windows().window(id);
             frame[0] = w == null ? null : w.frame();
             return frame[0] != null && frame[0].isFocused();
         }, "the new graphics window is shown with the keyboard");

@@ -3,12 +3,12 @@ package kiv.test;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.ConcurrentLinkedQueue;
-import kiv.SwingThread;
-import kiv.graphics.GraphicsWindow;
+import kiv.model.SwingThread;
 import kiv.protocol.Catalogue;
 import kiv.protocol.CommandLine;
 import kiv.protocol.CommandParser;
 import kiv.protocol.ProtocolException;
+import kiv.swing.GraphicsWindow;
 
 /**
  * Random command lines (see {@link FuzzLines}) against a back end in this process, line by line, and against

@@ -9,9 +9,9 @@ import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicInteger;
 import kiv.Backend;
-import kiv.SwingThread;
-import kiv.Replies;
-import kiv.console.ConsoleWindow;
+import kiv.model.SwingThread;
+import kiv.protocol.Replies;
+import kiv.swing.ConsoleWindow;
 
 /**
  * A back end in this process, without a display, with its reply lines, its complaints and its exit captured.

@@ -10,7 +10,7 @@ import java.util.Arrays;
 import java.util.concurrent.atomic.AtomicInteger;
 import javax.imageio.ImageIO;
 import kiv.Backend;
-import kiv.Replies;
+import kiv.protocol.Replies;
 
 /** KIV_PICTURES: when the program ends, every window open is saved as a PNG named after its title. */
 public final class PicturesTest {

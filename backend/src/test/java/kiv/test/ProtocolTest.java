@@ -7,7 +7,7 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.util.List;
 import javax.imageio.ImageIO;
-import kiv.SwingThread;
+import kiv.model.SwingThread;
 
 /**
  * The command catalogue seen from the program's side: which commands are answered and with what, how

@@ -7,7 +7,7 @@ import java.nio.file.Path;
 import java.util.List;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
-import kiv.SavedFiles;
+import kiv.swing.SavedFiles;
 
 /** Saving output and pictures: the chosen name holds either the old file or the whole new one. */
 public final class SavedFilesTest {

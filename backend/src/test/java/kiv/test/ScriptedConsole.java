@@ -2,8 +2,8 @@ package kiv.test;
 
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.TimeUnit;
-import kiv.console.Console;
-import kiv.graphics.WindowLife;
+import kiv.model.Console;
+import kiv.model.WindowLife;
 
 /**
  * A console for tests without a display: it records what was shown and hands out lines the test typed.

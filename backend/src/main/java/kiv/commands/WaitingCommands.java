@@ -1,0 +1,85 @@
+package kiv.commands;
+
+import java.io.File;
+import java.util.List;
+import kiv.events.Event;
+import kiv.events.EventQueue;
+import kiv.life.ProgramLife;
+import kiv.model.SwingThread;
+import kiv.protocol.Catalogue;
+import kiv.protocol.Complaints;
+import kiv.protocol.Replies;
+
+/**
+ * The commands that wait or keep time: the program asking for events, pausing, and its timers and sounds.
+ * They run on the command thread, so that the windows keep painting and taking input while the program
+ * waits.
+ *
+ * <p>Events go out only in answer to GEvent.getNextEvent and GEvent.waitForEvent, ahead of their result and
+ * filtered by the mask (see {@link EventQueue}). Before it looks, GEvent.getNextEvent lets the Swing thread
+ * carry out what the program asked of it, so that the events a person caused meanwhile are in the queue.
+ */
+public final class WaitingCommands {
+    private final EventQueue events;
+    private final Replies replies;
+    private final ProgramLife life;
+    private final Timers timers;
+    private final Sounds sounds;
+
+    /** Sound files are looked for relative to the directory given here. */
+    public WaitingCommands(EventQueue events, Replies replies, ProgramLife life, File directory, Complaints complaints) {
+        this.events = events;
+        this.replies = replies;
+        this.life = life;
+        this.timers = new Timers(events);
+        this.sounds = new Sounds(directory, complaints);
+    }
+
+    public void register(Catalogue c) {
+        Catalogue.Where here = Catalogue.Where.COMMAND_THREAD;
+        c.add("GEvent.getNextEvent", "n", true, here, a -> {
+            SwingThread.settle();
+            send(events.takeMatching(a.integer(0)));
+            return "";
+        });
+        c.add("GEvent.waitForEvent", "n", true, here, a -> {
+            send(events.awaitMatching(a.integer(0)));
+            return "";
+        });
+        c.add("GTimer.pause", "d", true, here, a -> {
+            life.pause(a.real(0));
+            return "ok";
+        });
+        c.add("GTimer.create", "id", false, here, a -> {
+            timers.create(a.id(0), a.real(1));
+            return null;
+        });
+        c.add("GTimer.deleteTimer", "i", false, here, a -> {
+            timers.delete(a.id(0));
+            return null;
+        });
+        c.add("GTimer.startTimer", "i", false, here, a -> {
+            timers.start(a.id(0));
+            return null;
+        });
+        c.add("GTimer.stopTimer", "i", false, here, a -> {
+            timers.stop(a.id(0));
+            return null;
+        });
+        c.add("Sound.create", "ir", true, here, a -> sounds.create(a.id(0), a.raw(1), a.rawBytes(1)));
+        c.add("Sound.delete", "i", false, here, a -> {
+            sounds.delete(a.id(0));
+            return null;
+        });
+        c.add("Sound.play", "i", false, here, a -> {
+            sounds.play(a.id(0));
+            return null;
+        });
+    }
+
+    private void send(List<Event> list) {
+        for (Event e : list) {
+            replies.event(e.text());
+        }
+    }
+}

@@ -1,0 +1,174 @@
+package kiv.model;
+
+import java.awt.Dimension;
+import java.awt.Graphics2D;
+import java.awt.Shape;
+import java.awt.geom.Rectangle2D;
+import javax.swing.JButton;
+import javax.swing.JCheckBox;
+import javax.swing.JComboBox;
+import javax.swing.JComponent;
+import javax.swing.JSlider;
+import javax.swing.JTextField;
+import kiv.events.Event;
+import kiv.protocol.Bytes;
+
+/**
+ * A Swing control that stands in a window's region or on its canvas. Swing's lightweight controls work without
+ * a display, so the same objects answer the program's queries in both modes.
+ *
+ * <p>A change a person makes (a click, a slider moved, an item chosen, Enter in a text field) posts an action
+ * event with the interactor's action command, which starts as the label for buttons and check boxes and empty
+ * for the others. A change the program makes itself posts nothing: the program knows about it already.
+ */
+public final class InteractorObj extends GObj {
+    static final int MAX_COLUMNS = 10_000;
+
+    final JComponent component;
+    private final Scene scene;
+    /** Byte-chars (see kiv.protocol.Bytes), kept as the program sent them so that its events carry them back. */
+    String actionCommand;
+    /** The byte-chars the program last set as a text field's text. */
+    private String textSet = "";
+    /** Set while the program changes the control, so that its listeners stay quiet. */
+    private boolean programChange;
+    /** The region the control stands in, or null when it stands on the canvas. */
+    String region;
+    /** The window whose region holds the control, when it stands in one. */
+    SceneWindow regionWindow;
+
+    private InteractorObj(String id, JComponent component, String actionCommand, Scene scene) {
+        super(id);
+        this.component = component;
+        this.actionCommand = actionCommand;
+        this.scene = scene;
+        component.setSize(component.getPreferredSize());
+        component.putClientProperty(InteractorObj.class, this);
+    }
+
+    /** The interactor whose control this is, or null for any other component. */
+    public static InteractorObj of(java.awt.Component c) {
+        Object o = c instanceof JComponent ? ((JComponent) c).getClientProperty(InteractorObj.class) : null;
+        return o instanceof InteractorObj ? (InteractorObj) o : null;
+    }
+
+    /**
+     * The Swing control. A view other than the Swing windows reads its state from it, and carries out a
+     * person's change by changing it on the Swing thread, so that the listeners here post the event.
+     */
+    public JComponent component() {
+        return component;
+    }
+
+    /** The label is byte-chars: it is shown as text and is the first action command as it stands. */
+    static InteractorObj button(String id, String label, Scene scene) {
+        JButton b = new JButton(Bytes.toText(label));
+        InteractorObj o = new InteractorObj(id, b, label, scene);
+        b.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj checkBox(String id, String label, Scene scene) {
+        JCheckBox b = new JCheckBox(Bytes.toText(label));
+        InteractorObj o = new InteractorObj(id, b, label, scene);
+        b.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj slider(String id, int min, int max, int value, Scene scene) {
+        JSlider s = new JSlider(Math.min(min, max), Math.max(min, max), clamp(value, min, max));
+        InteractorObj o = new InteractorObj(id, s, "", scene);
+        s.addChangeListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj textField(String id, int columns, Scene scene) {
+        // Swing multiplies the columns by a character's width in an int, so very many would overflow the size.
+        JTextField t = new JTextField(Math.max(1, Math.min(columns, MAX_COLUMNS)));
+        InteractorObj o = new InteractorObj(id, t, "", scene);
+        t.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    static InteractorObj chooser(String id, Scene scene) {
+        JComboBox<ChooserItem> c = new JComboBox<>();
+        InteractorObj o = new InteractorObj(id, c, "", scene);
+        c.addActionListener(e -> o.fire(scene));
+        return o;
+    }
+
+    private static int clamp(int v, int a, int b) {
+        return Math.max(Math.min(a, b), Math.min(Math.max(a, b), v));
+    }
+
+    private void fire(Scene scene) {
+        if (!programChange) {
+            scene.events().post(Event.action(id, actionCommand, System.currentTimeMillis()));
+        }
+    }
+
+    /** Runs a change of the program's with the listeners silenced. */
+    void programChange(Runnable change) {
+        programChange = true;
+        try {
+            change.run();
+        } finally {
+            programChange = false;
+        }
+        resize();
+        scene.interactorChanged(this);
+    }
+
+    void resize() {
+        component.setSize(component.getPreferredSize());
+        component.revalidate();
+    }
+
+    /** The region the control stands in, or null when it stands on the canvas. */
+    public String region() {
+        return region;
+    }
+
+    /** The control's size: the one it was given, else the one it would like. */
+    public Dimension size() {
+        Dimension d = component.getSize();
+        return d.width > 0 && d.height > 0 ? d : component.getPreferredSize();
+    }
+
+    @Override
+    Shape localShape() {
+        Dimension d = size();
+        return new Rectangle2D.Double(0, 0, d.width, d.height);
+    }
+
+    @Override
+    void paintLocal(Graphics2D g) {
+        // The control paints itself as a child of the canvas.
+    }
+
+    @Override
+    void setSize(double w, double h) {
+        component.setPreferredSize(new Dimension((int) Math.round(w), (int) Math.round(h)));
+        component.setSize(component.getPreferredSize());
+    }
+
+    @SuppressWarnings("unchecked")
+    JComboBox<ChooserItem> chooser() {
+        return (JComboBox<ChooserItem>) component;
+    }
+
+    /** Shows the byte-chars as the text field's text. */
+    void setFieldText(String bytes) {
+        textSet = bytes;
+        programChange(() -> ((JTextField) component).setText(Bytes.toText(bytes)));
+    }
+
+    /**
+     * The text field's text as byte-chars: exactly the bytes the program set while the text shown is still
+     * theirs, else what is shown, as UTF-8.
+     */
+    String fieldText() {
+        String shown = ((JTextField) component).getText();
+        return shown.equals(Bytes.toText(textSet)) ? textSet : Bytes.fromText(shown);
+    }
+}

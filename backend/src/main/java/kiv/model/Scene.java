@@ -1,0 +1,210 @@
+package kiv.model;
+
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.function.Consumer;
+import kiv.events.EventQueue;
+import kiv.protocol.ProtocolException;
+
+/**
+ * Every window and graphical object the program has made, by id: the model that the {@link SceneView}s
+ * draw. Every change to a window goes through here, so that each view is told about it.
+ *
+ * <p>Ids are the program's pointers, and a pointer is reused once its object is gone: a create command for an
+ * id already in use therefore replaces the old object instead of failing. All of this lives on the Swing
+ * event thread; nothing here is locked.
+ *
+ * <p>Screen updates are batched: a command only marks the scene changed, and one task queued behind the
+ * commands that are already waiting tells the views to repaint, so a burst of thousands of commands costs a
+ * few repaints, not thousands.
+ */
+public final class Scene {
+    private final Map<String, GObj> objects = new HashMap<>();
+    private final Map<String, SceneWindow> windows = new LinkedHashMap<>();
+    private final List<SceneView> views = new ArrayList<>();
+    private final EventQueue events;
+    private boolean refreshQueued;
+    private boolean componentsDirty;
+
+    public Scene(EventQueue events) {
+        this.events = events;
+    }
+
+    /** Shows the scene in one more view; call before the first command. */
+    public void addView(SceneView view) {
+        views.add(view);
+    }
+
+    private void tell(Consumer<SceneView> news) {
+        for (SceneView v : views) {
+            news.accept(v);
+        }
+    }
+
+    public EventQueue events() {
+        return events;
+    }
+
+    GObj object(String id) throws ProtocolException {
+        GObj o = objects.get(id);
+        if (o == null) {
+            throw new ProtocolException("no graphical object with id " + id);
+        }
+        return o;
+    }
+
+    <T extends GObj> T object(String id, Class<T> kind, String what) throws ProtocolException {
+        GObj o = object(id);
+        if (!kind.isInstance(o)) {
+            throw new ProtocolException("object " + id + " is not " + what);
+        }
+        return kind.cast(o);
+    }
+
+    void put(GObj o) {
+        GObj old = objects.put(o.id, o);
+        if (old != null) {
+            detach(old);
+        }
+        changed();
+    }
+
+    /** Forgets an object; one that stood in a window's region leaves it, as it leaves its compound. */
+    void delete(String id) {
+        GObj o = objects.remove(id);
+        if (o != null) {
+            detach(o);
+            if (o instanceof InteractorObj && ((InteractorObj) o).region != null) {
+                InteractorObj i = (InteractorObj) o;
+                removeFromRegion(i.regionWindow, i, i.region);
+            }
+        }
+    }
+
+    /** Takes an object out of its compound, so that it is no longer painted. */
+    void detach(GObj o) {
+        if (o.parent != null) {
+            o.parent.elements.remove(o);
+            o.parent = null;
+        }
+        if (o instanceof InteractorObj) {
+            componentsChanged();
+        }
+        changed();
+    }
+
+    public SceneWindow window(String id) throws ProtocolException {
+        SceneWindow w = windows.get(id);
+        if (w == null) {
+            throw new ProtocolException("no window with id " + id);
+        }
+        return w;
+    }
+
+    public List<SceneWindow> windows() {
+        return new ArrayList<>(windows.values());
+    }
+
+    void addWindow(SceneWindow w) {
+        SceneWindow old = windows.put(w.id, w);
+        if (old != null) {
+            tell(v -> v.windowClosed(old));
+        }
+        tell(v -> v.windowOpened(w));
+        changed();
+    }
+
+    void removeWindow(String id) {
+        SceneWindow w = windows.remove(id);
+        if (w != null) {
+            tell(v -> v.windowClosed(w));
+            events.forget(id);
+        }
+    }
+
+    /** The program closed the window; its id stays in use until the program deletes it. */
+    void closeWindow(SceneWindow w) {
+        tell(v -> v.windowClosed(w));
+    }
+
+    /** Closes every window the program made, without events: the program is shutting its graphics down. */
+    public void closeAll() {
+        for (SceneWindow w : windows.values()) {
+            tell(v -> v.windowClosed(w));
+        }
+        windows.clear();
+    }
+
+    void setTitle(SceneWindow w, String title) {
+        w.setTitle(title);
+        tell(v -> v.windowTitled(w));
+    }
+
+    void requestFocus(SceneWindow w) {
+        tell(v -> v.focusRequested(w));
+    }
+
+    void addToRegion(SceneWindow w, InteractorObj o, String regionName) {
+        String region = regionName.toUpperCase(Locale.ROOT);
+        if (o.regionWindow != null) {
+            o.regionWindow.region(o.region).remove(o);
+        }
+        o.region = region;
+        o.regionWindow = w;
+        w.region(region).add(o);
+        tell(v -> v.interactorAdded(w, o, region));
+        if (region.equals("CENTER")) {
+            componentsChanged();
+        }
+    }
+
+    /** Takes an interactor out of a window's region; nothing happens when it does not stand there. */
+    void removeFromRegion(SceneWindow w, InteractorObj o, String regionName) {
+        String region = regionName.toUpperCase(Locale.ROOT);
+        if (o.regionWindow != w || !region.equals(o.region)) {
+            return;
+        }
+        w.region(region).remove(o);
+        o.region = null;
+        o.regionWindow = null;
+        tell(v -> v.interactorRemoved(w, o, region));
+        if (region.equals("CENTER")) {
+            componentsChanged();
+        }
+    }
+
+    void alignRegion(SceneWindow w, String regionName, String alignment) {
+        String region = regionName.toUpperCase(Locale.ROOT);
+        String a = alignment.toUpperCase(Locale.ROOT);
+        tell(v -> v.regionAligned(w, region, a));
+    }
+
+    /** The program changed what an interactor shows (its value, text, items or selection). */
+    void interactorChanged(InteractorObj o) {
+        tell(v -> v.interactorChanged(o));
+    }
+
+    /** Marks the scene changed; the views catch up once the waiting commands are done. */
+    void changed() {
+        if (!refreshQueued) {
+            refreshQueued = true;
+            SwingThread.later(this::refresh);
+        }
+    }
+
+    void componentsChanged() {
+        componentsDirty = true;
+        changed();
+    }
+
+    private void refresh() {
+        refreshQueued = false;
+        boolean moved = componentsDirty;
+        componentsDirty = false;
+        tell(v -> v.repaint(moved));
+    }
+}

@@ -1,0 +1,80 @@
+package kiv.model;
+
+import java.io.BufferedReader;
+import java.io.IOException;
+import java.io.InputStreamReader;
+import java.io.OutputStream;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+
+/**
+ * The console without a display: output goes to the terminal the program was started from, and lines are
+ * read from it, so that a console program still works over ssh or in a text terminal. When there is no
+ * terminal either (a job without one), output goes to standard error and no line can be read, which ends the
+ * program as closing the console window would. Fonts and sizes mean nothing here and are ignored.
+ */
+public final class TerminalConsole implements Console {
+    private final PrintStream out;
+    private final BufferedReader in;
+
+    public TerminalConsole(OutputStream out, BufferedReader in) {
+        this.out = new PrintStream(out, true, StandardCharsets.UTF_8);
+        this.in = in;
+    }
+
+    /** Opens the controlling terminal, /dev/tty, falling back as described above. */
+    public static TerminalConsole open() {
+        OutputStream out = System.err;
+        BufferedReader in = null;
+        try {
+            out = new java.io.FileOutputStream("/dev/tty");
+            in = new BufferedReader(new InputStreamReader(new java.io.FileInputStream("/dev/tty"), StandardCharsets.UTF_8));
+        } catch (IOException | SecurityException noTerminal) {
+            // No terminal: output stays on standard error and reads report the end.
+        }
+        return new TerminalConsole(out, in);
+    }
+
+    @Override
+    public synchronized void print(String text) {
+        out.print(text);
+        out.flush();
+    }
+
+    @Override
+    public synchronized void println() {
+        out.println();
+    }
+
+    /** The program's standard error, the same terminal, has the line already. */
+    @Override
+    public void printError(String line) {}
+
+    @Override
+    public void clear() {
+        // A terminal's scroll-back belongs to the person; it is not cleared.
+    }
+
+    @Override
+    public void setFont(String name) {}
+
+    @Override
+    public void setSize(double width, double height) {}
+
+    @Override
+    public String readLine() {
+        if (in == null) {
+            return null;
+        }
+        try {
+            return in.readLine();
+        } catch (IOException e) {
+            return null;
+        }
+    }
+
+    @Override
+    public void programEnded() {
+        out.flush();
+    }
+}
