@@ -17,7 +17,7 @@ public final class CompoundObj extends GObj {
 
     final List<GObj> elements = new ArrayList<>();
 
-    CompoundObj(String id) {
+    public CompoundObj(String id) {
         super(id);
     }
 

@@ -8,6 +8,7 @@ import java.awt.geom.AffineTransform;
 import java.awt.geom.NoninvertibleTransformException;
 import java.awt.geom.Point2D;
 import java.awt.geom.Rectangle2D;
+import java.util.List;
 
 /**
  * The back end's half of a graphical object: what is needed to paint it and to answer bounds and containment
@@ -32,8 +33,10 @@ public abstract class GObj {
     Color fillColor;
     boolean filled;
     boolean visible = true;
-    final AffineTransform transform = new AffineTransform();
+    private final AffineTransform transform = new AffineTransform();
     CompoundObj parent;
+    /** The scene that holds the object, told of every change; null until the object is put there. */
+    private Scene scene;
 
     protected GObj(String id) {
         this.id = id;
@@ -56,6 +59,112 @@ public abstract class GObj {
         return visible;
     }
 
+    void putIn(Scene scene) {
+        this.scene = scene;
+    }
+
+    Scene scene() {
+        return scene;
+    }
+
+    /** What the object looks like changed: the views paint again. */
+    final void changed() {
+        if (scene != null) {
+            scene.changed();
+        }
+    }
+
+    /**
+     * Where the object stands, its size or whether it is seen changed: the views paint again, and controls on a
+     * canvas follow it, since an interactor there, or in a compound, is a Swing child placed where its object is.
+     */
+    final void moved() {
+        if (scene == null) {
+            return;
+        }
+        if (this instanceof InteractorObj || this instanceof CompoundObj) {
+            scene.componentsChanged();
+        } else {
+            scene.changed();
+        }
+    }
+
+    public void setLocation(double x, double y) {
+        this.x = x;
+        this.y = y;
+        moved();
+    }
+
+    public void setVisible(boolean visible) {
+        this.visible = visible;
+        moved();
+    }
+
+    /** The colour of the outline, of a label's text; null for none set, which draws in black. */
+    public void setColor(Color color) {
+        this.color = color;
+        changed();
+    }
+
+    /** The colour of the inside; null for none set, which fills in the object's own colour. */
+    public void setFillColor(Color fillColor) {
+        this.fillColor = fillColor;
+        changed();
+    }
+
+    public void setFilled(boolean filled) {
+        this.filled = filled;
+        changed();
+    }
+
+    /** The outline's width; a negative one is taken as none. */
+    public void setLineWidth(double width) {
+        lineWidth = Math.max(0, width);
+        changed();
+    }
+
+    /** Scales the object about its location, after the transforms it was given before. */
+    public void scale(double sx, double sy) {
+        transform.scale(sx, sy);
+        changed();
+    }
+
+    /** Turns the object about its location by the angle in degrees, anticlockwise on the screen. */
+    public void rotate(double degrees) {
+        transform.rotate(Math.toRadians(-degrees));
+        changed();
+    }
+
+    /** Changes the size where the object has one; others keep theirs. */
+    public final void setSize(double width, double height) {
+        resize(width, height);
+        moved();
+    }
+
+    /**
+     * Moves the object one place towards the front of its compound (a positive step), towards the back (a
+     * negative one), or to the very front or back ({@link Integer#MAX_VALUE}, {@link Integer#MIN_VALUE});
+     * an object in no compound stays as it is.
+     */
+    public void restack(int step) {
+        if (parent == null) {
+            return;
+        }
+        List<GObj> list = parent.elements;
+        int i = list.indexOf(this);
+        int target;
+        if (step == Integer.MAX_VALUE) {
+            target = list.size() - 1;
+        } else if (step == Integer.MIN_VALUE) {
+            target = 0;
+        } else {
+            target = Math.max(0, Math.min(list.size() - 1, i + step));
+        }
+        list.remove(i);
+        list.add(target, this);
+        changed();
+    }
+
     /** The outline in local coordinates, for bounds and containment. */
     abstract Shape localShape();
 
@@ -66,8 +175,8 @@ public abstract class GObj {
         return localShape().contains(lx, ly);
     }
 
-    /** Changes the size where the object has one; others keep theirs. */
-    void setSize(double width, double height) {}
+    /** Takes the size given, where the object has one. */
+    void resize(double width, double height) {}
 
     final AffineTransform toParent() {
         AffineTransform t = AffineTransform.getTranslateInstance(x, y);

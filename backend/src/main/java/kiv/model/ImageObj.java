@@ -7,16 +7,24 @@ import java.awt.geom.Rectangle2D;
 import java.awt.image.BufferedImage;
 
 /** A picture loaded from a file, drawn at its own size until the program sets another. */
-final class ImageObj extends GObj {
-    final BufferedImage image;
-    double width;
-    double height;
+public final class ImageObj extends GObj {
+    private final BufferedImage image;
+    private double width;
+    private double height;
 
-    ImageObj(String id, BufferedImage image) {
+    public ImageObj(String id, BufferedImage image) {
         super(id);
         this.image = image;
         this.width = image.getWidth();
         this.height = image.getHeight();
+    }
+
+    public double width() {
+        return width;
+    }
+
+    public double height() {
+        return height;
     }
 
     @Override
@@ -31,7 +39,7 @@ final class ImageObj extends GObj {
     }
 
     @Override
-    void setSize(double w, double h) {
+    void resize(double w, double h) {
         width = w;
         height = h;
     }

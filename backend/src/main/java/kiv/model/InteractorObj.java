@@ -1,5 +1,6 @@
 package kiv.model;
 
+import java.awt.Color;
 import java.awt.Dimension;
 import java.awt.Graphics2D;
 import java.awt.Shape;
@@ -12,6 +13,7 @@ import javax.swing.JSlider;
 import javax.swing.JTextField;
 import kiv.events.Event;
 import kiv.protocol.Bytes;
+import kiv.protocol.ProtocolException;
 
 /**
  * A Swing control that stands in a window's region or on its canvas. Swing's lightweight controls work without
@@ -24,10 +26,9 @@ import kiv.protocol.Bytes;
 public final class InteractorObj extends GObj {
     static final int MAX_COLUMNS = 10_000;
 
-    final JComponent component;
-    private final Scene scene;
+    private final JComponent component;
     /** Byte-chars (see kiv.protocol.Bytes), kept as the program sent them so that its events carry them back. */
-    String actionCommand;
+    private String actionCommand;
     /** The byte-chars the program last set as a text field's text. */
     private String textSet = "";
     /** Set while the program changes the control, so that its listeners stay quiet. */
@@ -37,11 +38,10 @@ public final class InteractorObj extends GObj {
     /** The window whose region holds the control, when it stands in one. */
     SceneWindow regionWindow;
 
-    private InteractorObj(String id, JComponent component, String actionCommand, Scene scene) {
+    private InteractorObj(String id, JComponent component, String actionCommand) {
         super(id);
         this.component = component;
         this.actionCommand = actionCommand;
-        this.scene = scene;
         component.setSize(component.getPreferredSize());
         component.putClientProperty(InteractorObj.class, this);
     }
@@ -61,39 +61,39 @@ public final class InteractorObj extends GObj {
     }
 
     /** The label is byte-chars: it is shown as text and is the first action command as it stands. */
-    static InteractorObj button(String id, String label, Scene scene) {
+    public static InteractorObj button(String id, String label) {
         JButton b = new JButton(Bytes.toText(label));
-        InteractorObj o = new InteractorObj(id, b, label, scene);
-        b.addActionListener(e -> o.fire(scene));
+        InteractorObj o = new InteractorObj(id, b, label);
+        b.addActionListener(e -> o.fire());
         return o;
     }
 
-    static InteractorObj checkBox(String id, String label, Scene scene) {
+    public static InteractorObj checkBox(String id, String label) {
         JCheckBox b = new JCheckBox(Bytes.toText(label));
-        InteractorObj o = new InteractorObj(id, b, label, scene);
-        b.addActionListener(e -> o.fire(scene));
+        InteractorObj o = new InteractorObj(id, b, label);
+        b.addActionListener(e -> o.fire());
         return o;
     }
 
-    static InteractorObj slider(String id, int min, int max, int value, Scene scene) {
+    public static InteractorObj slider(String id, int min, int max, int value) {
         JSlider s = new JSlider(Math.min(min, max), Math.max(min, max), clamp(value, min, max));
-        InteractorObj o = new InteractorObj(id, s, "", scene);
-        s.addChangeListener(e -> o.fire(scene));
+        InteractorObj o = new InteractorObj(id, s, "");
+        s.addChangeListener(e -> o.fire());
         return o;
     }
 
-    static InteractorObj textField(String id, int columns, Scene scene) {
+    public static InteractorObj textField(String id, int columns) {
         // Swing multiplies the columns by a character's width in an int, so very many would overflow the size.
         JTextField t = new JTextField(Math.max(1, Math.min(columns, MAX_COLUMNS)));
-        InteractorObj o = new InteractorObj(id, t, "", scene);
-        t.addActionListener(e -> o.fire(scene));
+        InteractorObj o = new InteractorObj(id, t, "");
+        t.addActionListener(e -> o.fire());
         return o;
     }
 
-    static InteractorObj chooser(String id, Scene scene) {
+    public static InteractorObj chooser(String id) {
         JComboBox<ChooserItem> c = new JComboBox<>();
-        InteractorObj o = new InteractorObj(id, c, "", scene);
-        c.addActionListener(e -> o.fire(scene));
+        InteractorObj o = new InteractorObj(id, c, "");
+        c.addActionListener(e -> o.fire());
         return o;
     }
 
@@ -101,14 +101,19 @@ public final class InteractorObj extends GObj {
         return Math.max(Math.min(a, b), Math.min(Math.max(a, b), v));
     }
 
-    private void fire(Scene scene) {
-        if (!programChange) {
-            scene.events().post(Event.action(id, actionCommand, System.currentTimeMillis()));
+    private void fire() {
+        if (!programChange && scene() != null) {
+            scene().events().post(Event.action(id, actionCommand, System.currentTimeMillis()));
         }
     }
 
+    /** The byte-chars that the control's action events carry from now on. */
+    public void setActionCommand(String bytes) {
+        actionCommand = bytes;
+    }
+
     /** Runs a change of the program's with the listeners silenced. */
-    void programChange(Runnable change) {
+    private void programChange(Runnable change) {
         programChange = true;
         try {
             change.run();
@@ -116,10 +121,12 @@ public final class InteractorObj extends GObj {
             programChange = false;
         }
         resize();
-        scene.interactorChanged(this);
+        if (scene() != null) {
+            scene().interactorChanged(this);
+        }
     }
 
-    void resize() {
+    private void resize() {
         component.setSize(component.getPreferredSize());
         component.revalidate();
     }
@@ -136,6 +143,21 @@ public final class InteractorObj extends GObj {
     }
 
     @Override
+    public void setVisible(boolean visible) {
+        super.setVisible(visible);
+        component.setVisible(visible);
+    }
+
+    /** A control takes the colour as the colour of its text; none set leaves the text as it was. */
+    @Override
+    public void setColor(Color color) {
+        super.setColor(color);
+        if (color != null) {
+            component.setForeground(color);
+        }
+    }
+
+    @Override
     Shape localShape() {
         Dimension d = size();
         return new Rectangle2D.Double(0, 0, d.width, d.height);
@@ -147,28 +169,73 @@ public final class InteractorObj extends GObj {
     }
 
     @Override
-    void setSize(double w, double h) {
+    void resize(double w, double h) {
         component.setPreferredSize(new Dimension((int) Math.round(w), (int) Math.round(h)));
         component.setSize(component.getPreferredSize());
     }
 
-    @SuppressWarnings("unchecked")
-    JComboBox<ChooserItem> chooser() {
-        return (JComboBox<ChooserItem>) component;
+    /** The control as the kind of Swing control the program's command needs, or what it is not. */
+    private <T> T control(Class<T> kind, String what) throws ProtocolException {
+        if (!kind.isInstance(component)) {
+            throw new ProtocolException("object " + id + " is not " + what);
+        }
+        return kind.cast(component);
+    }
+
+    public boolean isSelected() throws ProtocolException {
+        return control(JCheckBox.class, "a check box").isSelected();
+    }
+
+    public void setSelected(boolean selected) throws ProtocolException {
+        JCheckBox box = control(JCheckBox.class, "a check box");
+        programChange(() -> box.setSelected(selected));
+    }
+
+    public int value() throws ProtocolException {
+        return control(JSlider.class, "a slider").getValue();
+    }
+
+    public void setValue(int value) throws ProtocolException {
+        JSlider slider = control(JSlider.class, "a slider");
+        programChange(() -> slider.setValue(value));
     }
 
     /** Shows the byte-chars as the text field's text. */
-    void setFieldText(String bytes) {
+    public void setText(String bytes) throws ProtocolException {
+        JTextField field = control(JTextField.class, "a text field");
         textSet = bytes;
-        programChange(() -> ((JTextField) component).setText(Bytes.toText(bytes)));
+        programChange(() -> field.setText(Bytes.toText(bytes)));
     }
 
     /**
      * The text field's text as byte-chars: exactly the bytes the program set while the text shown is still
      * theirs, else what is shown, as UTF-8.
      */
-    String fieldText() {
-        String shown = ((JTextField) component).getText();
+    public String text() throws ProtocolException {
+        String shown = control(JTextField.class, "a text field").getText();
         return shown.equals(Bytes.toText(textSet)) ? textSet : Bytes.fromText(shown);
+    }
+
+    /** One more item of a chooser, the byte-chars the program sent; the chooser may grow wider. */
+    public void addItem(String bytes) throws ProtocolException {
+        JComboBox<ChooserItem> box = chooser();
+        programChange(() -> box.addItem(new ChooserItem(bytes)));
+        scene().componentsChanged();
+    }
+
+    /** The chosen item's byte-chars, or the empty text when none is chosen. */
+    public String selectedItem() throws ProtocolException {
+        Object item = chooser().getSelectedItem();
+        return item == null ? "" : ((ChooserItem) item).bytes;
+    }
+
+    public void setSelectedItem(String bytes) throws ProtocolException {
+        JComboBox<ChooserItem> box = chooser();
+        programChange(() -> box.setSelectedItem(new ChooserItem(bytes)));
+    }
+
+    @SuppressWarnings("unchecked")
+    private JComboBox<ChooserItem> chooser() throws ProtocolException {
+        return (JComboBox<ChooserItem>) control(JComboBox.class, "a chooser");
     }
 }

@@ -13,17 +13,27 @@ import java.awt.image.BufferedImage;
  * rendering hints the canvas paints with, so the sizes the program is told match what a person sees; the
  * measuring works without a display too.
  */
-final class LabelObj extends GObj {
+public final class LabelObj extends GObj {
     static final String DEFAULT_FONT = "Dialog-13";
 
     private static final Graphics2D MEASURE = measuringGraphics();
 
-    String text;
-    Font font = Fonts.parse(DEFAULT_FONT);
+    private String text;
+    private Font font = Fonts.parse(DEFAULT_FONT);
 
-    LabelObj(String id, String text) {
+    public LabelObj(String id, String text) {
         super(id);
         this.text = text;
+    }
+
+    public void setText(String text) {
+        this.text = text;
+        changed();
+    }
+
+    public void setFont(Font font) {
+        this.font = font;
+        changed();
     }
 
     private static Graphics2D measuringGraphics() {
@@ -38,19 +48,19 @@ final class LabelObj extends GObj {
         }
     }
 
-    double ascent() {
+    public double ascent() {
         return metrics(font).getAscent();
     }
 
-    double descent() {
+    public double descent() {
         return metrics(font).getDescent();
     }
 
-    double width() {
+    public double width() {
         return metrics(font).stringWidth(text);
     }
 
-    double height() {
+    public double height() {
         FontMetrics fm = metrics(font);
         return fm.getAscent() + fm.getDescent();
     }

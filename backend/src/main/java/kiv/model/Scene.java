@@ -49,7 +49,8 @@ public final class Scene {
         return events;
     }
 
-    GObj object(String id) throws ProtocolException {
+    /** The object of that id, of any kind. */
+    public GObj object(String id) throws ProtocolException {
         GObj o = objects.get(id);
         if (o == null) {
             throw new ProtocolException("no graphical object with id " + id);
@@ -57,7 +58,8 @@ public final class Scene {
         return o;
     }
 
-    <T extends GObj> T object(String id, Class<T> kind, String what) throws ProtocolException {
+    /** The object of that id, which must be of the kind given; {@code what} names the kind in the complaint. */
+    public <T extends GObj> T object(String id, Class<T> kind, String what) throws ProtocolException {
         GObj o = object(id);
         if (!kind.isInstance(o)) {
             throw new ProtocolException("object " + id + " is not " + what);
@@ -65,7 +67,9 @@ public final class Scene {
         return kind.cast(o);
     }
 
-    void put(GObj o) {
+    /** Keeps a new object under its id, in place of any object the id named before. */
+    public void put(GObj o) {
+        o.putIn(this);
         GObj old = objects.put(o.id, o);
         if (old != null) {
             detach(old);
@@ -74,7 +78,7 @@ public final class Scene {
     }
 
     /** Forgets an object; one that stood in a window's region leaves it, as it leaves its compound. */
-    void delete(String id) {
+    public void delete(String id) {
         GObj o = objects.remove(id);
         if (o != null) {
             detach(o);
@@ -86,7 +90,7 @@ public final class Scene {
     }
 
     /** Takes an object out of its compound, so that it is no longer painted. */
-    void detach(GObj o) {
+    public void detach(GObj o) {
         if (o.parent != null) {
             o.parent.elements.remove(o);
             o.parent = null;
@@ -109,7 +113,12 @@ public final class Scene {
         return new ArrayList<>(windows.values());
     }
 
-    void addWindow(SceneWindow w) {
+    /** Opens a window of the program's with a canvas of the size given, in pixels, showing the compound. */
+    public void openWindow(String id, int width, int height, CompoundObj top) {
+        addWindow(new SceneWindow(id, width, height, top));
+    }
+
+    private void addWindow(SceneWindow w) {
         SceneWindow old = windows.put(w.id, w);
         if (old != null) {
             tell(v -> v.windowClosed(old));
@@ -118,7 +127,8 @@ public final class Scene {
         changed();
     }
 
-    void removeWindow(String id) {
+    /** The program deleted the window: it closes, and its id is free. */
+    public void removeWindow(String id) {
         SceneWindow w = windows.remove(id);
         if (w != null) {
             tell(v -> v.windowClosed(w));
@@ -127,7 +137,7 @@ public final class Scene {
     }
 
     /** The program closed the window; its id stays in use until the program deletes it. */
-    void closeWindow(SceneWindow w) {
+    public void closeWindow(SceneWindow w) {
         tell(v -> v.windowClosed(w));
     }
 
@@ -139,23 +149,28 @@ public final class Scene {
         windows.clear();
     }
 
-    void setTitle(SceneWindow w, String title) {
+    public void setTitle(SceneWindow w, String title) {
         w.setTitle(title);
         tell(v -> v.windowTitled(w));
     }
 
-    void requestFocus(SceneWindow w) {
+    public void requestFocus(SceneWindow w) {
         tell(v -> v.focusRequested(w));
     }
 
-    void addToRegion(SceneWindow w, InteractorObj o, String regionName) {
+    /**
+     * Puts an interactor into a window's region, after those there already; it leaves whatever compound or
+     * region held it.
+     */
+    public void addToRegion(SceneWindow w, InteractorObj o, String regionName) {
+        detach(o);
         String region = regionName.toUpperCase(Locale.ROOT);
         if (o.regionWindow != null) {
-            o.regionWindow.region(o.region).remove(o);
+            o.regionWindow.regionList(o.region).remove(o);
         }
         o.region = region;
         o.regionWindow = w;
-        w.region(region).add(o);
+        w.regionList(region).add(o);
         tell(v -> v.interactorAdded(w, o, region));
         if (region.equals("CENTER")) {
             componentsChanged();
@@ -163,12 +178,12 @@ public final class Scene {
     }
 
     /** Takes an interactor out of a window's region; nothing happens when it does not stand there. */
-    void removeFromRegion(SceneWindow w, InteractorObj o, String regionName) {
+    public void removeFromRegion(SceneWindow w, InteractorObj o, String regionName) {
         String region = regionName.toUpperCase(Locale.ROOT);
         if (o.regionWindow != w || !region.equals(o.region)) {
             return;
         }
-        w.region(region).remove(o);
+        w.regionList(region).remove(o);
         o.region = null;
         o.regionWindow = null;
         tell(v -> v.interactorRemoved(w, o, region));
@@ -177,7 +192,7 @@ public final class Scene {
         }
     }
 
-    void alignRegion(SceneWindow w, String regionName, String alignment) {
+    public void alignRegion(SceneWindow w, String regionName, String alignment) {
         String region = regionName.toUpperCase(Locale.ROOT);
         String a = alignment.toUpperCase(Locale.ROOT);
         tell(v -> v.regionAligned(w, region, a));
@@ -188,8 +203,33 @@ public final class Scene {
         tell(v -> v.interactorChanged(o));
     }
 
+    /**
+     * Adds an object to a compound, in front of what it holds; an interactor that stood in a window's region
+     * leaves it first.
+     */
+    public void add(CompoundObj compound, GObj o) {
+        if (o instanceof InteractorObj && ((InteractorObj) o).region != null) {
+            InteractorObj i = (InteractorObj) o;
+            removeFromRegion(i.regionWindow, i, i.region);
+        }
+        compound.add(o);
+        o.moved();
+    }
+
+    /** Draws the object into the window's canvas, where its pixels stay until the window is cleared. */
+    public void draw(SceneWindow w, GObj o) {
+        w.drawPermanently(o);
+        changed();
+    }
+
+    /** Forgets what was drawn into the window's canvas; the objects it shows stay. */
+    public void clear(SceneWindow w) {
+        w.clearDrawn();
+        changed();
+    }
+
     /** Marks the scene changed; the views catch up once the waiting commands are done. */
-    void changed() {
+    public void changed() {
         if (!refreshQueued) {
             refreshQueued = true;
             SwingThread.later(this::refresh);

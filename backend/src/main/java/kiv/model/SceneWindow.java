@@ -4,6 +4,7 @@ import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
@@ -60,8 +61,13 @@ public final class SceneWindow {
         this.title = title;
     }
 
-    /** The interactors in a region, in the order they were added; the list may be changed by the scene only. */
+    /** The interactors in a region, in the order they were added; the list cannot be changed. */
     public List<InteractorObj> region(String name) {
+        return Collections.unmodifiableList(regionList(name));
+    }
+
+    /** The scene's own list of a region's interactors, which it changes. */
+    List<InteractorObj> regionList(String name) {
         return regions.computeIfAbsent(name, n -> new ArrayList<>());
     }
 

@@ -17,14 +17,14 @@ import java.util.List;
  * The plain shapes: rectangles (square, rounded, raised), ovals, arcs, lines and polygons. Each fills first
  * (when filled) and then draws its outline, so an outline colour different from the fill colour frames it.
  */
-final class Shapes {
+public final class Shapes {
     private Shapes() {}
 
-    static class RectObj extends GObj {
+    public static class RectObj extends GObj {
         double width;
         double height;
 
-        RectObj(String id, double width, double height) {
+        public RectObj(String id, double width, double height) {
             super(id);
             this.width = width;
             this.height = height;
@@ -42,16 +42,16 @@ final class Shapes {
         }
 
         @Override
-        void setSize(double w, double h) {
+        void resize(double w, double h) {
             width = w;
             height = h;
         }
     }
 
-    static final class RoundRectObj extends RectObj {
+    public static final class RoundRectObj extends RectObj {
         final double corner;
 
-        RoundRectObj(String id, double width, double height, double corner) {
+        public RoundRectObj(String id, double width, double height, double corner) {
             super(id, width, height);
             this.corner = corner;
         }
@@ -63,12 +63,17 @@ final class Shapes {
     }
 
     /** A rectangle with a light and a dark edge that make it look raised or sunk, as Swing's 3D rectangles. */
-    static final class Rect3DObj extends RectObj {
-        boolean raised;
+    public static final class Rect3DObj extends RectObj {
+        private boolean raised;
 
-        Rect3DObj(String id, double width, double height, boolean raised) {
+        public Rect3DObj(String id, double width, double height, boolean raised) {
             super(id, width, height);
             this.raised = raised;
+        }
+
+        public void setRaised(boolean raised) {
+            this.raised = raised;
+            changed();
         }
 
         @Override
@@ -84,8 +89,8 @@ final class Shapes {
         }
     }
 
-    static final class OvalObj extends RectObj {
-        OvalObj(String id, double width, double height) {
+    public static final class OvalObj extends RectObj {
+        public OvalObj(String id, double width, double height) {
             super(id, width, height);
         }
 
@@ -95,18 +100,39 @@ final class Shapes {
         }
     }
 
-    static final class ArcObj extends GObj {
-        double frameWidth;
-        double frameHeight;
-        double start;
-        double sweep;
+    public static final class ArcObj extends GObj {
+        private double frameWidth;
+        private double frameHeight;
+        private double start;
+        private double sweep;
 
-        ArcObj(String id, double frameWidth, double frameHeight, double start, double sweep) {
+        public ArcObj(String id, double frameWidth, double frameHeight, double start, double sweep) {
             super(id);
             this.frameWidth = frameWidth;
             this.frameHeight = frameHeight;
             this.start = start;
             this.sweep = sweep;
+        }
+
+        /** The angle in degrees, anticlockwise from three o'clock, where the arc begins. */
+        public void setStartAngle(double degrees) {
+            start = degrees;
+            changed();
+        }
+
+        /** How far the arc runs from its start, in degrees, anticlockwise when positive. */
+        public void setSweepAngle(double degrees) {
+            sweep = degrees;
+            changed();
+        }
+
+        /** The rectangle whose ellipse the arc is part of: its top left becomes the arc's location. */
+        public void setFrameRectangle(double x, double y, double width, double height) {
+            this.x = x;
+            this.y = y;
+            frameWidth = width;
+            frameHeight = height;
+            changed();
         }
 
         private Arc2D arc(int type) {
@@ -132,20 +158,23 @@ final class Shapes {
         }
 
         @Override
-        void setSize(double w, double h) {
+        void resize(double w, double h) {
             frameWidth = w;
             frameHeight = h;
         }
     }
 
-    static final class LineObj extends GObj {
-        double dx;
-        double dy;
+    public static final class LineObj extends GObj {
+        private double dx;
+        private double dy;
 
-        LineObj(String id, double dx, double dy) {
+        /** The line from (x0, y0) to (x1, y1), located at its start. */
+        public LineObj(String id, double x0, double y0, double x1, double y1) {
             super(id);
-            this.dx = dx;
-            this.dy = dy;
+            this.dx = x1 - x0;
+            this.dy = y1 - y0;
+            this.x = x0;
+            this.y = y0;
         }
 
         @Override
@@ -164,26 +193,35 @@ final class Shapes {
             g.draw(localShape());
         }
 
-        void setStart(double nx, double ny) {
+        /** Moves the start, and with it the location; the end stays where it is. */
+        public void setStartPoint(double nx, double ny) {
             double endX = x + dx;
             double endY = y + dy;
             x = nx;
             y = ny;
             dx = endX - nx;
             dy = endY - ny;
+            changed();
         }
 
-        void setEnd(double ex, double ey) {
+        public void setEndPoint(double ex, double ey) {
             dx = ex - x;
             dy = ey - y;
+            changed();
         }
     }
 
-    static final class PolygonObj extends GObj {
-        final List<Point2D> vertices = new ArrayList<>();
+    public static final class PolygonObj extends GObj {
+        private final List<Point2D> vertices = new ArrayList<>();
 
-        PolygonObj(String id) {
+        public PolygonObj(String id) {
             super(id);
+        }
+
+        /** One more vertex, in the polygon's own coordinates; the last joins the first. */
+        public void addVertex(double vx, double vy) {
+            vertices.add(new Point2D.Double(vx, vy));
+            changed();
         }
 
         @Override
