@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <numeric>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "support/error_of.h"
@@ -448,4 +453,185 @@ TEST(Vector, AssigningFromAVectorInsideOneOfItsOwnElementsCopiesBeforeReleasing)
     root.children = root.children[0].children;
     ASSERT_EQ(root.children.size(), 1);
     EXPECT_EQ(root.children[0].label, 2);
+}
+
+TEST(Vector, TheNewOperationsRaiseTheirMessageOnBadUseAndLeaveTheVectorUnchanged) {
+    struct Case {
+        const char* use;
+        int size;
+        std::function<void(Vector<int>&)> action;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"set(-1)", 3, [](Vector<int>& v) { v.set(-1, 9); }, "set: index out of range"},
+        {"set(size)", 3, [](Vector<int>& v) { v.set(3, 9); }, "set: index out of range"},
+        {"set on empty", 0, [](Vector<int>& v) { v.set(0, 9); }, "set: index out of range"},
+        {"first on empty", 0, [](Vector<int>& v) { v.first(); }, "first: Attempting to read the first element of an empty vector"},
+        {"last on empty", 0, [](Vector<int>& v) { v.last() = 1; }, "last: Attempting to read the last element of an empty vector"},
+        {"const first on empty", 0, [](Vector<int>& v) { std::as_const(v).first(); },
+         "first: Attempting to read the first element of an empty vector"},
+        {"const last on empty", 0, [](Vector<int>& v) { std::as_const(v).last(); },
+         "last: Attempting to read the last element of an empty vector"},
+        {"subList negative start", 3, [](Vector<int>& v) { v.subList(-1, 1); }, "subList: index out of range"},
+        {"subList negative length", 3, [](Vector<int>& v) { v.subList(0, -1); }, "subList: index out of range"},
+        {"subList past the end", 3, [](Vector<int>& v) { v.subList(2, 2); }, "subList: index out of range"},
+        {"subList start past the end", 3, [](Vector<int>& v) { v.subList(4, 0); }, "subList: index out of range"},
+        {"subList whose end overflows", 3, [](Vector<int>& v) { v.subList(1, INT_MAX); }, "subList: index out of range"},
+        {"subList of an empty vector", 0, [](Vector<int>& v) { v.subList(0, 1); }, "subList: index out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.use);
+        Vector<int> v;
+        for (int i = 0; i < c.size; ++i) v.add(10 + i);
+        std::vector<int> before = contents(v);
+        EXPECT_EQ(errorOf([&] { c.action(v); }), c.message);
+        EXPECT_EQ(contents(v), before);
+    }
+}
+
+TEST(Vector, AListBuildsTheVectorAndSearchesFindTheFirstOrLastEqualElement) {
+    Vector<std::string> v = {"to", "be", "or", "not", "to", "be"};
+    EXPECT_EQ(v.size(), 6);
+    EXPECT_EQ(v.indexOf("be"), 1);
+    EXPECT_EQ(v.lastIndexOf("be"), 5);
+    EXPECT_EQ(v.indexOf("question"), -1);
+    EXPECT_EQ(v.lastIndexOf("question"), -1);
+    EXPECT_TRUE(v.contains("not"));
+    EXPECT_FALSE(v.contains("No"));
+
+    v.set(2, "and");
+    v.first() = "To";
+    v.last() += "!";
+    EXPECT_EQ(v, (Vector<std::string>{"To", "be", "and", "not", "to", "be!"}));
+    EXPECT_EQ(std::as_const(v).first(), "To");
+    EXPECT_EQ(std::as_const(v).last(), "be!");
+
+    Vector<int> braces{3};
+    Vector<int> parentheses(3);
+    EXPECT_EQ(contents(braces), (std::vector<int>{3})) << "braces list the elements";
+    EXPECT_EQ(contents(parentheses), (std::vector<int>{0, 0, 0})) << "parentheses give a size";
+    Vector<int> none = {};
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(Vector, SubListCopiesARangeOfElementsWhichMayBeEmpty) {
+    Vector<int> v = {1, 2, 3, 4, 5};
+    struct Case {
+        int start;
+        int length;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{0, 5, {1, 2, 3, 4, 5}}, {1, 3, {2, 3, 4}}, {4, 1, {5}}, {5, 0, {}}, {0, 0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + ", " + std::to_string(c.length));
+        Vector<int> part = v.subList(c.start, c.length);
+        EXPECT_EQ(contents(part), c.expected);
+        EXPECT_EQ(Inspect::capacity(part), c.length);
+    }
+    Vector<char> bytes = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'};
+    EXPECT_EQ(bytes.subList(7, 3), (Vector<char>{'h', 'i', 'j'}));
+    EXPECT_EQ(bytes.subList(0, 9).subList(1, 8), (Vector<char>{'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}));
+}
+
+TEST(Vector, EqualityComparesTheElementsInOrderAndPlusAppends) {
+    Vector<int> a = {1, 2, 3};
+    EXPECT_TRUE(a == (Vector<int>{1, 2, 3}));
+    EXPECT_FALSE(a != (Vector<int>{1, 2, 3}));
+    EXPECT_TRUE(a != (Vector<int>{1, 2}));
+    EXPECT_TRUE(a != (Vector<int>{1, 2, 4}));
+    EXPECT_TRUE(a != (Vector<int>{3, 2, 1}));
+    EXPECT_TRUE(Vector<int>() == Vector<int>(0, 7));
+
+    EXPECT_EQ(contents(a + 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(contents(a + Vector<int>{4, 5}), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(contents(a), (std::vector<int>{1, 2, 3})) << "+ leaves its operands alone";
+
+    a += 4;
+    a += Vector<int>{5, 6};
+    EXPECT_EQ(contents(a), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    a += a;
+    EXPECT_EQ(contents(a), (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}));
+
+    // Appending an element whose type is itself a vector, or a vector of such elements.
+    Vector<Vector<int>> rows;
+    rows += Vector<int>{1};
+    rows += Vector<Vector<int>>{{2, 3}, {}};
+    EXPECT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1], (Vector<int>{2, 3}));
+    EXPECT_TRUE(rows[2].isEmpty());
+}
+
+TEST(Vector, SortPutsTheElementsInAscendingOrderOrInTheGivenOne) {
+    Vector<int> numbers = {5, -1, 3, 3, 0, 12, -7};
+    numbers.sort();
+    EXPECT_EQ(contents(numbers), (std::vector<int>{-7, -1, 0, 3, 3, 5, 12}));
+    numbers.sort([](int a, int b) { return a > b; });
+    EXPECT_EQ(contents(numbers), (std::vector<int>{12, 5, 3, 3, 0, -1, -7}));
+
+    Vector<std::string> words = {"pear", "Apple", "fig", "apple", ""};
+    words.sort();
+    EXPECT_EQ(words, (Vector<std::string>{"", "Apple", "apple", "fig", "pear"}));
+    words.sort([](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    EXPECT_EQ(words.first(), "");
+    EXPECT_EQ(words.last().size(), 5u);
+
+    Vector<char> bytes = {'d', 'a', 'c', 'b'};
+    bytes.sort();
+    EXPECT_EQ(bytes, (Vector<char>{'a', 'b', 'c', 'd'}));
+    Vector<int> empty;
+    empty.sort();
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST(Vector, TheStandardAlgorithmsWorkThroughItsRandomAccessIterators) {
+    static_assert(std::is_same_v<std::iterator_traits<Vector<int>::iterator>::iterator_category,
+                                 std::random_access_iterator_tag>);
+    static_assert(std::is_same_v<std::iterator_traits<Vector<int>::const_iterator>::iterator_category,
+                                 std::random_access_iterator_tag>);
+    Vector<int> v = {40, 10, 30, 20, 50};
+    std::sort(v.begin(), v.end());
+    EXPECT_EQ(contents(v), (std::vector<int>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(std::find(v.begin(), v.end(), 30) - v.begin(), 2);
+    EXPECT_TRUE(std::find(v.begin(), v.end(), 35) == v.end());
+    EXPECT_EQ(*std::lower_bound(v.begin(), v.end(), 25), 30);
+    EXPECT_TRUE(std::binary_search(std::as_const(v).begin(), std::as_const(v).end(), 40));
+    std::reverse(v.begin(), v.end());
+    EXPECT_EQ(contents(v), (std::vector<int>{50, 40, 30, 20, 10}));
+    EXPECT_EQ(std::accumulate(v.begin(), v.end(), 0), 150);
+
+    Vector<int>::iterator it = v.begin();
+    it += 3;
+    EXPECT_EQ(*it, 20);
+    EXPECT_EQ(it[-1], 30);
+    EXPECT_EQ(*(it - 2), 40);
+    EXPECT_EQ(*(1 + it), 10);
+    EXPECT_EQ(*--it, 30);
+    EXPECT_TRUE(v.begin() < it && it <= it && it < v.end() && v.end() > it && v.end() >= v.end());
+    EXPECT_EQ(v.end() - v.begin(), v.size());
+
+    Vector<std::string> words = {"b", "c", "a"};
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(words, (Vector<std::string>{"a", "b", "c"}));
+    std::vector<std::string> copied(words.begin(), words.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(VectorLifetime, TheNewOperationsCopyWhatTheyMustAndLeakNothing) {
+    Vector<LifetimeCounter> v = {LifetimeCounter(3), LifetimeCounter(1), LifetimeCounter(2)};
+    EXPECT_EQ(values(v), (std::vector<int>{3, 1, 2}));
+
+    LifetimeCounter::Counts before = LifetimeCounter::counts();
+    Vector<LifetimeCounter> part = v.subList(1, 2);
+    EXPECT_EQ(LifetimeCounter::since(before).copyConstructions + LifetimeCounter::since(before).copyAssignments, 2)
+        << "a sub-list copies its elements once each";
+    EXPECT_EQ(values(part), (std::vector<int>{1, 2}));
+
+    Vector<LifetimeCounter> sum = v + part + LifetimeCounter(9);
+    sum += sum;
+    sum.set(0, LifetimeCounter(0));
+    sum.sort();
+    EXPECT_EQ(values(sum), (std::vector<int>{0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 9, 9}));
+    EXPECT_EQ(sum.indexOf(LifetimeCounter(9)), 10);
+    EXPECT_TRUE(sum != v);
+    EXPECT_TRUE(part == v.subList(1, 2));
 }

@@ -13,9 +13,11 @@
 // a vector of bytes keeps as many of them as a pointer has bytes (eight on a 64-bit system) where the
 // pointer to its array would be, as strings keep short strings, so a short list of bytes needs no array.
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -45,7 +47,10 @@ inline int doubledCapacity(int capacity) {
 
 /// A growable array of T with index-tested access: add appends, [] reads and changes an element in place,
 /// and an index out of range is an error rather than a crash. T must be default-constructible and
-/// assignable.
+/// assignable; contains, indexOf, lastIndexOf and == also need T's ==, and sort T's <.
+///
+/// Its iterators are random-access, so the standard algorithms work on it:
+/// `std::sort(v.begin(), v.end())`, `std::find(v.begin(), v.end(), x)`.
 template <typename T>
 class Vector {
     template <bool Constant>
@@ -61,6 +66,9 @@ public:
     Vector() = default;
     /// n copies of value, in an array of exactly n slots. A negative n is an error.
     explicit Vector(int n, const T& value = T());
+    /// The listed elements, in order: `Vector<int> v = {1, 2, 3};`. Note that `Vector<int> v(3)` is three
+    /// zeros, while `Vector<int> v{3}` and `v = {3}` hold the one element 3.
+    Vector(std::initializer_list<T> values);
     /// A deep copy of the other vector.
     Vector(const Vector& other);
     /// Takes over the other vector's array; the other vector is left empty.
@@ -83,6 +91,28 @@ public:
     T& operator[](int index);
     /// \overload
     const T& operator[](int index) const;
+    /// Replaces the element at index with value; "set: index out of range" unless 0 <= index < size().
+    void set(int index, const T& value);
+    /// The first element, modifiable in place; "first: Attempting to read the first element of an empty
+    /// vector" when there is none.
+    T& first();
+    /// \overload
+    const T& first() const;
+    /// The last element, modifiable in place; "last: Attempting to read the last element of an empty
+    /// vector" when there is none.
+    T& last();
+    /// \overload
+    const T& last() const;
+
+    /// Whether some element equals value.
+    bool contains(const T& value) const;
+    /// The index of the first element that equals value, or -1 when none does.
+    int indexOf(const T& value) const;
+    /// The index of the last element that equals value, or -1 when none does.
+    int lastIndexOf(const T& value) const;
+    /// A new vector of the length elements from index start on; "subList: index out of range" unless
+    /// start and length are not negative and start + length <= size().
+    Vector subList(int start, int length) const;
 
     /// Appends value; the same as insert(size(), value).
     void add(const T& value);
@@ -97,9 +127,30 @@ public:
     void remove(int index);
     /// Releases the array; the vector is then as new.
     void clear();
+    /// Puts the elements in ascending order of T's <. Equal elements may change places (the sort is not
+    /// stable).
+    void sort();
+    /// Puts the elements in the order of less, a function or function object that tells whether its first
+    /// argument goes before its second: `v.sort([](int a, int b) { return a > b; })` sorts from the largest
+    /// down.
+    template <typename Less>
+    void sort(Less less);
 
-    /// An iterator at the first element. Iterators hold the vector and an index; dereferencing does not test
-    /// the index.
+    /// Appends the other vector's elements (a vector appended to itself is doubled).
+    Vector& operator+=(const Vector& other);
+    /// Appends value, as add does.
+    Vector& operator+=(const T& value);
+    /// A new vector of this one's elements followed by the other's.
+    Vector operator+(const Vector& other) const;
+    /// A new vector of this one's elements followed by value.
+    Vector operator+(const T& value) const;
+    /// Whether both have the same elements in the same order.
+    bool operator==(const Vector& other) const;
+    /// The opposite of ==.
+    bool operator!=(const Vector& other) const { return !(*this == other); }
+
+    /// An iterator at the first element. Iterators hold the vector and an index; they are random-access
+    /// (they move by any distance and compare with <), and dereferencing does not test the index.
     iterator begin();
     /// The iterator past the last element.
     iterator end();
@@ -148,6 +199,8 @@ private:
     template <typename>
     friend class Queue;
     template <typename>
+    friend class Grid;
+    template <typename>
     friend struct ContainerInspector;
 };
 
@@ -162,14 +215,16 @@ struct IsPlainValue<Vector<T>> : IsPlainValue<T> {};
 
 // The iterators' class is private: the manual knows it as Vector::iterator.
 /// \cond
-// Walks a vector by index. Two iterators are equal when they hold the same vector and the same index.
+// Walks a vector by index. Two iterators are equal when they hold the same vector and the same index; the
+// others of its comparisons, and the distance between two, read only the indices, as both must walk the
+// same vector.
 template <typename T>
 template <bool Constant>
 class Vector<T>::Iterator {
     using VectorPointer = std::conditional_t<Constant, const Vector*, Vector*>;
 
 public:
-    using iterator_category = std::forward_iterator_tag;
+    using iterator_category = std::random_access_iterator_tag;
     using value_type = T;
     using difference_type = std::ptrdiff_t;
     using reference = std::conditional_t<Constant, const T&, T&>;
@@ -183,6 +238,7 @@ public:
 
     reference operator*() const { return vector->data()[index]; }
     pointer operator->() const { return &vector->data()[index]; }
+    reference operator[](difference_type n) const { return vector->data()[index + n]; }
 
     Iterator& operator++() {
         ++index;
@@ -193,11 +249,39 @@ public:
         ++index;
         return before;
     }
+    Iterator& operator--() {
+        --index;
+        return *this;
+    }
+    Iterator operator--(int) {
+        Iterator before = *this;
+        --index;
+        return before;
+    }
+    // A distance that leads outside the vector leads nowhere, so it fits an int whenever it is meaningful.
+    Iterator& operator+=(difference_type n) {
+        index += static_cast<int>(n);
+        return *this;
+    }
+    Iterator& operator-=(difference_type n) {
+        index -= static_cast<int>(n);
+        return *this;
+    }
+    friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+    friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+    friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const Iterator& a, const Iterator& b) {
+        return difference_type{a.index} - difference_type{b.index};
+    }
 
     friend bool operator==(const Iterator& a, const Iterator& b) {
         return a.vector == b.vector && a.index == b.index;
     }
     friend bool operator!=(const Iterator& a, const Iterator& b) { return !(a == b); }
+    friend bool operator<(const Iterator& a, const Iterator& b) { return a.index < b.index; }
+    friend bool operator>(const Iterator& a, const Iterator& b) { return a.index > b.index; }
+    friend bool operator<=(const Iterator& a, const Iterator& b) { return a.index <= b.index; }
+    friend bool operator>=(const Iterator& a, const Iterator& b) { return a.index >= b.index; }
 
 private:
     VectorPointer vector = nullptr;
@@ -208,6 +292,12 @@ private:
 template <typename T>
 Vector<T>::Vector(int n, const T& value) : capacity(n), count(n) {
     makeElements(n, [&value](T* slots, std::size_t length) { Slots::fill(slots, length, value); });
+}
+
+template <typename T>
+Vector<T>::Vector(std::initializer_list<T> values)
+    : capacity(detail::toInt(values.size())), count(capacity) {
+    makeElements(count, [&values](T* slots, std::size_t length) { Slots::copy(values.begin(), length, slots); });
 }
 
 template <typename T>
@@ -271,6 +361,72 @@ template <typename T>
 const T& Vector<T>::operator[](int index) const {
     checkIndex(index, "Selection index out of range");
     return data()[index];
+}
+
+template <typename T>
+void Vector<T>::set(int index, const T& value) {
+    checkIndex(index, "set: index out of range");
+    data()[index] = value;
+}
+
+template <typename T>
+T& Vector<T>::first() {
+    checkIndex(0, "first: Attempting to read the first element of an empty vector");
+    return data()[0];
+}
+
+template <typename T>
+const T& Vector<T>::first() const {
+    checkIndex(0, "first: Attempting to read the first element of an empty vector");
+    return data()[0];
+}
+
+template <typename T>
+T& Vector<T>::last() {
+    checkIndex(0, "last: Attempting to read the last element of an empty vector");
+    return data()[count - 1];
+}
+
+template <typename T>
+const T& Vector<T>::last() const {
+    checkIndex(0, "last: Attempting to read the last element of an empty vector");
+    return data()[count - 1];
+}
+
+template <typename T>
+bool Vector<T>::contains(const T& value) const {
+    return indexOf(value) >= 0;
+}
+
+template <typename T>
+int Vector<T>::indexOf(const T& value) const {
+    const T* slots = data();
+    for (int i = 0; i < count; ++i) {
+        if (slots[i] == value) return i;
+    }
+    return -1;
+}
+
+template <typename T>
+int Vector<T>::lastIndexOf(const T& value) const {
+    const T* slots = data();
+    for (int i = count - 1; i >= 0; --i) {
+        if (slots[i] == value) return i;
+    }
+    return -1;
+}
+
+// start + length is not formed, as it could overflow.
+template <typename T>
+Vector<T> Vector<T>::subList(int start, int length) const {
+    if (start < 0 || length < 0 || start > count || length > count - start) {
+        error("subList: index out of range");
+    }
+    Vector part;
+    part.capacity = length;
+    part.count = length;
+    part.makeElements(length, [this, start](T* slots, std::size_t n) { Slots::copy(data() + start, n, slots); });
+    return part;
 }
 
 // The value may be an element of this same vector, so before growth releases the array it is copied
@@ -339,6 +495,53 @@ void Vector<T>::clear() {
     storage.array = nullptr;
     capacity = 0;
     count = 0;
+}
+
+template <typename T>
+void Vector<T>::sort() {
+    std::sort(data(), data() + count);
+}
+
+template <typename T>
+template <typename Less>
+void Vector<T>::sort(Less less) {
+    std::sort(data(), data() + count, less);
+}
+
+// Each element is read by index as it is added, so a vector appended to itself reads its own elements
+// even after growth has moved them, and stops at the count it had.
+template <typename T>
+Vector<T>& Vector<T>::operator+=(const Vector& other) {
+    int n = other.count;
+    for (int i = 0; i < n; ++i) {
+        add(other.data()[i]);
+    }
+    return *this;
+}
+
+template <typename T>
+Vector<T>& Vector<T>::operator+=(const T& value) {
+    add(value);
+    return *this;
+}
+
+template <typename T>
+Vector<T> Vector<T>::operator+(const Vector& other) const {
+    Vector sum(*this);
+    sum += other;
+    return sum;
+}
+
+template <typename T>
+Vector<T> Vector<T>::operator+(const T& value) const {
+    Vector sum(*this);
+    sum.add(value);
+    return sum;
+}
+
+template <typename T>
+bool Vector<T>::operator==(const Vector& other) const {
+    return count == other.count && std::equal(data(), data() + count, other.data());
 }
 
 template <typename T>
