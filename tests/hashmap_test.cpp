@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "collections/foreach.h"
+#include "support/error_of.h"
 #include "support/lifetime_counter.h"
 
 // Lets counted values serve as keys.
@@ -362,5 +364,119 @@ TEST_F(HashMapLifetime, MovingHandsOverTheCellsAndLeavesAnEmptyUsableMap) {
         fill(source, 1, 2);
         expectValues(source, 1, 2);
         CountedInspect::expectSound(source);
+    }
+}
+
+TEST(HashMap, TheNewOperationsAnswerWithoutInserting) {
+    HashMap<std::string, int> ages = {{"Ada", 36}, {"Alan", 41}, {"Grace", 85}, {"Ada", 37}};
+    EXPECT_EQ(ages.size(), 3);
+    EXPECT_FALSE(ages.isEmpty());
+    EXPECT_TRUE(ages.containsKey("Grace"));
+    EXPECT_FALSE(ages.containsKey("grace"));
+    EXPECT_EQ(ages.get("Ada"), 37) << "a key listed twice keeps the later value";
+    EXPECT_EQ(ages.size(), 3);
+
+    Vector<std::string> keys = ages.keys();
+    Vector<int> values = ages.values();
+    ASSERT_EQ(keys.size(), 3);
+    for (int i = 0; i < keys.size(); ++i) EXPECT_EQ(ages.get(keys[i]), values[i]) << keys[i];
+    keys.sort();
+    EXPECT_EQ(keys, (Vector<std::string>{"Ada", "Alan", "Grace"}));
+
+    ages.clear();
+    EXPECT_TRUE(ages.isEmpty());
+    EXPECT_FALSE(ages.containsKey("Ada"));
+    EXPECT_EQ(ages.begin(), ages.end());
+    EXPECT_EQ(Inspect::bucketCount(HashMap<std::string, std::string>()), 101);
+    ages.put("Linus", 1);
+    EXPECT_EQ(ages.keys(), (Vector<std::string>{"Linus"}));
+}
+
+TEST(HashMap, IterationWalksTheBucketsInOrderAndEachChainFromItsHead) {
+    HashMap<std::string, std::string> m;
+    std::vector<std::string> colliding = collidingKeys();
+    for (const std::string& key : colliding) m.put(key, "v");
+    for (int n = 0; n < 40; ++n) m.put(keyNumber(n), "v");
+    std::vector<std::string> expected;
+    for (int bucket = 0; bucket < Inspect::bucketCount(m); ++bucket) {
+        for (const std::string& key : Inspect::chain(m, bucket)) expected.push_back(key);
+    }
+    std::vector<std::string> walked;
+    for (const std::string& key : m) walked.push_back(key);
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(walked.size(), 43u);
+    std::vector<std::string> looped;
+    foreach (std::string key, m) {
+        looped.push_back(key);
+        m.remove(key);
+    }
+    EXPECT_EQ(looped, expected) << "foreach walks a copy";
+    EXPECT_TRUE(m.isEmpty());
+}
+
+TEST(HashMap, TheSamePutsGiveTheSameOrderInAnyMap) {
+    // The order depends on the keys alone, never on addresses, so it is the same in every run.
+    auto build = [] {
+        HashMap<int, int> m;
+        for (int n = 0; n < 500; ++n) m.put(n * 7919 % 1000, n);
+        for (int n = 0; n < 100; ++n) m.remove(n * 3);
+        return m;
+    };
+    HashMap<int, int> first = build();
+    HashMap<int, int>* second = new HashMap<int, int>(build());
+    EXPECT_EQ(first.keys(), second->keys());
+    EXPECT_EQ(first.keys().first(), 815) << "bucket 0 of 815 holds 815 once 0 is removed";
+    delete second;
+}
+
+TEST(HashMap, EqualityComparesKeysAndValuesWhateverTheOrder) {
+    HashMap<std::string, int> a = {{"x", 1}, {"y", 2}, {"z", 3}};
+    HashMap<std::string, int> b;
+    for (int n = 0; n < 200; ++n) b.put(keyNumber(n), n);
+    for (int n = 0; n < 200; ++n) b.remove(keyNumber(n));
+    b.put("z", 3);
+    b.put("y", 2);
+    b.put("x", 1);
+    using IntInspect = ContainerInspector<HashMap<std::string, int>>;
+    EXPECT_GT(IntInspect::bucketCount(b), 101);
+    EXPECT_TRUE(a == b) << "a table that grew, with its keys in another order";
+    EXPECT_FALSE(a != b);
+    b.put("y", 20);
+    EXPECT_TRUE(a != b);
+    b.remove("y");
+    b.put("w", 2);
+    EXPECT_TRUE(a != b);
+    EXPECT_TRUE((HashMap<int, int>()) == (HashMap<int, int>()));
+}
+
+TEST(HashMap, AnIteratorAtTheEndSaysSoWhenUsed) {
+    HashMap<int, int> m = {{1, 1}};
+    HashMap<int, int>::iterator it = m.begin();
+    EXPECT_EQ(*it, 1);
+    ++it;
+    EXPECT_EQ(it, m.end());
+    EXPECT_EQ(errorOf([&] { *it; }), "HashMap: the iterator is past the last key");
+    EXPECT_EQ(errorOf([&] { ++it; }), "HashMap: the iterator is past the last key");
+    HashMap<int, int> copy = m;
+    EXPECT_NE(copy.begin(), m.begin()) << "iterators of different maps differ";
+}
+
+TEST_F(HashMapLifetime, ClearAndTheNewOperationsReleaseAndCopyOnlyWhatTheyMust) {
+    {
+        Counted m;
+        fill(m, 0, 100);
+        EXPECT_EQ(LifetimeCounter::live(), 200);
+        LifetimeCounter::Counts before = LifetimeCounter::counts();
+        EXPECT_TRUE(m.containsKey(LifetimeCounter(5)));
+        EXPECT_EQ(LifetimeCounter::since(before).copyConstructions, 0);
+        EXPECT_EQ(m.keys().size(), 100);
+        EXPECT_EQ(m.values().size(), 100);
+        Counted copy = m;
+        EXPECT_TRUE(copy == m);
+        m.clear();
+        EXPECT_EQ(LifetimeCounter::live(), 200);
+        EXPECT_TRUE(copy != m);
+        fill(m, 0, 3);
+        CountedInspect::expectSound(m);
     }
 }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "collections/foreach.h"
 #include "collections/vector.h"
 #include "support/error_of.h"
 #include "support/lifetime_counter.h"
@@ -513,4 +515,197 @@ TEST_F(MapLifetime, ClearAndDestructionReleaseEveryKeyAndValue) {
     EXPECT_EQ(LifetimeCounter::live(), 0);
     fill(m, {1, 2});
     EXPECT_EQ(LifetimeCounter::live(), 4);
+}
+
+namespace {
+
+struct RemovalCase {
+    const char* keys;
+    const char* removed;
+    const char* shape;
+};
+
+std::ostream& operator<<(std::ostream& out, const RemovalCase& c) {
+    return out << c.keys << " less " << c.removed;
+}
+
+class MapRemovalShape : public ::testing::TestWithParam<RemovalCase> {};
+
+} // namespace
+
+TEST_P(MapRemovalShape, RemovalLeavesTheExpectedTreeAndBalances) {
+    Map<std::string, int> m = mapOf(GetParam().keys);
+    for (const std::string& key : words(GetParam().removed)) m.remove(key);
+    EXPECT_EQ(Inspect::shape(m), GetParam().shape);
+    Inspect::expectSound(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rotations, MapRemovalShape,
+    ::testing::Values(
+        // A leaf, a node with one child, the last node.
+        RemovalCase{"2 1 3", "3", "2:-1(1:0,-)"}, RemovalCase{"2 1 3 4", "3", "2:0(1:0,4:0)"},
+        RemovalCase{"a", "a", "-"},
+        // Two children: the successor is the right child itself, or the leftmost node below it.
+        RemovalCase{"b a c", "b", "c:-1(a:0,-)"},
+        RemovalCase{"1 2 3 4 5 6 7", "4", "5:0(2:0(1:0,3:0),6:1(-,7:0))"},
+        // A node left leaning by two whose heavy child is level: one rotation, and the height stays.
+        RemovalCase{"2 1 4 3 5", "1", "4:-1(2:1(-,3:0),5:0)"}, RemovalCase{"4 2 5 1 3", "5", "2:1(1:0,4:-1(3:0,-))"},
+        // A heavy child leaning the other way: a double rotation.
+        RemovalCase{"5 2 8 1 3 9 4", "9", "3:0(2:-1(1:0,-),5:0(4:0,8:0))"},
+        // The shrinking travels up two levels to a node that then leans by two and is rotated.
+        RemovalCase{"e c h b d g j a f i k l", "", "e:1(c:-1(b:-1(a:0,-),d:0),h:1(g:-1(f:0,-),j:1(i:0,k:1(-,l:0))))"},
+        RemovalCase{"e c h b d g j a f i k l", "a", "h:0(e:0(c:0(b:0,d:0),g:-1(f:0,-)),j:1(i:0,k:1(-,l:0)))"},
+        // An absent key changes nothing.
+        RemovalCase{"b a c", "z", "b:0(a:0,c:0)"}));
+
+TEST(MapBalance, RandomPutsAndRemovesKeepTheTreeSoundAndAgreeWithStdMap) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        // Few distinct keys, so that removals often find them and the tree keeps changing shape.
+        std::uniform_int_distribution<int> keyOf(0, 300);
+        Map<int, int> m;
+        std::map<int, int> expected;
+        for (int step = 0; step < 6000; ++step) {
+            int key = keyOf(random);
+            if (random() % 5 < 2) {
+                m.remove(key);
+                expected.erase(key);
+            } else {
+                m.put(key, step);
+                expected[key] = step;
+            }
+            if (step % 50 == 0) IntInspect::expectSound(m);
+            ASSERT_EQ(m.size(), static_cast<int>(expected.size()));
+        }
+        IntInspect::expectSound(m);
+        std::vector<int> keys;
+        for (const auto& entry : expected) {
+            keys.push_back(entry.first);
+            ASSERT_EQ(m.get(entry.first), entry.second);
+        }
+        EXPECT_EQ(keysOf(m), keys);
+        for (int key : keys) m.remove(key);
+        EXPECT_TRUE(m.isEmpty());
+        EXPECT_EQ(Inspect::root(Map<std::string, int>()), nullptr);
+    }
+}
+
+TEST(MapBalance, RemovingEveryKeyInAnyOrderKeepsTheTreeSoundThroughout) {
+    std::vector<int> ascending(500);
+    std::iota(ascending.begin(), ascending.end(), 0);
+    std::vector<int> descending(ascending.rbegin(), ascending.rend());
+    std::vector<int> shuffled = ascending;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(11));
+    for (const std::vector<int>* order : {&ascending, &descending, &shuffled}) {
+        Map<std::string, int> m;
+        for (int key : ascending) m.put(std::to_string(key * 7919 % 500) + "-key", key);
+        for (int key : *order) {
+            m.remove(std::to_string(key * 7919 % 500) + "-key");
+            if (key % 25 == 0) Inspect::expectSound(m);
+        }
+        EXPECT_EQ(m.size(), 0);
+        EXPECT_EQ(Inspect::root(m), nullptr);
+        m.put("again", 1);
+        EXPECT_EQ(keysOf(m), (std::vector<std::string>{"again"}));
+    }
+}
+
+TEST(Map, TheNewOperationsReadWithoutInsertingAndRemoveOnlyWhatIsThere) {
+    Map<std::string, int> ages = {{"Ada", 36}, {"Alan", 41}, {"Grace", 85}, {"Ada", 37}};
+    EXPECT_EQ(ages.size(), 3);
+    EXPECT_FALSE(ages.isEmpty());
+    EXPECT_EQ(ages.get("Ada"), 37) << "a key listed twice keeps the later value";
+    EXPECT_EQ(ages.get("Linus"), 0);
+    EXPECT_FALSE(ages.containsKey("Linus")) << "get does not insert";
+    EXPECT_EQ(ages.keys(), (Vector<std::string>{"Ada", "Alan", "Grace"}));
+    EXPECT_EQ(ages.values(), (Vector<int>{37, 41, 85}));
+
+    ages.remove("Linus");
+    EXPECT_EQ(ages.size(), 3);
+    ages.remove("Alan");
+    EXPECT_FALSE(ages.containsKey("Alan"));
+    EXPECT_EQ(ages.keys(), (Vector<std::string>{"Ada", "Grace"}));
+    ages.remove("Ada");
+    ages.remove("Grace");
+    EXPECT_TRUE(ages.isEmpty());
+    EXPECT_TRUE(ages.keys().isEmpty());
+    EXPECT_EQ(ages.begin(), ages.end());
+
+    Map<std::string, Vector<int>> lists;
+    EXPECT_TRUE(lists.get("none").isEmpty());
+    Map<int, std::string> names;
+    EXPECT_EQ(names.get(3), "");
+    EXPECT_EQ(names.size(), 0);
+}
+
+TEST(Map, EqualityComparesKeysAndValuesWhateverTheOrderTheyWerePut) {
+    Map<std::string, int> a = {{"x", 1}, {"y", 2}, {"z", 3}};
+    Map<std::string, int> b = {{"z", 3}, {"x", 1}, {"y", 2}};
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a != b);
+    b.put("y", 20);
+    EXPECT_TRUE(a != b);
+    b.put("y", 2);
+    b.put("w", 2);
+    EXPECT_TRUE(a != b);
+    b.remove("w");
+    EXPECT_TRUE(a == b);
+    b.remove("x");
+    b.put("q", 1);
+    EXPECT_TRUE(a != b) << "same size and values, another key";
+    EXPECT_TRUE((Map<int, int>()) == (Map<int, int>()));
+}
+
+TEST(MapIterator, AForeachLoopThatRemovesKeysStillWalksTheKeysItStartedWith) {
+    Map<std::string, int> m = {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}};
+    std::vector<std::string> walked;
+    foreach (std::string key, m) {
+        walked.push_back(key);
+        m.remove("c");
+        m.remove(key);
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_TRUE(m.isEmpty());
+
+    // A loop that clears a map which has freed slots hands the nodes to the walk, which still reads them.
+    Map<std::string, int> holes = {{"long key number one", 1}, {"long key number two", 2}, {"three", 3}};
+    holes.remove("three");
+    walked.clear();
+    foreach (std::string key, holes) {
+        walked.push_back(key);
+        holes.clear();
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"long key number one", "long key number two"}));
+}
+
+TEST_F(MapLifetime, RemovalDestroysTheKeyAndValueAtOnceAndItsSlotIsUsedAgain) {
+    {
+        Counted m;
+        fill(m, {4, 2, 6, 1, 3, 5, 7});
+        EXPECT_EQ(LifetimeCounter::live(), 14);
+        m.remove(LifetimeCounter(4));
+        m.remove(LifetimeCounter(1));
+        EXPECT_EQ(LifetimeCounter::live(), 10);
+        EXPECT_EQ(keyValues(m), (std::vector<int>{2, 3, 5, 6, 7}));
+        fill(m, {8});
+        ContainerInspector<Counted>::expectSound(m);
+
+        // Copies, clearing and destruction of a tree with freed slots release everything once.
+        Counted copy(m);
+        EXPECT_EQ(LifetimeCounter::live(), 24);
+        m.remove(LifetimeCounter(6));
+        EXPECT_EQ(m.get(LifetimeCounter(7)).value(), 70);
+        EXPECT_EQ(m.get(LifetimeCounter(6)).value(), 0);
+        EXPECT_FALSE(m == copy);
+        copy.remove(LifetimeCounter(6));
+        EXPECT_TRUE(m == copy);
+        m.clear();
+        EXPECT_EQ(LifetimeCounter::live(), 10);
+        copy.remove(LifetimeCounter(2));
+        Counted moved(std::move(copy));
+        EXPECT_EQ(LifetimeCounter::live(), 8);
+        EXPECT_EQ(moved.keys().size(), 4);
+    }
 }

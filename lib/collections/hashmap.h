@@ -9,10 +9,17 @@
 // linked in, so chains stay short: with 101 buckets the 72nd key grows the table to 203, the 144th to 407.
 // New cells become the head of their chain.
 //
+// Iteration walks the buckets from 0 up and each chain from its head. The hashes depend on nothing but the
+// keys, so the same puts and removes give the same order in every run of a program, though not an order a
+// person would choose: a key that joins the map can move the others, since it may rebuild the table.
+//
 // The map owns its cells, and with them the keys and values. For pointer values it owns only the
 // pointers: destroying the map or removing an entry never deletes the objects they point to.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -62,13 +69,54 @@ inline int hashKey(char key) {
     return detail::withoutSignBit(static_cast<std::uint32_t>(static_cast<signed char>(key)));
 }
 
-/// An unordered map from K to V; K needs a hashKey overload and an equality operator. Its entries have no
-/// order, and it has no iterator.
+/// An unordered map from K to V; K needs a hashKey overload and an equality operator, and == also needs
+/// V's ==. Its keys come in no particular order, but foreach walks them in the same order in every run of a
+/// program that makes the same changes.
 template <typename K, typename V>
 class HashMap {
+    struct Cell;
+
 public:
+    /// An input iterator over the keys, yielding copies, in the map's own order. It stays meaningful only
+    /// while its map is neither modified nor destroyed; dereferencing or incrementing it at the end raises
+    /// "HashMap: the iterator is past the last key".
+    class iterator {
+    public:
+        /// \cond
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = K;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const K*;
+        using reference = K;
+        /// \endcond
+
+        /// An iterator that walks nothing.
+        iterator() = default;
+        /// A copy of the key the iterator stands at.
+        K operator*() const;
+        /// Moves on to the next key.
+        iterator& operator++();
+        /// Equal when both walk the same map object and stand at the same key.
+        bool operator==(const iterator& other) const { return map == other.map && cell == other.cell; }
+        /// The opposite of operator==.
+        bool operator!=(const iterator& other) const { return !(*this == other); }
+
+    private:
+        friend class HashMap;
+        iterator(const HashMap* walked, int firstBucket);
+        // Moves to the head of the first chain from bucket on, or to the end.
+        void findChain(int bucket);
+
+        const HashMap* map = nullptr;
+        int bucket = 0;
+        const Cell* cell = nullptr;
+    };
+
     /// An empty map with 101 buckets.
     HashMap();
+    /// A map of the listed keys and values: `HashMap<std::string, int> ages = {{"Ada", 36}, {"Alan", 41}};`. A
+    /// key listed twice keeps the later value.
+    HashMap(std::initializer_list<std::pair<K, V>> entries);
     /// A deep copy with the same buckets and the same chain order; no cell is shared.
     HashMap(const HashMap& other);
     /// Takes the other map's entries; the other map is left empty with 101 buckets.
@@ -87,6 +135,28 @@ public:
     V get(const K& key) const;
     /// Removes the key's entry; an absent key changes nothing.
     void remove(const K& key);
+    /// Whether the key is present; never inserts.
+    bool containsKey(const K& key) const;
+    /// The number of keys.
+    int size() const { return count; }
+    /// Whether the map has no key.
+    bool isEmpty() const { return count == 0; }
+    /// Removes every entry; the table keeps its buckets.
+    void clear();
+    /// The keys, in the map's own order.
+    Vector<K> keys() const;
+    /// The values, in the order of their keys.
+    Vector<V> values() const;
+
+    /// Whether both have the same keys with equal values, in whatever order.
+    bool operator==(const HashMap& other) const;
+    /// The opposite of ==.
+    bool operator!=(const HashMap& other) const { return !(*this == other); }
+
+    /// An iterator at the map's first key; foreach and range-for loops walk the keys with it.
+    iterator begin() const { return iterator(this, 0); }
+    /// The iterator past the last key.
+    iterator end() const { return iterator(this, bucketCount); }
 
 private:
     template <typename>
@@ -122,6 +192,11 @@ private:
 template <typename K, typename V>
 HashMap<K, V>::HashMap() : bucketCount(0), count(0) {
     createBuckets(101);
+}
+
+template <typename K, typename V>
+HashMap<K, V>::HashMap(std::initializer_list<std::pair<K, V>> entries) : HashMap() {
+    for (const std::pair<K, V>& entry : entries) put(entry.first, entry.second);
 }
 
 template <typename K, typename V>
@@ -205,6 +280,75 @@ void HashMap<K, V>::remove(const K& key) {
     }
     delete found.cell;
     --count;
+}
+
+template <typename K, typename V>
+bool HashMap<K, V>::containsKey(const K& key) const {
+    return findCell(bucketOf(key), key).cell != nullptr;
+}
+
+template <typename K, typename V>
+void HashMap<K, V>::clear() {
+    releaseCells();
+}
+
+template <typename K, typename V>
+Vector<K> HashMap<K, V>::keys() const {
+    Vector<K> result;
+    for (int i = 0; i < bucketCount; ++i) {
+        for (const Cell* cell = buckets[i]; cell; cell = cell->next) result.add(cell->key);
+    }
+    return result;
+}
+
+template <typename K, typename V>
+Vector<V> HashMap<K, V>::values() const {
+    Vector<V> result;
+    for (int i = 0; i < bucketCount; ++i) {
+        for (const Cell* cell = buckets[i]; cell; cell = cell->next) result.add(cell->value);
+    }
+    return result;
+}
+
+template <typename K, typename V>
+bool HashMap<K, V>::operator==(const HashMap& other) const {
+    if (count != other.count) return false;
+    for (int i = 0; i < bucketCount; ++i) {
+        for (const Cell* cell = buckets[i]; cell; cell = cell->next) {
+            const Cell* match = other.findCell(other.bucketOf(cell->key), cell->key).cell;
+            if (!match || !(match->value == cell->value)) return false;
+        }
+    }
+    return true;
+}
+
+template <typename K, typename V>
+HashMap<K, V>::iterator::iterator(const HashMap* walked, int firstBucket) : map(walked) {
+    findChain(firstBucket);
+}
+
+template <typename K, typename V>
+void HashMap<K, V>::iterator::findChain(int from) {
+    bucket = from;
+    while (bucket < map->bucketCount && map->buckets[bucket] == nullptr) ++bucket;
+    cell = bucket < map->bucketCount ? map->buckets[bucket] : nullptr;
+}
+
+template <typename K, typename V>
+K HashMap<K, V>::iterator::operator*() const {
+    if (!cell) error("HashMap: the iterator is past the last key");
+    return cell->key;
+}
+
+template <typename K, typename V>
+typename HashMap<K, V>::iterator& HashMap<K, V>::iterator::operator++() {
+    if (!cell) error("HashMap: the iterator is past the last key");
+    if (cell->next) {
+        cell = cell->next;
+    } else {
+        findChain(bucket + 1);
+    }
+    return *this;
 }
 
 // Replaces the bucket array with n empty chains and sets count to 0; existing cells are the caller's.

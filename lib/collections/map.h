@@ -7,13 +7,17 @@
 // difference within -1..+1 by rotating on the way back up, so the tree stays at most about 1.44 log2(n)
 // high and every lookup, insertion and iteration step is logarithmic. The order comes from a comparator
 // object that the map owns and clones when it is copied, so the ordering travels with the map rather
-// than with its type. Nodes have no parent pointers: the iterator keeps its own path on a Stack.
-// There is no removal of single keys; keys leave only all at once, which lets the nodes live in a pool of
-// chunks instead of one allocation each.
+// than with its type. Nodes have no parent pointers: the iterator keeps its own path on a Stack, and
+// insertion and removal record the path they walk down. Removal takes the node of the key out, or, when
+// it has two children, puts the smallest node of its right subtree in its place; the subtree it left is
+// one level lower, and that shrinking travels back up, rotating where a node leans by two, until a node's
+// height stays as it was. The nodes live in a pool of chunks rather than in one allocation each, and a
+// removed node's slot is used again by the next key (nodepool.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -105,7 +109,8 @@ struct KeyPrefix<std::string> {
 /// @{
 
 /// An ordered map from K to V: map[key] finds a key's value, inserting the key with a default value the first
-/// time, and foreach walks the keys in ascending order. K needs a less-than operator.
+/// time, get(key) reads one without inserting anything, and foreach walks the keys in ascending order. K
+/// needs a less-than operator; == also needs V's ==.
 template <typename K, typename V>
 class Map {
     struct Node;
@@ -210,6 +215,9 @@ public:
 
     /// An empty map ordered by K's less-than operator.
     Map();
+    /// A map of the listed keys and values: `Map<std::string, int> ages = {{"Ada", 36}, {"Alan", 41}};`. A key
+    /// listed twice keeps the later value.
+    Map(std::initializer_list<std::pair<K, V>> entries);
     /// A deep copy: its own nodes and its own clone of the other map's comparator.
     Map(const Map& other);
     /// Takes the other map's keys and comparator; the other map is left empty with a fresh comparator.
@@ -225,12 +233,28 @@ public:
     void put(const K& key, const V& value);
     /// The key's value, modifiable in place; an absent key is first inserted with a default value.
     V& operator[](const K& key);
+    /// A copy of the key's value, or a default value (0, false, an empty string) when the key is absent;
+    /// never inserts.
+    V get(const K& key) const;
     /// Whether the key is present; never inserts.
     bool containsKey(const K& key) const;
+    /// Takes the key and its value out; an absent key changes nothing.
+    void remove(const K& key);
     /// The number of keys.
     int size() const { return count; }
+    /// Whether the map has no key.
+    bool isEmpty() const { return count == 0; }
     /// Releases every key and value; the ordering stays.
     void clear();
+    /// The keys in ascending order.
+    Vector<K> keys() const;
+    /// The values in the ascending order of their keys.
+    Vector<V> values() const;
+
+    /// Whether both have the same keys, in the same order, with equal values.
+    bool operator==(const Map& other) const;
+    /// The opposite of ==.
+    bool operator!=(const Map& other) const { return !(*this == other); }
 
     /// An iterator at the smallest key; foreach and range-for loops walk the keys with it.
     iterator begin() const { return iterator(this, false); }
@@ -271,9 +295,16 @@ private:
     // Inserts a key that is not in the map and returns its new value.
     template <typename Compare>
     V* insertNode(const K& key, const Compare& compareKeys);
+    template <typename Compare>
+    void removeNode(const K& key, const Compare& compareKeys);
     static void rotateLeft(Node*& slot);
     static void rotateRight(Node*& slot);
     static void rebalance(Node*& slot);
+    // The rebalancing after a removal; tells whether the subtree in the slot is now one level lower.
+    static bool rebalanceAfterRemoval(Node*& slot);
+    // Every node, in ascending order of the keys.
+    Vector<const Node*> nodesInOrder() const;
+    void releaseNodes() noexcept;
     Node* copyTree(const Node* source);
     void swapContents(Map& other) noexcept;
     // Walks in progress leave this map's nodes: before a new key, each copies the keys it has still to
@@ -292,6 +323,11 @@ private:
 
 template <typename K, typename V>
 Map<K, V>::Map() : root(nullptr), count(0), comparator(new TemplateComparator<std::less<K>>()) {}
+
+template <typename K, typename V>
+Map<K, V>::Map(std::initializer_list<std::pair<K, V>> entries) : Map() {
+    for (const std::pair<K, V>& entry : entries) put(entry.first, entry.second);
+}
 
 template <typename K, typename V>
 Map<K, V>::Map(const Map& other) : root(nullptr), count(0), comparator(nullptr) {
@@ -316,7 +352,7 @@ Map<K, V>& Map<K, V>::operator=(const Map& other) {
     try {
         root = copyTree(other.root);
     } catch (...) {
-        nodes.release();
+        nodes.release(nullptr); // nothing was freed in a pool that clear() emptied
         throw;
     }
     count = other.count;
@@ -337,8 +373,7 @@ Map<K, V>& Map<K, V>::operator=(Map&& other) noexcept {
 template <typename K, typename V>
 Map<K, V>::~Map() {
     delete comparator;
-    handNodesToWalks();
-    nodes.release();
+    releaseNodes();
 }
 
 template <typename K, typename V>
@@ -352,16 +387,51 @@ V& Map<K, V>::operator[](const K& key) {
 }
 
 template <typename K, typename V>
+V Map<K, V>::get(const K& key) const {
+    const Node* found = withComparison(key, [&](const auto& compareKeys) { return findNode(key, compareKeys); });
+    return found ? found->value : V();
+}
+
+template <typename K, typename V>
 bool Map<K, V>::containsKey(const K& key) const {
     return withComparison(key, [&](const auto& compareKeys) { return findNode(key, compareKeys) != nullptr; });
 }
 
 template <typename K, typename V>
+void Map<K, V>::remove(const K& key) {
+    withComparison(key, [&](const auto& compareKeys) { removeNode(key, compareKeys); });
+}
+
+template <typename K, typename V>
 void Map<K, V>::clear() {
-    handNodesToWalks();
-    nodes.release();
+    releaseNodes();
     root = nullptr;
     count = 0;
+}
+
+template <typename K, typename V>
+Vector<K> Map<K, V>::keys() const {
+    Vector<K> result;
+    for (const Node* node : nodesInOrder()) result.add(node->key);
+    return result;
+}
+
+template <typename K, typename V>
+Vector<V> Map<K, V>::values() const {
+    Vector<V> result;
+    for (const Node* node : nodesInOrder()) result.add(node->value);
+    return result;
+}
+
+template <typename K, typename V>
+bool Map<K, V>::operator==(const Map& other) const {
+    if (count != other.count) return false;
+    Vector<const Node*> mine = nodesInOrder();
+    Vector<const Node*> theirs = other.nodesInOrder();
+    for (int i = 0; i < count; ++i) {
+        if (!(mine[i]->key == theirs[i]->key) || !(mine[i]->value == theirs[i]->value)) return false;
+    }
+    return true;
 }
 
 template <typename K, typename V>
@@ -449,6 +519,66 @@ V* Map<K, V>::insertNode(const K& key, const Compare& compareKeys) {
     return value;
 }
 
+// The walk down records the path as insertion's does. A node with two children gives its place to its
+// successor, the smallest node of its right subtree, which is unlinked from where it was (it has no left
+// child) and takes over the removed node's children and balance; the path then runs through the successor's
+// old place. Going back up, each node on the path has lost a level on the side the path took: a node that
+// was level now leans the other way and keeps its height, so the walk stops; one that leaned to that side
+// is now level and one level lower, so the walk goes on; one that leans by two is rotated, which leaves it
+// lower unless its heavy child was level.
+template <typename K, typename V>
+template <typename Compare>
+void Map<K, V>::removeNode(const K& key, const Compare& compareKeys) {
+    constexpr int deepest = 64;
+    Node** path[deepest];
+    int sides[deepest];
+    int depth = 0;
+    Node** slot = &root;
+    while (*slot) {
+        int order = compareKeys(key, **slot);
+        if (order == 0) break;
+        path[depth] = slot;
+        sides[depth] = order;
+        ++depth;
+        slot = order < 0 ? &(*slot)->left : &(*slot)->right;
+    }
+    Node* removed = *slot;
+    if (!removed) return;
+    copyOutWalks();
+    if (!removed->left || !removed->right) {
+        *slot = removed->left ? removed->left : removed->right;
+    } else {
+        int removedDepth = depth;
+        path[depth] = slot;
+        sides[depth] = +1;
+        ++depth;
+        Node** successorSlot = &removed->right;
+        while ((*successorSlot)->left) {
+            path[depth] = successorSlot;
+            sides[depth] = -1;
+            ++depth;
+            successorSlot = &(*successorSlot)->left;
+        }
+        Node* successor = *successorSlot;
+        *successorSlot = successor->right;
+        successor->left = removed->left;
+        successor->right = removed->right;
+        successor->balance = removed->balance;
+        *slot = successor;
+        // The step below the removed node went through its right child's slot, which is now the successor's.
+        if (depth > removedDepth + 1) path[removedDepth + 1] = &successor->right;
+    }
+    nodes.free(removed);
+    --count;
+    while (depth > 0) {
+        --depth;
+        Node*& above = *path[depth];
+        above->balance -= sides[depth];
+        if (above->balance == -1 || above->balance == 1) break;
+        if (above->balance != 0 && !rebalanceAfterRemoval(above)) break;
+    }
+}
+
 template <typename K, typename V>
 void Map<K, V>::rotateLeft(Node*& slot) {
     Node* raised = slot->right;
@@ -496,6 +626,55 @@ void Map<K, V>::rebalance(Node*& slot) {
     slot->left->balance = grandBalance > 0 ? -1 : 0;
     slot->right->balance = grandBalance < 0 ? +1 : 0;
     slot->balance = 0;
+}
+
+// The slot node leans by two. A heavy child that leans by one is the insertion's case, and its rotation
+// leaves the subtree one level lower; a level heavy child takes one rotation, which keeps the height and
+// leaves the two nodes leaning against each other.
+template <typename K, typename V>
+bool Map<K, V>::rebalanceAfterRemoval(Node*& slot) {
+    bool leftHeavy = slot->balance < 0;
+    Node* heavy = leftHeavy ? slot->left : slot->right;
+    if (heavy->balance != 0) {
+        rebalance(slot);
+        return true;
+    }
+    if (leftHeavy) {
+        rotateRight(slot);
+        slot->balance = +1;
+        slot->right->balance = -1;
+    } else {
+        rotateLeft(slot);
+        slot->balance = -1;
+        slot->left->balance = +1;
+    }
+    return false;
+}
+
+// In-order with an explicit stack of the nodes whose right side is still to come.
+template <typename K, typename V>
+Vector<const typename Map<K, V>::Node*> Map<K, V>::nodesInOrder() const {
+    Vector<const Node*> ordered;
+    Vector<const Node*> above;
+    const Node* node = root;
+    while (node || !above.isEmpty()) {
+        while (node) {
+            above.add(node);
+            node = node->left;
+        }
+        node = above.last();
+        above.remove(above.size() - 1);
+        ordered.add(node);
+        node = node->right;
+    }
+    return ordered;
+}
+
+// Walks in progress take the nodes over; otherwise they are destroyed here.
+template <typename K, typename V>
+void Map<K, V>::releaseNodes() noexcept {
+    handNodesToWalks();
+    nodes.release(root);
 }
 
 // Pre-order, so each copy keeps the source's shape and balances. If a key or value copy throws, the

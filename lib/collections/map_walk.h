@@ -5,8 +5,8 @@
 // (slots.h). The loop must behave as a walk over a copy of the map made when it starts, and a walk yields
 // only keys, so the walk reads them from the map's own nodes for as long as the map keeps them as they
 // were, and copies nothing unless the map changes shape under it:
-// - before the map takes a new key (which may rotate the nodes), the walk copies the keys it has still
-//   to yield and goes on through the copy;
+// - before the map takes a new key or removes one (which may rotate the nodes), the walk copies the keys
+//   it has still to yield and goes on through the copy;
 // - before the map lets its nodes go (clear, assignment, destruction), the oldest walk over it takes the
 //   nodes over and frees them when its loop ends; walks begun later belong to loops nested inside its
 //   own, so they end first and can go on reading the same nodes;
@@ -70,6 +70,7 @@ private:
     Vector<K> rest;
     int nextCopied = 0;
     detail::NodePool<Node> nodes;   // the nodes a map let go of while this walk read them
+    Node* nodesRoot = nullptr;      // the root of their tree
 };
 
 template <typename K, typename V>
@@ -81,6 +82,7 @@ Map<K, V>::KeyWalk::KeyWalk(const Map& walked) : map(&walked), position(walked.b
 template <typename K, typename V>
 Map<K, V>::KeyWalk::~KeyWalk() {
     leaveMap();
+    nodes.release(nodesRoot);
 }
 
 template <typename K, typename V>
@@ -128,6 +130,7 @@ void Map<K, V>::handNodesToWalks() noexcept {
     KeyWalk* oldest = walks;
     while (oldest->next) oldest = oldest->next;
     oldest->nodes.swap(nodes);
+    oldest->nodesRoot = root;
     while (walks) walks->leaveMap();
     root = nullptr;
     count = 0;
