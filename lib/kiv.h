@@ -6,6 +6,7 @@
 
 #include "collections/foreach.h"
 #include "collections/hashmap.h"
+#include "collections/hashset.h"
 #include "collections/lexicon.h"
 #include "collections/map.h"
 #include "collections/queue.h"

@@ -161,3 +161,24 @@ TEST_F(SetLifetime, MovingHandsOverTheElementsAndLeavesAUsableSet) {
         EXPECT_EQ(valuesOf(source), (std::vector<int>{5}));
     }
 }
+
+TEST(Set, FirstIsTheSmallestElementAndRemovalKeepsTheOrder) {
+    Set<std::string> s = {"pear", "apple", "fig", "apple"};
+    EXPECT_EQ(s.size(), 3);
+    EXPECT_EQ(s.first(), "apple");
+    s.remove("apple");
+    EXPECT_EQ(s.first(), "fig");
+    s.add("banana");
+    EXPECT_EQ(elementsOf(s), words("banana fig pear"));
+    EXPECT_EQ(elementsOf(s + setOf("cherry apple")), words("apple banana cherry fig pear"));
+    EXPECT_EQ(elementsOf(s * setOf("pear banana kiwi")), words("banana pear"));
+    EXPECT_EQ(elementsOf(s - setOf("pear")), words("banana fig"));
+}
+
+TEST_F(SetLifetime, RemovalDestroysTheElementAtOnce) {
+    Set<LifetimeCounter> s = {LifetimeCounter(2), LifetimeCounter(1), LifetimeCounter(3)};
+    int before = LifetimeCounter::live();
+    s.remove(LifetimeCounter(2));
+    EXPECT_EQ(LifetimeCounter::live(), before - 1);
+    EXPECT_EQ(valuesOf(s), (std::vector<int>{1, 3}));
+}

@@ -2,19 +2,25 @@
 #define KIV_COLLECTIONS_SET_H
 
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
 #include "collections/map.h"
+#include "collections/set_algebra.h"
 
 /// \file
 /// Set, an ordered collection of distinct values.
 /// \addtogroup collections
 /// @{
 
-/// Set<T>: an ordered set whose elements are the keys of a Map<T, bool>; it has no logic of its own.
-/// Elements leave only all at once (clear); there is no removal of single elements and no set algebra.
-/// Copies are deep, as the map's are.
+/// Set<T>: an ordered set whose elements are the keys of a Map<T, bool>, walked in ascending order. T needs
+/// a less-than operator. Copies are deep, as the map's are.
+///
+/// The set algebra is written with operators, each making a new set: `a + b` is the union (the elements
+/// of either), `a * b` the intersection (the elements of both) and `a - b` the difference (the elements of
+/// a that are not in b); `a += b`, `a *= b` and `a -= b` change a. With an element on the right, + and -
+/// add or remove it: `s + x`, `s += x`, `s -= x`.
 template <typename T>
 class Set {
 public:
@@ -54,6 +60,10 @@ public:
 
     /// An empty set ordered by T's less-than operator.
     Set() = default;
+    /// A set of the listed elements: `Set<int> primes = {2, 3, 5, 7};`. An element listed twice is in it once.
+    Set(std::initializer_list<T> elements) {
+        for (const T& element : elements) add(element);
+    }
     /// A deep copy of the other set.
     Set(const Set& other) = default;
     /// Takes the other set's elements; the other set is left empty.
@@ -67,12 +77,46 @@ public:
 
     /// Adds the element; adding an element already present changes nothing visible.
     void add(const T& element) { map.put(element, true); }
+    /// Takes the element out; an element that is not in the set changes nothing.
+    void remove(const T& element) { map.remove(element); }
     /// Whether the element is in the set.
     bool contains(const T& element) const { return map.containsKey(element); }
     /// The number of elements.
     int size() const { return map.size(); }
+    /// Whether the set has no element.
+    bool isEmpty() const { return map.isEmpty(); }
     /// Takes every element out.
     void clear() { map.clear(); }
+    /// A copy of the smallest element; "first: Attempting to read the first element of an empty set" when
+    /// there is none.
+    T first() const { return detail::firstOf(*this); }
+    /// Whether every element of this set is in the other (the empty set is a subset of every set).
+    bool isSubsetOf(const Set& other) const { return detail::isSubset(*this, other); }
+
+    /// Whether both have the same elements.
+    bool operator==(const Set& other) const { return map == other.map; }
+    /// The opposite of ==.
+    bool operator!=(const Set& other) const { return !(*this == other); }
+    /// The union: the elements of either set.
+    Set operator+(const Set& other) const { return detail::unionOf(*this, other); }
+    /// The intersection: the elements of both sets.
+    Set operator*(const Set& other) const { return detail::intersectionOf(*this, other); }
+    /// The difference: the elements of this set that are not in the other.
+    Set operator-(const Set& other) const { return detail::differenceOf(*this, other); }
+    /// A copy of this set with the element added.
+    Set operator+(const T& element) const;
+    /// A copy of this set without the element.
+    Set operator-(const T& element) const;
+    /// Adds the other set's elements to this one.
+    Set& operator+=(const Set& other) { return *this = *this + other; }
+    /// Keeps only the elements that are also in the other set.
+    Set& operator*=(const Set& other) { return *this = *this * other; }
+    /// Takes out the elements that are in the other set.
+    Set& operator-=(const Set& other) { return *this = *this - other; }
+    /// Adds the element, as add does.
+    Set& operator+=(const T& element);
+    /// Takes the element out, as remove does.
+    Set& operator-=(const T& element);
 
     /// An iterator at the smallest element; foreach and range-for loops walk the set with it.
     iterator begin() const { return iterator(map.begin()); }
@@ -84,5 +128,31 @@ private:
 };
 
 /// @}
+
+template <typename T>
+Set<T> Set<T>::operator+(const T& element) const {
+    Set sum(*this);
+    sum.add(element);
+    return sum;
+}
+
+template <typename T>
+Set<T> Set<T>::operator-(const T& element) const {
+    Set rest(*this);
+    rest.remove(element);
+    return rest;
+}
+
+template <typename T>
+Set<T>& Set<T>::operator+=(const T& element) {
+    add(element);
+    return *this;
+}
+
+template <typename T>
+Set<T>& Set<T>::operator-=(const T& element) {
+    remove(element);
+    return *this;
+}
 
 #endif

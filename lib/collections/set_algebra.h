@@ -1,0 +1,54 @@
+#ifndef KIV_COLLECTIONS_SET_ALGEBRA_H
+#define KIV_COLLECTIONS_SET_ALGEBRA_H
+
+// What Set and HashSet share beyond their storage: union, intersection and difference, the subset test and
+// first(). Each works on any set with add, contains, size and iterators, and makes a new set, which the
+// compound operators then assign, so that `s -= s` reads nothing it is changing.
+
+#include "core/error.h"
+
+namespace detail {
+
+template <typename S>
+S unionOf(const S& a, const S& b) {
+    S sum(a);
+    for (const auto& element : b) sum.add(element);
+    return sum;
+}
+
+template <typename S>
+S intersectionOf(const S& a, const S& b) {
+    S common;
+    for (const auto& element : a) {
+        if (b.contains(element)) common.add(element);
+    }
+    return common;
+}
+
+template <typename S>
+S differenceOf(const S& a, const S& b) {
+    S rest;
+    for (const auto& element : a) {
+        if (!b.contains(element)) rest.add(element);
+    }
+    return rest;
+}
+
+template <typename S>
+bool isSubset(const S& part, const S& whole) {
+    if (part.size() > whole.size()) return false;
+    for (const auto& element : part) {
+        if (!whole.contains(element)) return false;
+    }
+    return true;
+}
+
+template <typename S>
+auto firstOf(const S& set) {
+    if (set.isEmpty()) error("first: Attempting to read the first element of an empty set");
+    return *set.begin();
+}
+
+} // namespace detail
+
+#endif
