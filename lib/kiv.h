@@ -9,6 +9,7 @@
 #include "collections/hashset.h"
 #include "collections/lexicon.h"
 #include "collections/map.h"
+#include "collections/priorityqueue.h"
 #include "collections/queue.h"
 #include "collections/set.h"
 #include "collections/stack.h"

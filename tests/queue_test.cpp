@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/error_of.h"
 #include "support/lifetime_counter.h"
 
 template <typename C>
@@ -276,4 +277,34 @@ TEST_F(QueueLifetime, AMovedQueueTakesTheValuesAndLeavesItsSourceAsNew) {
     EXPECT_TRUE(moved.isEmpty());
     EXPECT_EQ(target.size(), 14);
     EXPECT_EQ(target.dequeue().value(), 2);
+}
+
+TEST(Queue, PeekGivesTheFrontValueWithoutTakingItAndSaysSoWhenEmpty) {
+    Queue<std::string> q;
+    EXPECT_EQ(errorOf([&] { q.peek(); }), "peek: Attempting to peek at an empty queue");
+    q.enqueue("first");
+    q.enqueue("second");
+    EXPECT_EQ(q.peek(), "first");
+    EXPECT_EQ(q.size(), 2);
+    q.dequeue();
+    EXPECT_EQ(q.peek(), "second");
+    q.dequeue();
+    EXPECT_EQ(errorOf([&] { q.peek(); }), "peek: Attempting to peek at an empty queue");
+}
+
+TEST(Queue, EqualityComparesTheValuesFrontToBackWhereverTheyLieInTheBuffer) {
+    Queue<int> wrapped;
+    for (int i = 0; i < 8; ++i) wrapped.enqueue(i);
+    for (int i = 0; i < 6; ++i) wrapped.dequeue();
+    for (int i = 8; i < 12; ++i) wrapped.enqueue(i);
+    Queue<int> straight;
+    for (int i = 6; i < 12; ++i) straight.enqueue(i);
+    ASSERT_NE(Inspect::ring(wrapped).head, Inspect::ring(straight).head);
+    EXPECT_TRUE(wrapped == straight);
+    EXPECT_FALSE(wrapped != straight);
+    straight.enqueue(12);
+    EXPECT_TRUE(wrapped != straight);
+    wrapped.enqueue(13);
+    EXPECT_TRUE(wrapped != straight);
+    EXPECT_TRUE(Queue<int>() == Queue<int>());
 }

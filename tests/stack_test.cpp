@@ -97,3 +97,35 @@ TEST_F(StackLifetime, PushingAndPoppingMovesValuesInsteadOfCopyingThem) {
     LifetimeCounter::Counts counts = LifetimeCounter::counts();
     EXPECT_EQ(counts.copyConstructions + counts.copyAssignments, 0);
 }
+
+TEST(Stack, ClearEmptiesTheStackAndEqualityComparesBottomToTop) {
+    Stack<int> a;
+    Stack<int> b;
+    EXPECT_TRUE(a == b);
+    for (int i = 1; i <= 3; ++i) {
+        a.push(i);
+        b.push(i);
+    }
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a != b);
+    b.pop();
+    EXPECT_TRUE(a != b);
+    b.push(4);
+    EXPECT_TRUE(a != b) << "the same size, another top";
+    a.clear();
+    EXPECT_TRUE(a.isEmpty());
+    EXPECT_EQ(a.size(), 0);
+    EXPECT_EQ(errorOf([&] { a.peek(); }), "peek: Attempting to peek at an empty stack");
+    a.push(9);
+    EXPECT_EQ(a.peek(), 9);
+}
+
+TEST_F(StackLifetime, ClearReleasesEveryValue) {
+    Stack<LifetimeCounter> s;
+    for (int i = 0; i < 5; ++i) s.push(LifetimeCounter(i));
+    Stack<LifetimeCounter> copy = s;
+    EXPECT_TRUE(copy == s);
+    s.clear();
+    EXPECT_EQ(LifetimeCounter::live(), 5);
+    EXPECT_TRUE(copy != s);
+}

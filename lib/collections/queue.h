@@ -18,7 +18,8 @@
 /// \addtogroup collections
 /// @{
 
-/// A first-in, first-out queue of T: enqueue adds a value at the back, dequeue takes the front one off.
+/// A first-in, first-out queue of T: enqueue adds a value at the back, dequeue takes the front one off. ==
+/// needs T's ==.
 template <typename T>
 class Queue {
 public:
@@ -40,6 +41,9 @@ public:
     void enqueue(T value);
     /// Takes the front value off and returns it; "dequeue: Attempting to dequeue an empty queue" when empty.
     T dequeue();
+    /// A copy of the front value, leaving the queue as it is; "peek: Attempting to peek at an empty queue"
+    /// when empty.
+    T peek() const;
     /// The number of values.
     int size() const;
     /// Whether the queue holds no value.
@@ -47,12 +51,18 @@ public:
     /// Drops every value; the queue is then as new, with 10 slots.
     void clear();
 
+    /// Whether both hold equal values in the same order, however their buffers lie.
+    bool operator==(const Queue& other) const;
+    /// The opposite of ==.
+    bool operator!=(const Queue& other) const { return !(*this == other); }
+
 private:
     static constexpr int initialCapacity = 10;
 
     void grow();
     // head and tail always lie inside the buffer, so their slots need no index test.
     T& slot(int index) { return ringBuffer.data()[index]; }
+    const T& slot(int index) const { return ringBuffer.data()[index]; }
     int following(int index) const;
     void swapWith(Queue& other) noexcept;
 
@@ -114,6 +124,27 @@ T Queue<T>::dequeue() {
     head = following(head);
     --count;
     return value;
+}
+
+template <typename T>
+T Queue<T>::peek() const {
+    if (count == 0) {
+        error("peek: Attempting to peek at an empty queue");
+    }
+    return slot(head);
+}
+
+template <typename T>
+bool Queue<T>::operator==(const Queue& other) const {
+    if (count != other.count) return false;
+    int mine = head;
+    int theirs = other.head;
+    for (int i = 0; i < count; ++i) {
+        if (!(slot(mine) == other.slot(theirs))) return false;
+        mine = following(mine);
+        theirs = other.following(theirs);
+    }
+    return true;
 }
 
 template <typename T>

@@ -14,7 +14,7 @@
 /// \addtogroup collections
 /// @{
 
-/// A last-in, first-out stack of T: push puts a value on top, pop takes the top one off.
+/// A last-in, first-out stack of T: push puts a value on top, pop takes the top one off. == needs T's ==.
 template <typename T>
 class Stack {
 public:
@@ -42,6 +42,13 @@ public:
     int size() const;
     /// Whether the stack holds no value.
     bool isEmpty() const;
+    /// Drops every value.
+    void clear() { elements.clear(); }
+
+    /// Whether both hold equal values in the same order.
+    bool operator==(const Stack& other) const { return elements == other.elements; }
+    /// The opposite of ==.
+    bool operator!=(const Stack& other) const { return !(*this == other); }
 
 private:
     Vector<T> elements;
