@@ -5,6 +5,7 @@
 /// Everything the library offers to programs: a program includes kiv.h and defines programMain.
 
 #include "collections/foreach.h"
+#include "collections/grid.h"
 #include "collections/hashmap.h"
 #include "collections/hashset.h"
 #include "collections/lexicon.h"
