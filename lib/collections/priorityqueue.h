@@ -64,12 +64,6 @@ public:
     /// The opposite of ==.
     bool operator!=(const PriorityQueue& other) const { return !(*this == other); }
 
-    /// \cond
-    // Calls visit(value, priority) for every entry in the order dequeue would give them; for printing.
-    template <typename Visit>
-    void visitInOrder(Visit visit) const;
-    /// \endcond
-
 private:
     struct Entry {
         double priority;
@@ -156,12 +150,6 @@ bool PriorityQueue<T>::operator==(const PriorityQueue& other) const {
         if (mine[i]->priority != theirs[i]->priority || !(mine[i]->value == theirs[i]->value)) return false;
     }
     return true;
-}
-
-template <typename T>
-template <typename Visit>
-void PriorityQueue<T>::visitInOrder(Visit visit) const {
-    for (const Entry* entry : entriesInOrder()) visit(entry->value, entry->priority);
 }
 
 template <typename T>
