@@ -32,7 +32,8 @@ protected:
 };
 
 using SetTypes = ::testing::Types<Set<int>, HashSet<int>>;
-TYPED_TEST_SUITE(SetAlgebra, SetTypes);
+// The empty third argument (the names of the types) keeps clang from warning of a variadic macro left empty.
+TYPED_TEST_SUITE(SetAlgebra, SetTypes, );
 
 } // namespace
 
@@ -106,12 +107,13 @@ TYPED_TEST(SetAlgebra, UnionIntersectionAndDifferenceTable) {
 
 TYPED_TEST(SetAlgebra, ASetCombinedWithItselfIsItselfOrEmpty) {
     TypeParam s = {1, 2, 3};
-    s += s;
+    const TypeParam& same = s;
+    s += same;
     EXPECT_EQ(this->sorted(s), (std::vector<int>{1, 2, 3}));
-    s *= s;
+    s *= same;
     EXPECT_EQ(this->sorted(s), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(s.isSubsetOf(s));
-    s -= s;
+    EXPECT_TRUE(s.isSubsetOf(same));
+    s -= same;
     EXPECT_TRUE(s.isEmpty());
 }
 
