@@ -33,7 +33,7 @@
 #include "core/error.h"
 #include "core/sizes.h"
 #include "core/strings.h"
-#include "internal/filesystem.h"
+#include "internal/os/file_system.h"
 
 static_assert(sizeof(Lexicon::Edge) == 4, "the edge area is read straight into the edge array");
 
@@ -222,10 +222,11 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
 }
 
 void Lexicon::loadFromFile(const std::string& filename) {
-    std::ifstream in(filename, std::ios::binary);
+    std::ifstream in;
+    os::openStream(in, filename, std::ios::binary);
     // A directory, and a file whose reads fail, both open on Linux; without the second check they would load
     // as empty word lists.
-    if (!in || !detail::canReadFirstByte(filename)) {
+    if (!in || !os::canReadFirstByte(filename)) {
         cannotOpen(filename);
     }
     // The file is read once, from its start: a pipe (a named one, or one a shell makes for <(...)) cannot be

@@ -1,17 +1,49 @@
 #include "core/files.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/error.h"
 #include "core/input.h"
 #include "core/strings.h"
-#include "internal/filesystem.h"
+#include "internal/os/environment.h"
+#include "internal/os/file_system.h"
 #include "platform/platform.h"
 
 namespace {
 
 Platform* const platform = getPlatform();
+
+// The name with a leading ~ or ~user replaced by that home directory and every backslash by a slash: true
+// and the name in result, or false and the error message in result, for callers that take an unknown home
+// directory for a name that does not open rather than for an error.
+bool expandName(const std::string& filename, std::string& result) {
+    std::string name = filename;
+    if (!name.empty() && name[0] == '~') {
+        std::string::size_type separator = name.find_first_of("/\\");
+        std::string user = name.substr(1, separator == std::string::npos ? std::string::npos : separator - 1);
+        std::optional<std::string> home;
+        if (user.empty()) {
+            home = os::homeFolder();
+            if (!home) home = os::accountHome();
+            if (!home) {
+                result = "expandPathname: HOME is not set and the user has no home directory";
+                return false;
+            }
+        } else {
+            home = os::accountHome(user);
+            if (!home) {
+                result = "expandPathname: No such user";
+                return false;
+            }
+        }
+        name = *home + (separator == std::string::npos ? std::string() : name.substr(separator));
+    }
+    std::replace(name.begin(), name.end(), '\\', '/');
+    result = name;
+    return true;
+}
 
 bool isSeparator(char c) {
     return c == '/' || c == '\\';
@@ -36,11 +68,11 @@ std::string::size_type extensionStart(const std::string& filename) {
 template <typename FileStream>
 bool openNamed(FileStream& stream, const std::string& filename, bool forReading) {
     if (stream.is_open()) stream.close();
-    if (forReading && !detail::canReadFirstByte(filename)) {
+    if (forReading && !os::canReadFirstByte(filename)) {
         stream.setstate(std::ios::failbit);
         return false;
     }
-    stream.open(filename);
+    os::openStream(stream, filename);
     return !stream.fail();
 }
 
@@ -50,7 +82,7 @@ template <typename FileStream>
 bool openExpanded(FileStream& stream, const std::string& filename, bool forReading) {
     stream.clear();
     std::string expanded;
-    if (!detail::expandPathname(filename, expanded)) {
+    if (!expandName(filename, expanded)) {
         if (stream.is_open()) stream.close();
         stream.setstate(std::ios::failbit);
         return false;
@@ -254,42 +286,48 @@ std::string findOnSearchPath(const std::string& path, const std::string& filenam
 
 void deleteFile(const std::string& filename) {
     std::string expanded;
-    if (detail::expandPathname(filename, expanded)) std::remove(expanded.c_str());
+    if (expandName(filename, expanded)) os::removeFile(expanded);
 }
 
 void renameFile(const std::string& oldName, const std::string& newName) {
     std::string oldExpanded, newExpanded;
-    if (detail::expandPathname(oldName, oldExpanded) && detail::expandPathname(newName, newExpanded)) {
-        std::rename(oldExpanded.c_str(), newExpanded.c_str());
+    if (expandName(oldName, oldExpanded) && expandName(newName, newExpanded)) {
+        os::renameFile(oldExpanded, newExpanded);
     }
 }
 
 bool fileExists(const std::string& filename) {
-    return platform->fileExists(filename);
+    return os::exists(filename);
 }
 
 bool isFile(const std::string& filename) {
-    return platform->isFile(filename);
+    return os::isFile(filename);
 }
 
 bool isSymbolicLink(const std::string& filename) {
-    return platform->isSymbolicLink(filename);
+    return os::isSymbolicLink(filename);
 }
 
 bool isDirectory(const std::string& filename) {
-    return platform->isDirectory(filename);
+    return os::isDirectory(filename);
 }
 
 void setCurrentDirectory(const std::string& path) {
-    platform->setCurrentDirectory(path);
+    std::string failure;
+    if (!os::changeDirectory(path, failure)) error("setCurrentDirectory: " + failure);
 }
 
 std::string getCurrentDirectory() {
-    return platform->getCurrentDirectory();
+    std::string path, failure;
+    if (!os::currentDirectory(path, failure)) error("getCurrentDirectory: " + failure);
+    return path;
 }
 
 void createDirectory(const std::string& path) {
-    platform->createDirectory(path);
+    std::string name = path;
+    if (!name.empty() && name.back() == '/') name.pop_back();
+    std::string failure;
+    if (!os::makeDirectory(name, failure)) error("createDirectory: " + failure);
 }
 
 void createDirectoryChain(const std::string& path) {
@@ -301,18 +339,22 @@ void createDirectoryChain(const std::string& path) {
 }
 
 std::string expandPathname(const std::string& filename) {
-    return platform->expandPathname(filename);
+    std::string result;
+    if (!expandName(filename, result)) error(result);
+    return result;
 }
 
 void listDirectory(const std::string& path, Vector<std::string>& list) {
     std::vector<std::string> names;
-    platform->listDirectory(path, names);
+    listDirectory(path, names);
     list.clear();
     for (std::string& name : names) list.add(std::move(name));
 }
 
 void listDirectory(const std::string& path, std::vector<std::string>& list) {
-    platform->listDirectory(path, list);
+    std::string folder = path.empty() ? "." : path;
+    if (!os::listDirectory(folder, list)) error("listDirectory: Can't open " + folder);
+    std::sort(list.begin(), list.end());
 }
 
 // The pattern is run as a set of live positions over the name, one step per name byte, rather than by
@@ -352,9 +394,9 @@ bool matchFilenamePattern(const std::string& filename, const std::string& patter
 }
 
 std::string directorySeparator() {
-    return platform->directorySeparator();
+    return os::directorySeparator;
 }
 
 std::string searchPathSeparator() {
-    return platform->searchPathSeparator();
+    return os::searchPathSeparator;
 }

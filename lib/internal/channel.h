@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "internal/os/process.h"
+
 // The command channel to the back-end program: one command line out, and for a command that awaits a reply,
 // reply lines in until the result. Every back-end operation of the library goes through these functions.
 //
@@ -21,7 +23,7 @@ void launchBackEnd();
 // the second (both may be one socket). The channel owns them from now on, and closes the pair it had.
 // launchBackEnd attaches the pipes of the back end it starts; a test attaches a peer of its own. The
 // trace is left as it is.
-void attachChannel(int commandFd, int replyFd);
+void attachChannel(os::PipeEnd commandFd, os::PipeEnd replyFd);
 
 // Closes the channel's descriptors: the peer sees the end of the commands, later commands are dropped as
 // before a launch, and a wait for a reply ends the program.

@@ -3,26 +3,19 @@
 // mend it, instead of a child that fails to start and a parent that then loses its back end.
 #include "internal/back_end_location.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "internal/installed_files.h"
+#include "internal/os/environment.h"
+#include "internal/os/file_system.h"
+#include "internal/os/process.h"
 #include "internal/startup.h"
-#include "platform/platform.h"
 
 namespace {
 
 const char jarName[] = "kiv.jar";
-
-// Asks the platform itself rather than the file module, whose pointer to it is set by that module's static
-// initialisation: a window made in static storage may start the back end before that has run.
-bool isFile(const std::string& name) {
-    return getPlatform()->isFile(name);
-}
 
 // A folder looked in for the jar, and what it is to the person reading the list.
 struct Place {
@@ -31,8 +24,8 @@ struct Place {
 };
 
 std::string workingDirectory() {
-    std::unique_ptr<char, decltype(&std::free)> buffer(getcwd(nullptr, 0), &std::free);
-    return buffer ? buffer.get() : ".";
+    std::string path, failure;
+    return os::currentDirectory(path, failure) ? path : ".";
 }
 
 // "a, b or c"
@@ -48,7 +41,7 @@ std::string listOf(const std::vector<Place>& places) {
 // The first jar found in the usual places, or the empty string with the problem set.
 std::string findJar(std::string& problem) {
     // The working directory's jar is passed by its relative name, as it always was.
-    if (isFile(jarName)) return jarName;
+    if (os::isFile(jarName)) return jarName;
     std::vector<Place> lookedIn = {{workingDirectory(), "the working directory"}};
     std::vector<Place> further;
     if (!programFolder().empty()) further.push_back({programFolder(), "beside the program"});
@@ -57,7 +50,7 @@ std::string findJar(std::string& problem) {
         auto same = [&place](const Place& earlier) { return earlier.folder == place.folder; };
         if (std::any_of(lookedIn.begin(), lookedIn.end(), same)) continue;
         std::string path = place.folder + "/" + jarName;
-        if (isFile(path)) return path;
+        if (os::isFile(path)) return path;
         lookedIn.push_back(place);
     }
     problem = "Could not find the back end, kiv.jar, in " + listOf(lookedIn) +
@@ -65,38 +58,23 @@ std::string findJar(std::string& problem) {
     return "";
 }
 
-// The first executable file of that name in the folders of PATH (an empty entry is the working directory),
-// or in the system's default folders when PATH is not set; the empty string when there is none.
-std::string onSearchPath(const std::string& program) {
-    const char* setting = std::getenv("PATH");
-    std::string path = setting != nullptr ? setting : "/bin:/usr/bin";
-    for (std::string::size_type start = 0;;) {
-        std::string::size_type end = path.find(':', start);
-        std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
-        if (isFile(candidate) && access(candidate.c_str(), X_OK) == 0) return candidate;
-        if (end == std::string::npos) return "";
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 BackEndLocation locateBackEnd() {
     BackEndLocation location;
-    const char* named = std::getenv("KIV_JAR");
-    if (named != nullptr && named[0] != '\0') {
-        if (isFile(named)) {
-            location.jar = named;
+    std::optional<std::string> named = os::environmentValue("KIV_JAR");
+    if (named && !named->empty()) {
+        if (os::isFile(*named)) {
+            location.jar = *named;
         } else {
-            location.problem = "KIV_JAR names " + std::string(named) +
+            location.problem = "KIV_JAR names " + *named +
                                ", which is not a file: set it to the path of kiv.jar, or unset it";
         }
     } else {
         location.jar = findJar(location.problem);
     }
     if (!location.problem.empty()) return location;
-    location.java = onSearchPath("java");
+    location.java = os::findProgram("java");
     if (location.java.empty()) {
         location.problem = "Could not start the back end: there is no java on the search path (PATH); "
                            "install a Java runtime, version 17 or later";

@@ -5,9 +5,8 @@
 //
 // Table entries are made before the create command is sent: from the moment the back end knows an id it
 // may report events that name it, and those are decoded during whatever read comes next.
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -148,7 +147,7 @@ void Platform::exitGraphics() {
     std::cout.flush();
     tell(CommandLine("GWindow.exitGraphics("));
     std::fflush(nullptr);
-    _exit(0);
+    std::_Exit(0);
 }
 
 void Platform::setWindowVisible(const GWindow& /*gw*/, bool /*flag*/) {}

@@ -13,27 +13,25 @@
 // report, not as a signal that ends the program without a word.
 #include "internal/channel.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <locale>
+#include <optional>
 
 #include "core/error.h"
 #include "core/sizes.h"
 #include "core/strings.h"
 #include "internal/back_end_location.h"
 #include "internal/event_decoder.h"
+#include "internal/os/environment.h"
+#include "internal/os/process.h"
+#include "internal/os/terminal.h"
 #include "internal/startup.h"
 
 namespace {
 
-int commandFd = -1;
-int replyFd = -1;
+os::PipeEnd commandFd = os::noPipe;
+os::PipeEnd replyFd = os::noPipe;
 bool everAttached = false;
 bool traceEnabled = false;
 
@@ -55,49 +53,25 @@ constexpr std::size_t maxReplyLine = 64 * 1024 * 1024;
 
 const char backEndName[] = "the back end (java -jar kiv.jar)";
 
-void writeToStandardError(const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = write(2, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        data += written;
-        left -= detail::toSize(written);
-    }
-}
-
-// Ends the process after a failure of the channel itself. _exit, because exit would run the exit-time
+// Ends the process after a failure of the channel itself. _Exit, because exit would run the exit-time
 // flush of the console, which would write to the same lost back end again.
 [[noreturn]] void endProgram(const std::string& message) {
-    writeToStandardError("Error: " + message + "\n");
-    _exit(1);
+    os::writeToStandardError("Error: " + message + "\n");
+    std::_Exit(1);
 }
 
+// The reason is empty for a back end that simply went away.
 [[noreturn]] void lostBackEnd(const std::string& reason) {
     endProgram("Lost the connection to " + std::string(backEndName) + (reason.empty() ? "" : ": " + reason));
 }
 
-[[noreturn]] void lostBackEnd(int errorNumber) {
-    lostBackEnd(errorNumber != 0 && errorNumber != EPIPE ? std::strerror(errorNumber) : "");
-}
-
 // Reads the next block of reply bytes into the empty buffer.
 void fillReplyBuffer() {
-    for (;;) {
-        ssize_t got = read(replyFd, replyBuffer, sizeof replyBuffer);
-        if (got > 0) {
-            replyStart = 0;
-            replyEnd = detail::toSize(got);
-            return;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        lostBackEnd(got == 0 ? 0 : errno);
-    }
-}
-
-[[noreturn]] void cannotStart(int errorNumber) {
-    endProgram("Could not start " + std::string(backEndName) + ": " + std::strerror(errorNumber));
+    std::string failure;
+    long got = os::readSome(replyFd, replyBuffer, sizeof replyBuffer, failure);
+    if (got <= 0) lostBackEnd(failure);
+    replyStart = 0;
+    replyEnd = detail::toSize(got);
 }
 
 // The one place the library catches its own error: the caller reads inside a stream operation, which would
@@ -109,7 +83,7 @@ void queueEventOrReport(const std::string& text) {
         std::string why = e.getMessage();
         // The message can quote the back end's text, which may be of any length.
         if (why.size() > 200) why = why.substr(0, 200) + "...";
-        writeToStandardError("kiv: skipped an event line from the back end that does not read: " + why + "\n");
+        os::writeToStandardError("kiv: skipped an event line from the back end that does not read: " + why + "\n");
     }
 }
 
@@ -117,99 +91,62 @@ void trace(const char* direction, const std::string& line) {
     if (traceEnabled) traceStream() << direction << line << std::endl;
 }
 
-// A pipe whose descriptors are above the standard three, so that the child's dup2 onto 0 and 1 can never
-// overwrite one of them, and closed on exec, so that no other program the process starts keeps them open.
-bool makePipe(int fds[2]) {
-    int made[2];
-    if (pipe(made) != 0) return false;
-    for (int i = 0; i < 2; i++) {
-        fds[i] = fcntl(made[i], F_DUPFD_CLOEXEC, 3);
-        close(made[i]);
-    }
-    return fds[0] >= 0 && fds[1] >= 0;
-}
-
-// The child's side of launchBackEnd: the command pipe becomes its standard input, the reply pipe its
-// standard output, and the child becomes the back end.
-[[noreturn]] void runBackEnd(const BackEndLocation& backEnd, int command[2], int reply[2]) {
-    dup2(command[0], 0);
-    dup2(reply[1], 1);
-    close(command[0]);
-    close(command[1]);
-    close(reply[0]);
-    close(reply[1]);
-    execl(backEnd.java.c_str(), "java", "-jar", backEnd.jar.c_str(), programName().c_str(), static_cast<char*>(nullptr));
-    // The child must never return into the program, and must not flush the program's buffers a second time.
-    writeToStandardError("Could not exec kiv.jar: " + backEnd.java + ": " + std::strerror(errno) + "\n");
-    _exit(127);
-}
-
 void writeAll(const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = write(commandFd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            lostBackEnd(errno);
-        }
-        data += written;
-        size -= detail::toSize(written);
-    }
+    std::string failure;
+    if (!os::writeAll(commandFd, data, size, failure)) lostBackEnd(failure);
 }
 
 }  // namespace
 
 void launchBackEnd() {
-    const char* traceSetting = std::getenv("PEXTRACE");
+    std::optional<std::string> traceSetting = os::environmentValue("PEXTRACE");
     std::ofstream& stream = traceStream();
     if (stream.is_open()) stream.close();
     stream.clear();
-    stream.open("/dev/tty", std::ios::out | std::ios::trunc);
-    traceEnabled = traceSetting != nullptr && startsWith(toLowerCase(traceSetting), "t");
+    os::openTerminal(stream);
+    traceEnabled = traceSetting && startsWith(toLowerCase(*traceSetting), "t");
 
     // Without the back end there is no console to run in, so a failure here ends the program.
     BackEndLocation backEnd = locateBackEnd();
     if (!backEnd.problem.empty()) endProgram(backEnd.problem);
-    int command[2] = {-1, -1};
-    int reply[2] = {-1, -1};
-    if (!makePipe(command) || !makePipe(reply)) cannotStart(errno);
-    pid_t child = fork();
-    if (child < 0) cannotStart(errno);
-    if (child == 0) runBackEnd(backEnd, command, reply);
-
-    close(command[0]);
-    close(reply[1]);
+    os::ChildPipes pipes;
+    std::string failure;
+    if (!os::startProcess(backEnd.java, {"java", "-jar", backEnd.jar, programName()}, "Could not exec kiv.jar",
+                          pipes, failure)) {
+        endProgram("Could not start " + std::string(backEndName) + ": " + failure);
+    }
     // A second launch replaces the first channel; the old back end then sees the end of its input.
-    attachChannel(command[1], reply[0]);
+    attachChannel(pipes.toChild, pipes.fromChild);
 }
 
-void attachChannel(int commands, int replies) {
+void attachChannel(os::PipeEnd commands, os::PipeEnd replies) {
     detachChannel();
-    signal(SIGPIPE, SIG_IGN);
+    os::ignoreBrokenPipes();
     everAttached = true;
     commandFd = commands;
     replyFd = replies;
 }
 
 void detachChannel() {
-    if (commandFd >= 0) close(commandFd);
-    if (replyFd >= 0 && replyFd != commandFd) close(replyFd);
-    commandFd = replyFd = -1;
+    if (commandFd != os::noPipe) os::closePipe(commandFd);
+    if (replyFd != os::noPipe && replyFd != commandFd) os::closePipe(replyFd);
+    commandFd = replyFd = os::noPipe;
     replyStart = replyEnd = 0;
 }
 
 bool channelAttached() {
-    return commandFd >= 0;
+    return commandFd != os::noPipe;
 }
 
 void sendCommand(const std::string& text) {
-    if (commandFd < 0 && (everAttached || !startBeforeMain())) return;
+    if (commandFd == os::noPipe && (everAttached || !startBeforeMain())) return;
     writeAll(text.data(), text.size());
     writeAll("\n", 1);
     trace("-> ", text);
 }
 
 std::string readReplyLine() {
-    if (replyFd < 0) endProgram("No back end is running to answer (console mode is off)");
+    if (replyFd == os::noPipe) endProgram("No back end is running to answer (console mode is off)");
     std::string line;
     for (;;) {
         if (replyStart == replyEnd) fillReplyBuffer();

@@ -10,11 +10,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "collections/hashmap.h"
 #include "core/strings.h"
 #include "internal/channel.h"
 #include "internal/commands.h"
+#include "internal/os/environment.h"
+#include "internal/os/file_system.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 
@@ -80,15 +83,16 @@ void setConsoleSize(double width, double height) {
 }
 
 bool consoleModeSelected() {
-    const char* setting = std::getenv("NOCONSOLE");
-    return setting == nullptr || !startsWith(std::string(setting), 't');
+    std::optional<std::string> setting = os::environmentValue("NOCONSOLE");
+    return !setting || !startsWith(*setting, 't');
 }
 
 void loadSettings() {
     settingsTable() = HashMap<std::string, std::string>();
-    const char* home = std::getenv("HOME");
-    if (home == nullptr) return;
-    std::ifstream file(std::string(home) + "/.kiv");
+    std::optional<std::string> home = os::homeFolder();
+    if (!home) return;
+    std::ifstream file;
+    os::openStream(file, *home + "/.kiv");
     std::string line;
     while (std::getline(file, line)) {
         std::string::size_type equals = line.find('=');
@@ -98,8 +102,8 @@ void loadSettings() {
 }
 
 std::string getSetting(const std::string& key) {
-    const char* value = std::getenv(key.c_str());
-    if (value != nullptr) return value;
+    std::optional<std::string> value = os::environmentValue(key);
+    if (value) return *value;
     return settingsTable().get(key);
 }
 

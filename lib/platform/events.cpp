@@ -14,9 +14,8 @@
 // out, so that the decoder can take any line without anything happening.
 #include "platform/events.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 
 #include "graphics/timer.h"
 #include "graphics/window.h"
@@ -184,7 +183,7 @@ void applyEventAction(const DecodedEvent& decoded) {
         // Nothing may be written now: the back end is going away, and a write to it would end the
         // program with a lost-connection error instead of the status 0 this event stands for.
         std::fflush(nullptr);
-        _exit(0);
+        std::_Exit(0);
     }
 }
 

@@ -6,13 +6,13 @@
 #include "platform/installation.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/files.h"
 #include "core/strings.h"
 #include "internal/installed_files.h"
+#include "internal/os/file_system.h"
 #include "internal/startup.h"
 
 namespace {
@@ -32,11 +32,8 @@ std::string prefixHolding(const std::string& path, const std::string& below) {
 // The folder with symbolic links and ".." resolved when it exists, so that one folder reached two ways
 // is known as one; as given otherwise.
 std::string resolved(const std::string& folder) {
-    char* real = realpath(folder.c_str(), nullptr);
-    if (real == nullptr) return folder;
-    std::string result = real;
-    std::free(real);
-    return result;
+    std::string real = os::resolvedPath(folder);
+    return real.empty() ? folder : real;
 }
 
 }  // namespace

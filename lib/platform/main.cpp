@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "internal/channel.h"
 #include "internal/console_mode.h"
+#include "internal/os/terminal.h"
 #include "internal/output.h"
 #include "internal/startup.h"
 #include "platform/console.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     startProgram(argc > 0 && argv[0] != nullptr ? argv[0] : "");
     enterMain();
 
-    endOnBrokenStandardOutput();
+    os::endOnBrokenStandardOutput();
 
     // Console mode: settings first, then the back end, then the console in place, then its font, so the
     // font is set before the program prints anything. A window made in static storage may have started the

@@ -2,7 +2,6 @@
 #define KIV_PLATFORM_PLATFORM_H
 
 #include <string>
-#include <vector>
 
 #include "graphics/geometry.h"
 
@@ -32,36 +31,6 @@ class Platform {
 public:
     /// The one Platform is destroyed at exit.
     virtual ~Platform() = default;
-
-    // Definitions in filesystem.cpp.
-    /// \name File system
-    /// Names are used as given, without expandPathname; the type queries follow symbolic links except
-    /// isSymbolicLink.
-    /// @{
-
-    /// Whether anything of that name exists.
-    bool fileExists(std::string filename);
-    /// Whether the name is a plain file.
-    bool isFile(std::string filename);
-    /// Whether the name is itself a symbolic link.
-    bool isSymbolicLink(std::string filename);
-    /// Whether the name is a directory.
-    bool isDirectory(std::string filename);
-    /// Makes path the working directory; a failure raises an error with the system's reason.
-    void setCurrentDirectory(std::string path);
-    /// The working directory.
-    std::string getCurrentDirectory();
-    /// Creates one directory; a directory that already exists is not an error.
-    void createDirectory(std::string path);
-    /// "/".
-    std::string directorySeparator();
-    /// ":".
-    std::string searchPathSeparator();
-    /// Replaces a leading ~ or ~user by the home directory and every backslash by a slash.
-    std::string expandPathname(std::string filename);
-    /// The names in the directory ("" is "."), without "." and "..", sorted by byte value.
-    void listDirectory(std::string path, std::vector<std::string>& list);
-    /// @}
 
     // Definitions in dialog.cpp and console.cpp.
     /// \name File dialog and console

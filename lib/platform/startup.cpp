@@ -3,18 +3,16 @@
 // main touches is made on first use (the name and folder here, the channel's trace, the settings).
 #include "internal/startup.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <memory>
 
 #include "core/files.h"
-#include "core/sizes.h"
 #include "internal/channel.h"
 #include "internal/console_mode.h"
+#include "internal/os/file_system.h"
+#include "internal/os/program.h"
+#include "internal/os/terminal.h"
 
 // Defined beside the library's main, in its object file, which a program that defines its own main leaves
 // out of its link. Declared weak here, the reference does not pull that file in, and stays null without it.
@@ -36,16 +34,7 @@ bool libraryMainLinked() {
 #endif
 }
 
-// The first argument, as main would be given it, from the system's record of the command line; the empty
-// string where there is none (on systems without /proc).
-std::string firstArgument() {
-    std::ifstream commandLine("/proc/self/cmdline", std::ios::binary);
-    std::string argv0;
-    std::getline(commandLine, argv0, '\0');
-    return argv0;
-}
-
-// Ends a program with its own main at its first command. _exit, because exit would destroy the program's
+// Ends a program with its own main at its first command. _Exit, because exit would destroy the program's
 // objects in static storage, whose commands would come back here; what the program printed is flushed first.
 [[noreturn]] void ownMainFound() {
     std::cout.flush();
@@ -53,9 +42,8 @@ std::string firstArgument() {
     static const char message[] =
         "Error: This program defines main, so the library's own main, which starts the graphics and the "
         "console, never runs: name your main function programMain instead\n";
-    ssize_t written = write(2, message, sizeof message - 1);
-    (void)written;
-    _exit(1);
+    os::writeToStandardError(message);
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -71,15 +59,12 @@ std::string& programFolder() {
 }
 
 std::string runningProgramFolder(const std::string& argv0) {
-    char link[4096];
-    ssize_t length = readlink("/proc/self/exe", link, sizeof link);
-    if (length > 0 && detail::toSize(length) < sizeof link) {
-        return directoryOf(std::string(link, detail::toSize(length)));
-    }
+    std::string program = os::runningProgramPath();
+    if (!program.empty()) return directoryOf(program);
     if (argv0.find('/') == std::string::npos) return "";
     if (argv0[0] == '/') return directoryOf(argv0);
-    std::unique_ptr<char, decltype(&std::free)> start(getcwd(nullptr, 0), &std::free);
-    return start ? directoryOf(std::string(start.get()) + "/" + argv0) : "";
+    std::string start, failure;
+    return os::currentDirectory(start, failure) ? directoryOf(start + "/" + argv0) : "";
 }
 
 std::string programNameFor(const std::string& argv0) {
@@ -99,8 +84,8 @@ void startProgram(const std::string& argv0) {
     programName() = programNameFor(argv0);
     programFolder() = runningProgramFolder(argv0);
     std::string bundleDirectory = bundleDirectoryOf(argv0);
-    if (!bundleDirectory.empty() && chdir(bundleDirectory.c_str()) != 0) {
-    }
+    std::string ignoredFailure;
+    if (!bundleDirectory.empty()) os::changeDirectory(bundleDirectory, ignoredFailure);
 }
 
 void enterMain() {
@@ -111,7 +96,7 @@ bool startBeforeMain() {
     if (mainEntered) return false;
     if (!libraryMainLinked()) ownMainFound();
     if (!consoleModeSelected()) return false;
-    startProgram(firstArgument());
+    startProgram(os::firstArgument());
     loadSettings();
     launchBackEnd();
     return true;

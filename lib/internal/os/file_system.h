@@ -1,0 +1,52 @@
+#ifndef KIV_INTERNAL_OS_FILE_SYSTEM_H
+#define KIV_INTERNAL_OS_FILE_SYSTEM_H
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The file system. Names are UTF-8 on every system and used as given: nothing here expands a ~ or changes a
+// separator. A failure that the caller reports comes back with the system's own text for it.
+namespace os {
+
+// "/", the separator of directories in a name.
+extern const char directorySeparator[];
+// ":", the separator of directories in a search path.
+extern const char searchPathSeparator[];
+
+// Whether anything of that name exists; the queries follow symbolic links, except isSymbolicLink.
+bool exists(const std::string& name);
+bool isFile(const std::string& name);
+bool isDirectory(const std::string& name);
+bool isSymbolicLink(const std::string& name);
+
+// Whether the file's first byte can be read, asked without consuming anything: false for a name that does
+// not open, a directory and a file whose reads fail, which some standard libraries' file streams open and
+// then report as an empty file. A pipe or a terminal, read from where it stands, counts as readable.
+bool canReadFirstByte(const std::string& name);
+
+// Opens the stream on the file of that name, as the stream's own open does with that mode; the name is
+// UTF-8 even where the system's narrow names are not.
+void openStream(std::ifstream& stream, const std::string& name, std::ios::openmode mode = std::ios::in);
+void openStream(std::ofstream& stream, const std::string& name, std::ios::openmode mode = std::ios::out);
+
+// Each false, with the system's reason, when it fails.
+bool changeDirectory(const std::string& path, std::string& failure);
+bool currentDirectory(std::string& path, std::string& failure);
+// One directory; one already there is not a failure, but anything else of that name is.
+bool makeDirectory(const std::string& path, std::string& failure);
+
+// The names in the directory, without "." and "..", in the system's order. False when it does not open.
+bool listDirectory(const std::string& path, std::vector<std::string>& names);
+
+// Each true when it did what it says.
+bool removeFile(const std::string& name);
+bool renameFile(const std::string& oldName, const std::string& newName);
+
+// The absolute name of what the name names, with symbolic links and ".." resolved; the empty string when
+// it does not exist.
+std::string resolvedPath(const std::string& name);
+
+}  // namespace os
+
+#endif

@@ -1,0 +1,54 @@
+#ifndef KIV_INTERNAL_OS_PROCESS_H
+#define KIV_INTERNAL_OS_PROCESS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Other processes and the pipes to them: the back end is started with two pipes, and the command channel
+// reads and writes those. Names are UTF-8 on every system.
+namespace os {
+
+// One end of a pipe or a socket: a file descriptor on POSIX systems; a HANDLE's value on Windows, where an
+// invalid handle is -1 too.
+using PipeEnd = std::intptr_t;
+constexpr PipeEnd noPipe = -1;
+
+// The ends the program keeps of the pipes to a child it started.
+struct ChildPipes {
+    PipeEnd toChild = noPipe;    // what is written here is the child's standard input
+    PipeEnd fromChild = noPipe;  // the child's standard output is read here
+};
+
+// Starts the program file at path with the arguments (the first is the name it runs under), its standard
+// input and output joined to two new pipes, its standard error and working directory the program's own; no
+// other descriptor of the program's reaches it. True with the program's ends of the pipes; false with the
+// system's reason when the pipes or the process could not be made. The program is not told whether the
+// child went on to run: a child that cannot become the program writes "<failurePrefix>: <path>: <reason>"
+// on standard error and ends with status 127, without returning into the program's code.
+bool startProcess(const std::string& path, const std::vector<std::string>& arguments,
+                  const std::string& failurePrefix, ChildPipes& pipes, std::string& failure);
+
+// Reads what has arrived, up to size bytes, waiting for at least one: the number read; 0 at the end of the
+// stream; -1 when the read failed, with the system's reason, which is empty when the other end has gone.
+long readSome(PipeEnd from, char* buffer, std::size_t size, std::string& failure);
+
+// Writes every byte, in as many writes as that takes. False when a write fails, with the system's reason,
+// which is empty when the reader has gone.
+bool writeAll(PipeEnd to, const char* data, std::size_t size, std::string& failure);
+
+void closePipe(PipeEnd end);
+
+// From now on a write to a pipe whose reader has gone fails, and writeAll says so, instead of ending the
+// process.
+void ignoreBrokenPipes();
+
+// The first executable file of that name in the folders of the search path (PATH; an empty entry is the
+// working directory), or in the system's default folders when PATH is not set, as the system would start
+// it; the empty string when there is none.
+std::string findProgram(const std::string& name);
+
+}  // namespace os
+
+#endif

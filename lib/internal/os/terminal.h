@@ -1,0 +1,26 @@
+#ifndef KIV_INTERNAL_OS_TERMINAL_H
+#define KIV_INTERNAL_OS_TERMINAL_H
+
+#include <fstream>
+#include <string>
+
+// The terminal and the standard streams beneath the C++ streams.
+namespace os {
+
+// Writes the text to standard error at once, past every buffer, for a report that must go out whatever
+// state the streams are in. A write that fails ends it.
+void writeToStandardError(const std::string& text);
+
+// Opens the stream on the terminal the program was started from, for writing. The stream stays closed
+// when there is none.
+void openTerminal(std::ofstream& stream);
+
+// Makes a write to a standard output whose reader has gone away end the program at once with the line
+// "Error: Could not write to standard output: Broken pipe" on standard error and status 1, instead of the
+// silent death a broken pipe brings on POSIX systems. A broken pipe on any other descriptor only makes that
+// write fail, as after ignoreBrokenPipes (internal/os/process.h).
+void endOnBrokenStandardOutput();
+
+}  // namespace os
+
+#endif

@@ -1,0 +1,126 @@
+// The file system on POSIX systems, where names are byte strings that the system passes on unchanged, so a
+// UTF-8 name needs no conversion. A failing call's reason is taken from errno right after the call, before
+// anything else can change it.
+#include "internal/os/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct DirectoryCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+bool statOf(const std::string& name, struct stat& info) {
+    return stat(name.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+namespace os {
+
+const char directorySeparator[] = "/";
+const char searchPathSeparator[] = ":";
+
+bool exists(const std::string& name) {
+    struct stat info {};
+    return statOf(name, info);
+}
+
+bool isFile(const std::string& name) {
+    struct stat info {};
+    return statOf(name, info) && S_ISREG(info.st_mode);
+}
+
+bool isDirectory(const std::string& name) {
+    struct stat info {};
+    return statOf(name, info) && S_ISDIR(info.st_mode);
+}
+
+bool isSymbolicLink(const std::string& name) {
+    struct stat info {};
+    return lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool canReadFirstByte(const std::string& name) {
+    // A named pipe is not opened here: a writer waiting for a reader would take this open for its reader,
+    // write, and see its bytes thrown away when it closes, leaving the real open waiting for ever.
+    struct stat info {};
+    if (statOf(name, info) && S_ISFIFO(info.st_mode)) {
+        return access(name.c_str(), R_OK) == 0;
+    }
+    // Without O_NONBLOCK, opening a device such as a terminal could wait.
+    int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    char byte;
+    bool readable = pread(fd, &byte, 1, 0) >= 0 || errno == ESPIPE;
+    close(fd);
+    return readable;
+}
+
+void openStream(std::ifstream& stream, const std::string& name, std::ios::openmode mode) {
+    stream.open(name, mode);
+}
+
+void openStream(std::ofstream& stream, const std::string& name, std::ios::openmode mode) {
+    stream.open(name, mode);
+}
+
+bool changeDirectory(const std::string& path, std::string& failure) {
+    if (chdir(path.c_str()) == 0) return true;
+    failure = std::strerror(errno);
+    return false;
+}
+
+bool currentDirectory(std::string& path, std::string& failure) {
+    std::unique_ptr<char, decltype(&std::free)> buffer(getcwd(nullptr, 0), &std::free);
+    if (!buffer) {
+        failure = std::strerror(errno);
+        return false;
+    }
+    path = buffer.get();
+    return true;
+}
+
+bool makeDirectory(const std::string& path, std::string& failure) {
+    if (mkdir(path.c_str(), 0777) == 0) return true;
+    int error = errno;
+    if (error == EEXIST && isDirectory(path)) return true;
+    failure = std::strerror(error);
+    return false;
+}
+
+bool listDirectory(const std::string& path, std::vector<std::string>& names) {
+    std::unique_ptr<DIR, DirectoryCloser> dir(opendir(path.c_str()));
+    if (!dir) return false;
+    names.clear();
+    while (const dirent* entry = readdir(dir.get())) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    return true;
+}
+
+bool removeFile(const std::string& name) {
+    return std::remove(name.c_str()) == 0;
+}
+
+bool renameFile(const std::string& oldName, const std::string& newName) {
+    return std::rename(oldName.c_str(), newName.c_str()) == 0;
+}
+
+std::string resolvedPath(const std::string& name) {
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr), &std::free);
+    return real ? real.get() : "";
+}
+
+}  // namespace os
