@@ -1,11 +1,13 @@
 // The two programs run whole, as child processes, each beside a program of the same algorithm on the
-// standard containers (bench/baseline): processor time (user and system) is the benchmark's time, and
-// the counters give the wall time and the peak resident memory.
+// standard containers and a program written to be as fast as the task allows (bench/baseline): processor
+// time (user and system) is the benchmark's time, and the counters give the wall time and the peak
+// resident memory.
 //
 // word-ladder answers the hardest queries of the bundled dictionary: for each word length the pair whose
 // shortest ladder is the longest, the queries with at least ten rungs, and the pair without a ladder whose
-// search explores the most words, asked three times over. Before
-// anything is timed both programs answer them once and their outputs must be identical byte for byte.
+// search explores the most words, asked three times over. Before anything is timed the three programs
+// answer them once, and their outputs must be identical byte for byte, and identical to the answers
+// recorded in expected/word-ladder.out (which the program gave before its search was made faster).
 //
 // random-writer reads a generated text of KIV_BENCH_TEXT_BYTES bytes (default 10 MB) at orders 1, 4 and
 // 10.
@@ -69,14 +71,19 @@ const LadderSetup& ladderSetup() {
 
         std::string kivOut = inBin("bench-ladder-kiv.out");
         std::string stdOut = inBin("bench-ladder-std.out");
+        std::string fastOut = inBin("bench-ladder-fast.out");
         bench::ProgramCost kiv = bench::runProgram(inBin("word-ladder"), {}, binDirectory(), made.input, kivOut);
         bench::ProgramCost standard =
             bench::runProgram(inBin("word-ladder-std"), {made.wordList}, binDirectory(), made.input, stdOut);
+        bench::ProgramCost fast =
+            bench::runProgram(inBin("word-ladder-fast"), {made.wordList}, binDirectory(), made.input, fastOut);
         std::string kivText = bench::readWholeFile(kivOut);
-        if (kiv.exitStatus != 0 || standard.exitStatus != 0) {
+        if (kiv.exitStatus != 0 || standard.exitStatus != 0 || fast.exitStatus != 0) {
             made.problem = "a word-ladder program failed";
-        } else if (kivText != bench::readWholeFile(stdOut)) {
-            made.problem = "the two word-ladder programs answer differently";
+        } else if (kivText != bench::readWholeFile(stdOut) || kivText != bench::readWholeFile(fastOut)) {
+            made.problem = "the word-ladder programs answer differently";
+        } else if (kivText != bench::readWholeFile(KIV_BENCH_EXPECTED_DIR "/word-ladder.out")) {
+            made.problem = "word-ladder answers otherwise than recorded in bench/expected/word-ladder.out";
         } else if (kivText.find("Ladder found: ") == std::string::npos) {
             made.problem = "no ladder was found";
         }
@@ -101,14 +108,14 @@ void report(benchmark::State& state, const bench::ProgramCost& cost) {
     state.counters["peak_MB"] = cost.peakMegabytes;
 }
 
-void wordLadder(benchmark::State& state, const char* program, bool standard) {
+void wordLadder(benchmark::State& state, const char* program, bool wordList) {
     const LadderSetup& setup = ladderSetup();
     if (!setup.problem.empty()) {
         state.SkipWithError(setup.problem.c_str());
         return;
     }
     std::vector<std::string> args;
-    if (standard) args.push_back(setup.wordList);
+    if (wordList) args.push_back(setup.wordList);
     for (auto _ : state) {
         report(state, bench::runProgram(inBin(program), args, binDirectory(), setup.input, inBin("bench-ladder.out")));
     }
@@ -140,9 +147,15 @@ BENCHMARK_CAPTURE(wordLadder, kiv, "word-ladder", false)
 BENCHMARK_CAPTURE(wordLadder, std, "word-ladder-std", true)
     ->Name("word-ladder hardest queries/std unordered_set, queue<vector<string>>")
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wordLadder, fast, "word-ladder-fast", true)
+    ->Name("word-ladder hardest queries/baseline fast, one-letter graph searched by index")
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(randomWriter, kiv, "random-writer")
     ->Name("random-writer order/kiv")->Arg(1)->Arg(4)->Arg(10)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(randomWriter, std, "random-writer-std")
     ->Name("random-writer order/std map<string, vector<char>>")->Arg(1)->Arg(4)->Arg(10)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(randomWriter, fast, "random-writer-fast")
+    ->Name("random-writer order/baseline fast, packed windows in a flat table")->Arg(1)->Arg(4)->Arg(10)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,19 +2,45 @@
 // buildModel on the library's Map and Vector, beside the same loop on std::map and std::vector.
 //
 // The text is the benchmarks' generated prose (workload.h), of KIV_BENCH_TEXT_BYTES bytes (default 10 MB).
+// On the 10 MB text the model the library built must also write, from a fixed seed, the text recorded in
+// expected/random-writer-<order>.txt (written by the program before its model was made faster), or the
+// benchmark fails.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "markov.h"
 #include "workload.h"
 
 namespace {
+
+constexpr std::size_t recordedTextBytes = 10U * 1000U * 1000U;
+constexpr int recordedSeed = 2026;
+
+// What generateText writes from the model with the recorded seed.
+std::string generatedText(int k, MarkovModel& model) {
+    std::ostringstream written;
+    std::streambuf* standardOutput = std::cout.rdbuf(written.rdbuf());
+    seedRandom(recordedSeed);
+    generateText(k, model);
+    std::cout.rdbuf(standardOutput);
+    return written.str();
+}
+
+std::string recordedText(int k) {
+    std::ifstream in(KIV_BENCH_EXPECTED_DIR "/random-writer-" + std::to_string(k) + ".txt", std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
 
 const std::string& sourceText() {
     static const std::string text = bench::proseText(bench::textSizeFromEnvironment());
@@ -25,12 +51,20 @@ void libraryModel(benchmark::State& state) {
     const std::string& text = sourceText();
     int k = static_cast<int>(state.range(0));
     int keys = 0;
+    std::string generated;
     for (auto _ : state) {
         std::istringstream input(text);
         MarkovModel model;
         buildModel(input, k, model);
         keys = model.size();
         benchmark::DoNotOptimize(keys);
+        state.PauseTiming();
+        if (generated.empty() && text.size() == recordedTextBytes) generated = generatedText(k, model);
+        state.ResumeTiming();
+    }
+    if (!generated.empty() && generated != recordedText(k)) {
+        state.SkipWithError("the model writes otherwise than recorded in bench/expected");
+        return;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["keys"] = keys;
