@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +57,102 @@ TEST(LexiconLookup, WordsAskedOneLetterChangeAtATimeGetTheAnswersOfTheWordList) 
             EXPECT_EQ(lexicon.contains(probe), words.count(lowered(probe)) == 1) << probe;
         }
         probes.assign(probes.rbegin(), probes.rend());
+    }
+}
+
+// One edge as the file stores it: three bytes of child index, then the flags and the letter code.
+std::string edge(int code, bool last, bool word, int child = 0) {
+    std::string bytes;
+    bytes += static_cast<char>((child >> 16) & 0xFF);
+    bytes += static_cast<char>((child >> 8) & 0xFF);
+    bytes += static_cast<char>(child & 0xFF);
+    bytes += static_cast<char>((word ? 64 : 0) | (last ? 32 : 0) | code);
+    return bytes;
+}
+
+// A graph whose runs are out of letter order, hold one letter twice and a letter code past z (27, the
+// byte '{'). Lookups take the first edge of a letter in a run.
+std::string disorderedGraph() {
+    std::string area = edge(2, false, true, 4)     // 0: b, a word, then the run at 4
+                       + edge(1, false, false, 7)  // 1: a, then the run at 7
+                       + edge(1, true, true, 4)    // 2: a again, never reached by a lookup
+                       + edge(0, true, false)      // 3: unused
+                       + edge(2, false, true)      // 4: b
+                       + edge(27, false, true, 7)  // 5: {, then the run at 7
+                       + edge(1, true, true)       // 6: a
+                       + edge(3, false, false, 9)  // 7: c, then the run at 9
+                       + edge(2, true, true)       // 8: b
+                       + edge(1, true, true);      // 9: a
+    return "DAWG:0:" + std::to_string(area.size()) + ":" + area;
+}
+
+// The answer of a lookup that walks the graph letter by letter, as the file format defines it.
+bool walkedAnswer(const std::string& file, const std::string& word) {
+    std::size_t start = file.find(':', 7) + 1;
+    auto at = [&](std::size_t i) {
+        const auto* b = reinterpret_cast<const unsigned char*>(file.data() + start + 4 * i);
+        return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+    };
+    std::size_t run = 0;
+    std::uint32_t found = 0;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        if (k > 0 && (found >> 8) == 0) return false;
+        if (k > 0) run = found >> 8;
+        int code = std::tolower(static_cast<unsigned char>(word[k])) - 96;
+        bool matched = false;
+        for (std::size_t i = run;; ++i) {
+            if (static_cast<int>(at(i) & 31) == code) {
+                found = at(i);
+                matched = true;
+                break;
+            }
+            if ((at(i) & 32) != 0) break;
+        }
+        if (!matched) return false;
+    }
+    return !word.empty() && (found & 64) != 0;
+}
+
+TEST(LexiconLookup, AGraphWithRunsOutOfOrderAnswersEveryOrderOfQuestionsAsAWalkDoes) {
+    TempDir dir;
+    std::string file = disorderedGraph();
+    Lexicon lexicon(dir.write("disordered.dat", file));
+    const std::string letters = "abc{AB`z";
+    std::vector<std::string> words;
+    for (char x : letters) {
+        words.push_back(std::string(1, x));
+        for (char y : letters) {
+            for (char z : letters) words.push_back(std::string{x, y, z});
+            words.push_back(std::string{x, y});
+        }
+    }
+    for (char w : letters.substr(0, 4)) {
+        for (char x : letters.substr(0, 4)) {
+            for (char y : letters.substr(0, 4)) {
+                for (char z : letters.substr(0, 4)) words.push_back(std::string{w, x, y, z});
+            }
+        }
+    }
+    ASSERT_TRUE(walkedAnswer(file, "b{ca"));
+    ASSERT_TRUE(walkedAnswer(file, "aca"));
+    ASSERT_FALSE(walkedAnswer(file, "a"));
+    // In the order built (each letter of the last position in turn, as a ladder search asks), then with
+    // one position changing at a time at every position, then backwards.
+    std::vector<std::string> asked = words;
+    for (const std::string& word : words) {
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            for (char c : letters) {
+                std::string changed = word;
+                changed[i] = c;
+                asked.push_back(changed);
+            }
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& word : asked) {
+            EXPECT_EQ(lexicon.contains(word), walkedAnswer(file, word)) << word;
+        }
+        asked.assign(asked.rbegin(), asked.rend());
     }
 }
 

@@ -54,8 +54,19 @@ int letterCode(char byte) {
     return code - letterBase;
 }
 
-const Lexicon::Edge* findEdge(const Lexicon::Edge* run, char byte) {
-    int code = letterCode(byte);
+// The first edge of the run with the letter code, or null. In runs whose letters ascend (lexicon-build
+// writes them so) the search stops at the first letter past the one sought.
+const Lexicon::Edge* findEdge(const Lexicon::Edge* run, int code, bool ascending) {
+    if (ascending) {
+        for (const Lexicon::Edge* edge = run;; ++edge) {
+            if (edge->letter() >= code) {
+                return edge->letter() == code ? edge : nullptr;
+            }
+            if (edge->lastInRun()) {
+                return nullptr;
+            }
+        }
+    }
     for (const Lexicon::Edge* edge = run;; ++edge) {
         if (edge->letter() == code) {
             return edge;
@@ -64,6 +75,19 @@ const Lexicon::Edge* findEdge(const Lexicon::Edge* run, char byte) {
             return nullptr;
         }
     }
+}
+
+// Where two strings of the same length differ, if in exactly one byte; else Shortcuts::nowhere.
+std::size_t onlyDifference(const char* a, const char* b, std::size_t length) {
+    constexpr std::size_t nowhere = static_cast<std::size_t>(-1);
+    std::size_t found = nowhere;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) {
+            if (found != nowhere) return nowhere;
+            found = i;
+        }
+    }
+    return found;
 }
 
 std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
@@ -204,6 +228,8 @@ Lexicon::Lexicon(const Lexicon& other)
         edges = newEdges(edgeCount);
         std::memcpy(edges.get(), other.edges.get(), detail::toSize(edgeCount) * sizeof(Edge));
         root = edges.get() + (other.root - other.edges.get());
+        shortcuts.opening = other.shortcuts.opening;
+        shortcuts.ascending = other.shortcuts.ascending;
     }
 }
 
@@ -216,6 +242,8 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
         std::swap(edgeCount, copy.edgeCount);
         std::swap(graphWordCount, copy.graphWordCount);
         std::swap(addedWords, copy.addedWords);
+        shortcuts.opening.swap(copy.shortcuts.opening);
+        std::swap(shortcuts.ascending, copy.shortcuts.ascending);
         forgetRecentPath();
     }
     return *this;
@@ -356,44 +384,165 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     root = edges.get() + rootIndex;
     edgeCount = fresh;
     graphWordCount = detail::toInt(words);
+    buildOpening();
 }
 
-// The walk starts below the letters that this word shares with the path of the walk before it.
-const Lexicon::Edge* Lexicon::followPath(const std::string& word) const {
-    if (root == nullptr || word.empty()) {
+// A walk takes two shortcuts. The first two letters take no search of a run: the opening table, made with
+// the graph, holds the edge of every first letter and of every pair of first letters (32 letter codes
+// each, 4 kB). And the bytes this word shares with the word of the walk before it are not walked again:
+// the walk keeps the edges it passed. Both keep the first edge of each letter, as a search of the run
+// from its start finds it.
+const Lexicon::Edge* Lexicon::walk(const char* bytes, std::size_t length) const {
+    if (root == nullptr || length == 0) {
         return nullptr;
     }
-    std::size_t shared = 0;
-    std::size_t most = std::min(word.size(), recentDepth);
-    while (shared < most && recentPath[shared]->letter() == letterCode(word[shared])) {
-        ++shared;
+    Shortcuts& kept = shortcuts;
+    if (kept.path.size() < length) {
+        kept.path.resize(length);
+        kept.bytes.resize(length);
     }
-    recentDepth = shared;
-    const Edge* edge = shared == 0 ? nullptr : recentPath[shared - 1];
-    for (std::size_t i = shared; i < word.size(); ++i) {
-        const Edge* run = root;
-        if (i > 0) {
-            if (edge->childIndex() == 0) {
-                return nullptr;
-            }
-            run = childRun(edge);
+    // Local pointers, since a store of a byte could change any field as far as the compiler knows.
+    const Edge** path = kept.path.data();
+    char* walked = &kept.bytes[0];
+    const std::uint32_t* opening = kept.opening.data();
+    // The same bytes stand for the same letters; bytes that differ only in case would walk the same
+    // edges too, but are walked again.
+    std::size_t i = 0;
+    std::size_t most = std::min(length, kept.depth);
+    while (i < most && walked[i] == bytes[i]) {
+        ++i;
+    }
+    for (; i < length; ++i) {
+        int code = letterCode(bytes[i]);
+        const Edge* edge = nullptr;
+        // Edges carry five bits of letter code, so no other code matches any.
+        if (code < 0 || code >= 32) {
+            edge = nullptr;
+        } else if (i == 0) {
+            edge = edgeAt(opening[code]);
+        } else if (i == 1) {
+            edge = edgeAt(opening[32 + 32 * path[0]->letter() + code]);
+        } else if (path[i - 1]->childIndex() != 0) {
+            edge = findEdge(childRun(path[i - 1]), code, kept.ascending);
         }
-        edge = findEdge(run, word[i]);
         if (edge == nullptr) {
+            kept.depth = i;
             return nullptr;
         }
-        if (i == recentPath.size()) {
-            recentPath.push_back(edge);
-        } else {
-            recentPath[i] = edge;
-        }
-        recentDepth = i + 1;
+        path[i] = edge;
+        walked[i] = bytes[i];
     }
-    return edge;
+    kept.depth = length;
+    return path[length - 1];
+}
+
+// A ladder search asks about a word with each letter a to z in turn at one position. Once two words in a
+// row have differed from the one before them at the same position, and only there, the letters that make
+// a word at that position are found at once: one pass over the run at that position, with a walk of the
+// rest of the word below each letter. Every word after them that differs only there is then answered
+// from those letters, without a walk.
+bool Lexicon::graphHolds(const std::string& word) const {
+    if (root == nullptr) {
+        return false;
+    }
+    Shortcuts& kept = shortcuts;
+    const char* bytes = word.data();
+    std::size_t length = word.size();
+    std::size_t changed = length == kept.last.size() ? onlyDifference(kept.last.data(), bytes, length)
+                                                     : Shortcuts::nowhere;
+    if (changed != Shortcuts::nowhere && (changed == kept.answeredAt || changed == kept.changedAt)) {
+        if (changed != kept.answeredAt) {
+            findLettersAt(changed);
+        }
+        kept.last[changed] = bytes[changed];
+        int code = letterCode(bytes[changed]);
+        return code >= 0 && code < 32 && (kept.letters >> code & 1u) != 0;
+    }
+    kept.answeredAt = Shortcuts::nowhere;
+    kept.changedAt = changed;
+    kept.last.assign(word);
+    const Edge* edge = walk(bytes, length);
+    return edge != nullptr && edge->endsWord();
+}
+
+// The letters that make a word of the last word asked when put at the position.
+void Lexicon::findLettersAt(std::size_t position) const {
+    Shortcuts& kept = shortcuts;
+    const char* bytes = kept.last.data();
+    std::size_t length = kept.last.size();
+    kept.answeredAt = position;
+    kept.letters = 0;
+    const Edge* run = root;
+    if (position > 0) {
+        const Edge* above = walk(bytes, position);
+        if (above == nullptr || above->childIndex() == 0) {
+            return;
+        }
+        run = childRun(above);
+    }
+    // At the first position the opening table gives each letter's edge for the second letter at once.
+    int second = position == 0 && length > 1 ? letterCode(bytes[1]) : -1;
+    bool opened = second >= 0 && second < 32;
+    std::size_t rest = opened ? 2 : position + 1;
+    std::uint32_t tried = 0;
+    for (const Edge* edge = run;; ++edge) {
+        std::uint32_t letter = 1u << edge->letter();
+        if ((tried & letter) == 0) {
+            tried |= letter;
+            const Edge* end = edge;
+            if (opened) {
+                end = edgeAt(kept.opening[32 + 32 * static_cast<unsigned>(edge->letter()) + static_cast<unsigned>(second)]);
+            }
+            for (std::size_t i = rest; end != nullptr && i < length; ++i) {
+                end = end->childIndex() == 0 ? nullptr : findEdge(childRun(end), letterCode(bytes[i]), kept.ascending);
+            }
+            if (end != nullptr && end->endsWord()) {
+                kept.letters |= letter;
+            }
+        }
+        if (edge->lastInRun()) {
+            return;
+        }
+    }
+}
+
+// The root run's edges by their letter code, then for each of those the edges of its child run: an entry
+// is the edge's index plus 1, or 0 where no edge has the letter.
+void Lexicon::buildOpening() {
+    std::vector<std::uint32_t> opening(32 + 32 * 32, 0);
+    auto list = [&](std::uint32_t* table, const Edge* run) {
+        for (const Edge* edge = run;; ++edge) {
+            std::uint32_t& listed = table[edge->letter()];
+            if (listed == 0) {
+                listed = static_cast<std::uint32_t>(edge - edges.get()) + 1;
+            }
+            if (edge->lastInRun()) {
+                return;
+            }
+        }
+    };
+    list(opening.data(), root);
+    for (int code = 0; code < 32; ++code) {
+        const Edge* first = edgeAt(opening[static_cast<unsigned>(code)]);
+        if (first != nullptr && first->childIndex() != 0) {
+            list(opening.data() + 32 + static_cast<unsigned>(code) * 32, childRun(first));
+        }
+    }
+    shortcuts.opening.swap(opening);
+    // Every run is the end of a stretch of edges up to a last edge, so if the letters ascend through every
+    // such stretch they ascend in every run.
+    bool ascending = true;
+    for (int i = 1; i < edgeCount && ascending; ++i) {
+        ascending = edges[i - 1].lastInRun() || edges[i - 1].letter() < edges[i].letter();
+    }
+    shortcuts.ascending = ascending;
 }
 
 void Lexicon::forgetRecentPath() const {
-    recentDepth = 0;
+    shortcuts.depth = 0;
+    shortcuts.last.clear();
+    shortcuts.answeredAt = Shortcuts::nowhere;
+    shortcuts.changedAt = Shortcuts::nowhere;
 }
 
 // Adding a word the set already holds changes nothing, so the set is searched only once, by the add
@@ -410,14 +559,22 @@ void Lexicon::add(std::string word) {
     addedWords.add(word);
 }
 
+namespace {
+
+// Apart from the lookups of the graph, so that they need not prepare for its lower-cased copy.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+bool setHolds(const Set<std::string>& words, const std::string& word) {
+    return words.contains(toLowerCase(word));
+}
+
+}  // namespace
+
 // The graph is searched with the word as given, its bytes lower-cased one by one; only the set needs a
 // lower-cased copy, and only when it holds any word.
 bool Lexicon::contains(const std::string& word) const {
-    const Edge* edge = followPath(word);
-    if (edge != nullptr && edge->endsWord()) {
-        return true;
-    }
-    return addedWords.size() != 0 && addedWords.contains(toLowerCase(word));
+    return graphHolds(word) || (addedWords.size() != 0 && setHolds(addedWords, word));
 }
 
 // The set is walked in place rather than through a copy: nothing changes it during the walk.
@@ -442,6 +599,7 @@ bool Lexicon::containsPrefix(std::string prefix) const {
 
 void Lexicon::clear() {
     forgetRecentPath();
+    shortcuts.opening.clear();
     edges.reset();
     root = nullptr;
     edgeCount = 0;

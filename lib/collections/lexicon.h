@@ -145,7 +145,6 @@ private:
     void readDawgFile(std::istream& in, const std::string& filename);
     static std::unique_ptr<Edge[]> readEdgeArea(std::istream& in, int count, long long length,
                                                 const std::string& filename);
-    const Edge* followPath(const std::string& word) const;
     const Edge* childRun(const Edge* edge) const { return edges.get() + edge->childIndex(); }
 
     std::unique_ptr<Edge[]> edges;
@@ -154,13 +153,29 @@ private:
     int graphWordCount = 0;
     Set<std::string> addedWords;
 
-    // The edges of the last graph walk, one per letter as far as it matched (recentDepth of them): a
-    // search that asks about many words sharing their first letters (a ladder search changes one letter
-    // at a time) then walks only the letters after the shared ones. It is a cache that lookups of a
+    // What lets a lookup skip steps of its walk (lexicon.cpp says how); none of it changes an answer. The
+    // opening table comes with the graph; the rest is left by the lookups before, which lookups of a
     // constant lexicon refresh, so one lexicon must not be searched from two threads at once.
+    struct Shortcuts {
+        static constexpr std::size_t nowhere = static_cast<std::size_t>(-1);
+        std::vector<std::uint32_t> opening;  // edges of the first two letters, by letter code
+        bool ascending = false;              // whether the letters of every run ascend
+        std::vector<const Edge*> path;       // the last walk's edges, one a letter as far as it matched
+        std::string bytes;                   // the bytes of the word they spell
+        std::size_t depth = 0;               // how many of them are valid
+        std::string last;                    // the word of the last lookup in the graph
+        std::size_t changedAt = nowhere;     // where it differed from the one before, if in one place only
+        std::size_t answeredAt = nowhere;    // the position that letters answers for, around last
+        std::uint32_t letters = 0;           // bit c: letter code c there makes a word
+    };
+    const Edge* followPath(const std::string& word) const { return walk(word.data(), word.size()); }
+    const Edge* walk(const char* bytes, std::size_t length) const;
+    bool graphHolds(const std::string& word) const;
+    void findLettersAt(std::size_t position) const;
+    void buildOpening();
     void forgetRecentPath() const;
-    mutable std::vector<const Edge*> recentPath;
-    mutable std::size_t recentDepth = 0;
+    const Edge* edgeAt(std::uint32_t number) const { return number == 0 ? nullptr : edges.get() + (number - 1); }
+    mutable Shortcuts shortcuts;
 
     template <typename>
     friend struct ContainerInspector;
