@@ -36,8 +36,7 @@
 #include "graphics/timer.h"
 #include "graphics/window.h"
 #include "platform/console.h"
-#include "platform/events.h"
+#include "platform/file_dialog.h"
 #include "platform/installation.h"
-#include "platform/platform.h"
 
 #endif

@@ -7,9 +7,10 @@
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
-#include "internal/arguments.h"
-#include "internal/ids.h"
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
+#include "internal/protocol/ids.h"
+#include "internal/protocol/replies.h"
 #include "support/error_of.h"
 #include "support/transcript.h"
 
@@ -20,25 +21,23 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Platform* pp = getPlatform();
-
 TEST(Catalogue, WindowCommandsNameTheWindowAndItsTopCompound) {
     Transcript transcript({"expect GWindow.getScreenWidth()", "reply 1920", "expect GWindow.getScreenHeight()",
                            "reply 1080.5"});
     GWindow gw(false);
     GRect rect(5, 5);
-    pp->requestFocus(gw);
-    pp->clearWindow(gw);
-    pp->repaintWindow(gw);
-    pp->setWindowTitle(gw, "Tab\there \"quoted\"");
-    pp->setWindowVisible(gw, true);
-    EXPECT_EQ(pp->getScreenWidth(), 1920);
-    EXPECT_EQ(pp->getScreenHeight(), 1080.5);
-    pp->draw(gw, &rect);
-    pp->setRegionAlignment(gw, "NORTH", "CENTER");
-    pp->addToRegion(gw, &rect, "SOUTH");
-    pp->removeFromRegion(gw, &rect, "SOUTH");
-    pp->closeWindow(gw);
+    backend::requestFocus(recordOf(gw));
+    backend::clearWindow(recordOf(gw));
+    backend::repaintWindow(recordOf(gw));
+    backend::setWindowTitle(recordOf(gw), "Tab\there \"quoted\"");
+    gw.setVisible(true);
+    EXPECT_EQ(backend::getScreenWidth(), 1920);
+    EXPECT_EQ(backend::getScreenHeight(), 1080.5);
+    backend::draw(recordOf(gw), &rect);
+    backend::setRegionAlignment(recordOf(gw), "NORTH", "CENTER");
+    backend::addToRegion(recordOf(gw), &rect, "SOUTH");
+    backend::removeFromRegion(recordOf(gw), &rect, "SOUTH");
+    backend::closeWindow(recordOf(gw));
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 14u);
     std::string compound = inQuotes(firstId(lines[0]));
@@ -61,7 +60,7 @@ TEST(Catalogue, WindowCommandsNameTheWindowAndItsTopCompound) {
 TEST(Catalogue, TheWindowTableFollowsCreateAndDelete) {
     Transcript transcript;
     GWindow gw;
-    pp->deleteWindow(gw);
+    backend::deleteWindow(recordOf(gw));
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 3u);
     std::string id = firstId(lines[1]);
@@ -81,7 +80,7 @@ TEST(Catalogue, PauseWaitsForOkAndRaisesAnyOtherReply) {
                            "expect GTimer.pause(", "reply ok\\r"});
     pause(250);
     EXPECT_EQ(errorOf([] { pause(0.5); }), "Interrupted");
-    EXPECT_EQ(errorOf([] { pp->pause(1e6); }), "ok\r");
+    EXPECT_EQ(errorOf([] { backend::pause(1e6); }), "ok\r");
     EXPECT_EQ(transcript.lines(), (Lines{"GTimer.pause(250)", "GTimer.pause(0.5)", "GTimer.pause(1e+06)"}));
 }
 
@@ -104,10 +103,10 @@ TEST(Catalogue, TimerCommandsNameTheSharedRecord) {
 TEST(Catalogue, SoundCommandsSendTheFileNameRawAndCheckTheStatus) {
     Transcript transcript({"expect Sound.create(", "reply ok", "expect Sound.create(", "reply No such file"});
     Sound sound;
-    pp->createSound(&sound, "beep.wav");
-    EXPECT_EQ(errorOf([&] { pp->createSound(&sound, "missing.wav"); }), "No such file");
-    pp->playSound(&sound);
-    pp->deleteSound(&sound);
+    backend::createSound(&sound, "beep.wav");
+    EXPECT_EQ(errorOf([&] { backend::createSound(&sound, "missing.wav"); }), "No such file");
+    backend::playSound(&sound);
+    backend::deleteSound(&sound);
     EXPECT_EQ(transcript.lines(),
               (Lines{"Sound.create(" + q(&sound) + ", \"beep.wav\")",
                      "Sound.create(" + q(&sound) + ", \"missing.wav\")", "Sound.play(" + q(&sound) + ")",
@@ -119,23 +118,23 @@ TEST(Catalogue, CommonObjectCommandsWriteTheirArgumentsInOrder) {
     GRect rect(1, 1);
     GCompound compound;
     const GObject* r = &rect;
-    pp->addToCompound(&compound, r);
-    pp->removeObject(r);
-    pp->sendForward(r);
-    pp->sendToFront(r);
-    pp->sendBackward(r);
-    pp->sendToBack(r);
-    pp->setVisible(r, true);
-    pp->setVisible(r, false);
-    pp->setColor(r, "#FF0000");
-    pp->setFillColor(r, "");
-    pp->setFilled(r, true);
-    pp->scale(r, 0.5, 2);
-    pp->rotate(r, -45);
-    pp->setLineWidth(r, 0.1);
-    pp->setLocation(r, 100, -3);
-    pp->setSize(r, 1e-05, 123456789);
-    pp->deleteObject(r);
+    backend::addToCompound(&compound, r);
+    backend::removeObject(r);
+    backend::sendForward(r);
+    backend::sendToFront(r);
+    backend::sendBackward(r);
+    backend::sendToBack(r);
+    backend::setVisible(r, true);
+    backend::setVisible(r, false);
+    backend::setColor(r, "#FF0000");
+    backend::setFillColor(r, "");
+    backend::setFilled(r, true);
+    backend::scale(r, 0.5, 2);
+    backend::rotate(r, -45);
+    backend::setLineWidth(r, 0.1);
+    backend::setLocation(r, 100, -3);
+    backend::setSize(r, 1e-05, 123456789);
+    backend::deleteObject(r);
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 19u);
     std::string id = q(r);
@@ -156,22 +155,22 @@ TEST(Catalogue, ShapeCreationAndKindSpecificCommands) {
     GRect rect(1, 1);
     const GObject* r = &rect;
     std::string id = q(r);
-    pp->createGRect(r, 30, 40.5);
-    pp->createGRoundRect(r, 30, 40, 10);
-    pp->createG3DRect(r, 30, 40, true);
-    pp->createG3DRect(r, 30, 40, false);
-    pp->setRaised(r, true);
-    pp->createGOval(r, 7, 8);
-    pp->createGArc(r, 100, 50, 0, -90);
-    pp->setStartAngle(r, 45);
-    pp->setSweepAngle(r, 360);
-    pp->setFrameRectangle(r, 1, 2, 3, 4);
-    pp->createGLine(r, 0, 0, 10, -10);
-    pp->setStartPoint(r, 5, 5);
-    pp->setEndPoint(r, 6, 6);
-    pp->createGPolygon(r);
-    pp->addVertex(r, -1.5, 2);
-    pp->createGCompound(r);
+    backend::createGRect(r, 30, 40.5);
+    backend::createGRoundRect(r, 30, 40, 10);
+    backend::createG3DRect(r, 30, 40, true);
+    backend::createG3DRect(r, 30, 40, false);
+    backend::setRaised(r, true);
+    backend::createGOval(r, 7, 8);
+    backend::createGArc(r, 100, 50, 0, -90);
+    backend::setStartAngle(r, 45);
+    backend::setSweepAngle(r, 360);
+    backend::setFrameRectangle(r, 1, 2, 3, 4);
+    backend::createGLine(r, 0, 0, 10, -10);
+    backend::setStartPoint(r, 5, 5);
+    backend::setEndPoint(r, 6, 6);
+    backend::createGPolygon(r);
+    backend::addVertex(r, -1.5, 2);
+    backend::createGCompound(r);
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(Lines(lines.begin() + 1, lines.end()),
@@ -189,10 +188,10 @@ TEST(Catalogue, ANewLabelsTextGoesRawWhileSetLabelEscapesIt) {
     Transcript transcript;
     GRect rect(1, 1);
     const GObject* r = &rect;
-    pp->createGLabel(r, "a\tb");
-    pp->setLabel(r, "a\tb \"c\" \\ d\n");
-    pp->setFont(r, "Serif-BOLD-12");
-    pp->setActionCommand(r, "say \"hi\"");
+    backend::createGLabel(r, "a\tb");
+    backend::setLabel(r, "a\tb \"c\" \\ d\n");
+    backend::setFont(r, "Serif-BOLD-12");
+    backend::setActionCommand(r, "say \"hi\"");
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 5u);
     std::string id = q(r);
@@ -208,9 +207,9 @@ TEST(Catalogue, RawTextsThatWouldBreakTheLineAreRefusedUnsent) {
     GWindow gw(false);
     const GObject* r = &rect;
     for (const char* text : {"say \"hi\"", "back\\slash", "two\nlines"}) {
-        EXPECT_NE(errorOf([&] { pp->setFont(r, text); }).find("setFont: "), std::string::npos);
-        EXPECT_NE(errorOf([&] { pp->addToRegion(gw, r, text); }).find("addToRegion: "), std::string::npos);
-        EXPECT_NE(errorOf([&] { pp->createGImage(r, text); }).find("GImage: "), std::string::npos);
+        EXPECT_NE(errorOf([&] { backend::setFont(r, text); }).find("setFont: "), std::string::npos);
+        EXPECT_NE(errorOf([&] { backend::addToRegion(recordOf(gw), r, text); }).find("addToRegion: "), std::string::npos);
+        EXPECT_NE(errorOf([&] { backend::createGImage(r, text); }).find("GImage: "), std::string::npos);
     }
     EXPECT_EQ(transcript.lines().size(), 3u);
 }
@@ -220,11 +219,11 @@ TEST(Catalogue, BooleanRepliesAreTrueOnlyForTrue) {
                            "expect GObject.contains(", "reply 1", "expect GCheckBox.isSelected(", "reply true",
                            "expect GCheckBox.isSelected(", "reply "});
     GRect rect(1, 1);
-    EXPECT_TRUE(pp->contains(&rect, 1.5, -2));
-    EXPECT_FALSE(pp->contains(&rect, 0, 0));
-    EXPECT_FALSE(pp->contains(&rect, 0, 0));
-    EXPECT_TRUE(pp->isSelected(&rect));
-    EXPECT_FALSE(pp->isSelected(&rect));
+    EXPECT_TRUE(backend::contains(&rect, 1.5, -2));
+    EXPECT_FALSE(backend::contains(&rect, 0, 0));
+    EXPECT_FALSE(backend::contains(&rect, 0, 0));
+    EXPECT_TRUE(backend::isSelected(&rect));
+    EXPECT_FALSE(backend::isSelected(&rect));
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "GObject.contains(" + q(&rect) + ", 1.5, -2)");
@@ -238,11 +237,11 @@ TEST(Catalogue, TaggedRectangleRepliesDecodeOrRaiseTheirText) {
                            "expect GObject.getBounds(", "reply GRectangle(1, 2, 3)",
                            "expect GObject.getBounds(", "reply GRectangle(1, 2, 3, x)"});
     GRect rect(1, 1);
-    EXPECT_EQ(pp->getBounds(&rect), GRectangle(10, 20, 30.5, 40));
-    EXPECT_EQ(pp->getBounds(&rect), GRectangle(-5, -5, 1000, 1));
-    EXPECT_EQ(errorOf([&] { pp->getBounds(&rect); }), "No such object");
-    EXPECT_EQ(errorOf([&] { pp->getBounds(&rect); }), "Found \")\" when expecting \",\"");
-    EXPECT_EQ(errorOf([&] { pp->getBounds(&rect); }), "stringToReal: Illegal floating-point format (x)");
+    EXPECT_EQ(rectangleOf(backend::getBounds(&rect)), GRectangle(10, 20, 30.5, 40));
+    EXPECT_EQ(rectangleOf(backend::getBounds(&rect)), GRectangle(-5, -5, 1000, 1));
+    EXPECT_EQ(errorOf([&] { backend::getBounds(&rect); }), "No such object");
+    EXPECT_EQ(errorOf([&] { backend::getBounds(&rect); }), "Found \")\" when expecting \",\"");
+    EXPECT_EQ(errorOf([&] { backend::getBounds(&rect); }), "stringToReal: Illegal floating-point format (x)");
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "GObject.getBounds(" + q(&rect) + ")");
@@ -254,11 +253,11 @@ TEST(Catalogue, ImageSizesAreTaggedButLabelSizesAreNot) {
                            "expect GLabel.getGLabelSize(", "reply Could not measure",
                            "expect GInteractor.getSize(", "reply GDimension(80,20)"});
     GRect rect(1, 1);
-    EXPECT_EQ(pp->createGImage(&rect, "pic.png"), GDimension(64, 48));
-    EXPECT_EQ(errorOf([&] { pp->createGImage(&rect, "none.png"); }), "Could not load image");
-    EXPECT_EQ(pp->getGLabelSize(&rect), GDimension(40, 15));
-    EXPECT_EQ(errorOf([&] { pp->getGLabelSize(&rect); }), "Found \"Could\" when expecting \"GDimension\"");
-    EXPECT_EQ(pp->getSize(&rect), GDimension(80, 20));
+    EXPECT_EQ(dimensionOf(backend::createGImage(&rect, "pic.png")), GDimension(64, 48));
+    EXPECT_EQ(errorOf([&] { backend::createGImage(&rect, "none.png"); }), "Could not load image");
+    EXPECT_EQ(dimensionOf(backend::getGLabelSize(&rect)), GDimension(40, 15));
+    EXPECT_EQ(errorOf([&] { backend::getGLabelSize(&rect); }), "Found \"Could\" when expecting \"GDimension\"");
+    EXPECT_EQ(dimensionOf(backend::getSize(&rect)), GDimension(80, 20));
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "GImage.create(" + q(&rect) + ", \"pic.png\")");
@@ -271,11 +270,11 @@ TEST(Catalogue, NumberRepliesConvertOrRaiseTheConversionError) {
                            "reply abc", "expect GSlider.getValue(", "reply -42", "expect GSlider.getValue(",
                            "reply 4.5", "expect GWindow.getScreenWidth()", "reply "});
     GRect rect(1, 1);
-    EXPECT_EQ(pp->getFontAscent(&rect), 10.5);
-    EXPECT_EQ(errorOf([&] { pp->getFontDescent(&rect); }), "stringToReal: Illegal floating-point format (abc)");
-    EXPECT_EQ(pp->getValue(&rect), -42);
-    EXPECT_EQ(errorOf([&] { pp->getValue(&rect); }), "stringToInteger: Illegal integer format (4.5)");
-    EXPECT_EQ(errorOf([&] { pp->getScreenWidth(); }), "stringToReal: Illegal floating-point format ()");
+    EXPECT_EQ(backend::getFontAscent(&rect), 10.5);
+    EXPECT_EQ(errorOf([&] { backend::getFontDescent(&rect); }), "stringToReal: Illegal floating-point format (abc)");
+    EXPECT_EQ(backend::getValue(&rect), -42);
+    EXPECT_EQ(errorOf([&] { backend::getValue(&rect); }), "stringToInteger: Illegal integer format (4.5)");
+    EXPECT_EQ(errorOf([&] { backend::getScreenWidth(); }), "stringToReal: Illegal floating-point format ()");
     EXPECT_EQ(transcript.errors(), "");
 }
 
@@ -287,18 +286,18 @@ TEST(Catalogue, InteractorCommandsAndTheSourceTable) {
     GRect slider(1, 1);
     GRect field(1, 1);
     GRect chooser(1, 1);
-    pp->createGButton(&button, "Go \"now\"");
-    pp->createGCheckBox(&box, "Check");
-    pp->setSelected(&box, false);
-    pp->createGSlider(&slider, 0, 100, -50);
-    pp->setValue(&slider, 7);
-    pp->createGTextField(&field, 20);
-    EXPECT_EQ(pp->getText(&field), " typed, with \"quotes\" ");
-    pp->setText(&field, "new\ttext");
-    pp->createGChooser(&chooser);
-    pp->addItem(&chooser, "Red");
-    pp->setSelectedItem(&chooser, "Red");
-    EXPECT_EQ(pp->getSelectedItem(&chooser), "");
+    backend::createGButton(&button, "Go \"now\"");
+    backend::createGCheckBox(&box, "Check");
+    backend::setSelected(&box, false);
+    backend::createGSlider(&slider, 0, 100, -50);
+    backend::setValue(&slider, 7);
+    backend::createGTextField(&field, 20);
+    EXPECT_EQ(backend::getText(&field), " typed, with \"quotes\" ");
+    backend::setText(&field, "new\ttext");
+    backend::createGChooser(&chooser);
+    backend::addItem(&chooser, "Red");
+    backend::setSelectedItem(&chooser, "Red");
+    EXPECT_EQ(backend::getSelectedItem(&chooser), "");
     Lines lines = transcript.lines();
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(Lines(lines.begin() + 5, lines.end()),
@@ -316,14 +315,14 @@ TEST(Catalogue, InteractorCommandsAndTheSourceTable) {
 }
 
 TEST(ParseDimension, ReadsTheTaggedPairWithBlanksAndMinusSigns) {
-    EXPECT_EQ(parseDimension("GDimension(30.5, 40)"), GDimension(30.5, 40));
-    EXPECT_EQ(parseDimension("  GDimension ( -1 ,- 2 ) and more"), GDimension(-1, -2));
-    EXPECT_EQ(parseDimension("GDimension(1e3,2.5e-1)"), GDimension(1000, 0.25));
+    EXPECT_EQ(dimensionOf(parseDimension("GDimension(30.5, 40)")), GDimension(30.5, 40));
+    EXPECT_EQ(dimensionOf(parseDimension("  GDimension ( -1 ,- 2 ) and more")), GDimension(-1, -2));
+    EXPECT_EQ(dimensionOf(parseDimension("GDimension(1e3,2.5e-1)")), GDimension(1000, 0.25));
 }
 
 TEST(ParseRectangle, ReadsTheTaggedQuadruple) {
-    EXPECT_EQ(parseRectangle("GRectangle(10, 20, 30.5, 40)"), GRectangle(10, 20, 30.5, 40));
-    EXPECT_EQ(parseRectangle("GRectangle(-5, -5, 1, 1)"), GRectangle(-5, -5, 1, 1));
+    EXPECT_EQ(rectangleOf(parseRectangle("GRectangle(10, 20, 30.5, 40)")), GRectangle(10, 20, 30.5, 40));
+    EXPECT_EQ(rectangleOf(parseRectangle("GRectangle(-5, -5, 1, 1)")), GRectangle(-5, -5, 1, 1));
 }
 
 TEST(ParseDimension, MalformedTextsRaiseTheScannerOrConversionError) {

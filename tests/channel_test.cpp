@@ -1,4 +1,4 @@
-#include "internal/channel.h"
+#include "internal/protocol/channel.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -10,7 +10,8 @@
 #include <thread>
 
 #include "core/error.h"
-#include "internal/event_decoder.h"
+#include "internal/protocol/command_line.h"
+#include "internal/protocol/event_queue.h"
 #include "support/fake_backend.h"
 #include "support/scripted_peer.h"
 #include "support/terminal.h"
@@ -75,8 +76,8 @@ TEST_F(Channel, EventLinesBeforeAResultAreQueuedInArrivalOrderBeforeItIsReturned
     sendCommand("Test.ask()");
     EXPECT_EQ(readResult(), "done");
     ASSERT_EQ(eventQueue().size(), 2);
-    EXPECT_EQ(eventQueue().dequeue().getEventTime(), 1.5);
-    EXPECT_EQ(eventQueue().dequeue().getEventTime(), 2.5);
+    EXPECT_EQ(eventQueue().dequeue().time, 1.5);
+    EXPECT_EQ(eventQueue().dequeue().time, 2.5);
 }
 
 TEST_F(Channel, ResultTextIsEverythingAfterThePrefixUnchanged) {

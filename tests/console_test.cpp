@@ -1,4 +1,4 @@
-#include "internal/console_mode.h"
+#include "internal/platform/console_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,10 @@
 
 #include "core/error.h"
 #include "core/strings.h"
-#include "internal/channel.h"
+#include "internal/protocol/channel.h"
+#include "internal/protocol/console_commands.h"
+#include "internal/start/settings.h"
 #include "platform/console.h"
-#include "platform/platform.h"
 #include "support/fake_backend.h"
 #include "support/scripted_peer.h"
 
@@ -145,10 +146,10 @@ TEST_F(ConsoleOperations, EachSendsItsCommandLine) {
     clearConsole();
     setConsoleFont("Monospaced-bold-14");
     setConsoleSize(640, 480.5);
-    getPlatform()->consolePrint("a\nb");
-    getPlatform()->consolePrintln();
-    EXPECT_EQ(getPlatform()->openFileDialog("Open \"my\" file", "save", "~/my docs/"), "/tmp/chosen.txt");
-    EXPECT_EQ(getPlatform()->consoleGetLine(), "typed");
+    backend::consolePrint("a\nb");
+    backend::consolePrintln();
+    EXPECT_EQ(backend::openFileDialog("Open \"my\" file", "save", "~/my docs/"), "/tmp/chosen.txt");
+    EXPECT_EQ(backend::consoleGetLine(), "typed");
     EXPECT_EQ(recorded(), (Lines{"PEXConsole.clear()", "PEXConsole.setFont(\"Monospaced-bold-14\")",
                                  "PEXConsole.setSize(640, 480.5)", print("a\\nb"), println,
                                  "File.openFileDialog(\"Open \\042my\\042 file\", \"save\", \"~/my docs/\")",
@@ -158,8 +159,8 @@ TEST_F(ConsoleOperations, EachSendsItsCommandLine) {
 TEST_F(ConsoleOperations, RawArgumentsThatWouldChangeTheLineAreRefusedAndNothingIsSent) {
     launch({});
     EXPECT_THROW(setConsoleFont("Serif\"-12"), ErrorException);
-    EXPECT_THROW(getPlatform()->openFileDialog("t", "load", "C:\\files"), ErrorException);
-    EXPECT_THROW(getPlatform()->openFileDialog("t", "lo\nad", ""), ErrorException);
+    EXPECT_THROW(backend::openFileDialog("t", "load", "C:\\files"), ErrorException);
+    EXPECT_THROW(backend::openFileDialog("t", "lo\nad", ""), ErrorException);
     EXPECT_EQ(recorded(), Lines{});
 }
 

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "core/scanner.h"
-#include "graphics/events.h"
-#include "internal/channel.h"
-#include "internal/event_decoder.h"
+#include "internal/protocol/command_line.h"
+#include "internal/protocol/event_decoder.h"
 #include "support/table.h"
 
 namespace {
@@ -57,6 +56,6 @@ TEST(Escapes, KivJarsFormOfEveryStringOfTheTableUnquotesToItsBytes) {
 TEST(Escapes, AnActionEventWithKivJarsFormOfEveryStringOfTheTableCarriesItsBytes) {
     for (const Row& row : table()) {
         DecodedEvent decoded = decodeEvent("actionPerformed(\"0x1\", " + row.kivJar + ", 5)");
-        EXPECT_EQ(GActionEvent(decoded.event).getActionCommand(), row.bytes) << row.kivJar;
+        EXPECT_EQ(decoded.event.actionCommand, row.bytes) << row.kivJar;
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/events.h"
+#include "graphics/events.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
-#include "internal/event_decoder.h"
-#include "internal/ids.h"
-#include "internal/records.h"
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/event_queue.h"
+#include "internal/protocol/graphics_commands.h"
+#include "internal/protocol/ids.h"
 #include "support/error_of.h"
 #include "support/fake_backend.h"
 #include "support/process.h"
@@ -20,6 +20,11 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The event a line of the back end's stands for, as the program takes it.
+GEvent eventFrom(const std::string& line) {
+    return eventOf(parseEvent(line));
+}
 
 // Ids of windows and timers are their private records' addresses; they show in the commands they send.
 std::string windowId(GWindow& gw) {
@@ -62,13 +67,13 @@ TEST_F(Events, EveryMouseAndKeyNameGivesItsType) {
     for (Case c : {Case{"mouseClicked", MOUSE_CLICKED}, Case{"mousePressed", MOUSE_PRESSED},
                    Case{"mouseReleased", MOUSE_RELEASED}, Case{"mouseMoved", MOUSE_MOVED},
                    Case{"mouseDragged", MOUSE_DRAGGED}}) {
-        GEvent e = parseEvent(std::string(c.name) + "(" + inQuotes(id) + ", 1, 2, 3, 4)");
+        GEvent e = eventFrom(std::string(c.name) + "(" + inQuotes(id) + ", 1, 2, 3, 4)");
         EXPECT_EQ(e.getEventClass(), MOUSE_EVENT) << c.name;
         EXPECT_EQ(e.getEventType(), c.type) << c.name;
         EXPECT_EQ(GMouseEvent(e).getGWindow(), gw) << c.name;
     }
     for (Case c : {Case{"keyPressed", KEY_PRESSED}, Case{"keyReleased", KEY_RELEASED}, Case{"keyTyped", KEY_TYPED}}) {
-        GKeyEvent e = parseEvent(std::string(c.name) + "(" + inQuotes(id) + ", 1.5, 2, 97, 65)");
+        GKeyEvent e = eventFrom(std::string(c.name) + "(" + inQuotes(id) + ", 1.5, 2, 97, 65)");
         EXPECT_EQ(e.getEventType(), c.type) << c.name;
         EXPECT_EQ(e.getGWindow(), gw) << c.name;
         EXPECT_EQ(e.getKeyChar(), 'a') << c.name;
@@ -79,7 +84,7 @@ TEST_F(Events, EveryMouseAndKeyNameGivesItsType) {
 }
 
 TEST(EventDecoding, BlanksMayStandBetweenAnyTokensAndMinusSignsAlone) {
-    GMouseEvent e = parseEvent("  mouseMoved ( \"0x0\" , - 1e3 , -2 , - 5 , -5 ) ignored after");
+    GMouseEvent e = eventFrom("  mouseMoved ( \"0x0\" , - 1e3 , -2 , - 5 , -5 ) ignored after");
     EXPECT_EQ(e.getX(), -5);
     EXPECT_EQ(e.getY(), -5);
     EXPECT_EQ(e.getModifiers(), -2);
@@ -87,7 +92,7 @@ TEST(EventDecoding, BlanksMayStandBetweenAnyTokensAndMinusSignsAlone) {
 }
 
 TEST(EventDecoding, OnlyTheLowByteOfTheKeyCharacterCounts) {
-    GKeyEvent typed = parseEvent("keyTyped(\"0x1\", 0, 0, 353, 0)");
+    GKeyEvent typed = eventFrom("keyTyped(\"0x1\", 0, 0, 353, 0)");
     EXPECT_EQ(typed.getKeyChar(), 'a');
     EXPECT_EQ(typed.toString(), "GKeyEvent:KEY_TYPED('a')");
 }
@@ -113,7 +118,7 @@ TEST(EventDecoding, SpecialKeysAndModifiersAsTheBackEndWritesThemHaveNames) {
                    Case{"keyPressed(\"0x0\", 1, 0, 0, 35)", END_KEY, false, false, false, false},
                    Case{"keyPressed(\"0x0\", 1, 0, 0, 33)", PAGE_UP_KEY, false, false, false, false},
                    Case{"keyPressed(\"0x0\", 1, 0, 0, 34)", PAGE_DOWN_KEY, false, false, false, false}}) {
-        GKeyEvent e = parseEvent(c.line);
+        GKeyEvent e = eventFrom(c.line);
         EXPECT_EQ(e.getKeyCode(), c.keyCode) << c.line;
         EXPECT_EQ(e.isShiftDown(), c.shift) << c.line;
         EXPECT_EQ(e.isControlDown(), c.control) << c.line;
@@ -121,17 +126,17 @@ TEST(EventDecoding, SpecialKeysAndModifiersAsTheBackEndWritesThemHaveNames) {
         EXPECT_EQ(e.isAltDown(), c.alt) << c.line;
     }
     // The text form stays the key code's: the left arrow prints as the character of its code.
-    EXPECT_EQ(GKeyEvent(parseEvent("keyPressed(\"0x0\", 1, 64, 0, 37)")).toString(), "GKeyEvent:KEY_PRESSED('%')");
+    EXPECT_EQ(GKeyEvent(eventFrom("keyPressed(\"0x0\", 1, 64, 0, 37)")).toString(), "GKeyEvent:KEY_PRESSED('%')");
 
-    GMouseEvent rightClick = parseEvent("mouseClicked(\"0x0\", 1, 4096, 5, 6)");
+    GMouseEvent rightClick = eventFrom("mouseClicked(\"0x0\", 1, 4096, 5, 6)");
     EXPECT_TRUE(rightClick.isRightButton());
     EXPECT_FALSE(rightClick.isLeftButton());
     EXPECT_FALSE(rightClick.isMiddleButton());
-    GMouseEvent shiftDrag = parseEvent("mouseDragged(\"0x0\", 1, 1088, 5, 6)");
+    GMouseEvent shiftDrag = eventFrom("mouseDragged(\"0x0\", 1, 1088, 5, 6)");
     EXPECT_TRUE(shiftDrag.isLeftButton());
     EXPECT_TRUE(shiftDrag.isShiftDown());
     EXPECT_FALSE(shiftDrag.isControlDown());
-    GMouseEvent middle = parseEvent("mousePressed(\"0x0\", 1, 2560, 5, 6)");
+    GMouseEvent middle = eventFrom("mousePressed(\"0x0\", 1, 2560, 5, 6)");
     EXPECT_TRUE(middle.isMiddleButton());
     EXPECT_TRUE(middle.isAltDown());
     EXPECT_FALSE(middle.isMetaDown());
@@ -241,7 +246,7 @@ TEST_F(Events, DecodingOnlyNamesTheActionAnEventCallsForAndCarriesNoneOut) {
                           Case{"somethingNew", EventAction::none, 0}}) {
         DecodedEvent decoded = decodeEvent(c.line);
         EXPECT_EQ(decoded.action, c.action) << c.line;
-        EXPECT_EQ(decoded.event.getEventType(), c.type) << c.line;
+        EXPECT_EQ(decoded.event.type, c.type) << c.line;
     }
     EXPECT_EQ(windowTable().get(id), recordOf(gw));
     EXPECT_EQ(transcript.lines(), Lines{});
@@ -249,20 +254,20 @@ TEST_F(Events, DecodingOnlyNamesTheActionAnEventCallsForAndCarriesNoneOut) {
 
 TEST(EventQueue, EventsNamingUnknownIdsCarryNoRecordAndCloseNothing) {
     Transcript transcript;
-    GWindowEvent closed = parseEvent("windowClosed(\"0xdead\", 1)");
+    GWindowEvent closed = eventFrom("windowClosed(\"0xdead\", 1)");
     EXPECT_TRUE(closed.isValid());
     EXPECT_EQ(closed.toString(), "GWindowEvent:WINDOW_CLOSED()");
     GWindow none = closed.getGWindow();
     EXPECT_EQ(none, GWindow(nullptr));
     EXPECT_EQ(errorOf([&] { none.getWidth(); }), "getWidth: Window is not known");
     EXPECT_EQ(errorOf([&] { none.add(nullptr); }), "add: Window is not known");
-    GMouseEvent mouse = parseEvent("mouseMoved(\"0xdead\", 1, 0, 2, 3)");
+    GMouseEvent mouse = eventFrom("mouseMoved(\"0xdead\", 1, 0, 2, 3)");
     EXPECT_EQ(mouse.getX(), 2);
     EXPECT_EQ(errorOf([&] { mouse.getGWindow().setTitle("x"); }), "setTitle: Window is not known");
-    GActionEvent action = parseEvent("actionPerformed(\"0xdead\", \"go\", 1)");
+    GActionEvent action = eventFrom("actionPerformed(\"0xdead\", \"go\", 1)");
     EXPECT_EQ(action.getSource(), nullptr);
     EXPECT_EQ(action.getActionCommand(), "go");
-    GTimerEvent tick = parseEvent("timerTicked(\"0xdead\", 1)");
+    GTimerEvent tick = eventFrom("timerTicked(\"0xdead\", 1)");
     EXPECT_EQ(tick.toString(), "GTimerEvent:TIMER_TICKED()");
     EXPECT_EQ(errorOf([&] { tick.getGTimer().start(); }), "start: Timer is not known");
     EXPECT_EQ(transcript.lines(), Lines{});
@@ -270,7 +275,7 @@ TEST(EventQueue, EventsNamingUnknownIdsCarryNoRecordAndCloseNothing) {
 
 TEST(EventQueue, ActionEventsFindTheirInteractorAndDecodeTheCommand) {
     GRect button(10, 10);
-    getPlatform()->createGButton(&button, "Fire");
+    backend::createGButton(&button, "Fire");
     std::string line = "actionPerformed(\"" + idOf(&button) + "\", \"say \\042hi\\042\\tnow\", 4.25)";
     Transcript transcript({"expect GEvent.getNextEvent(", "send event:" + scriptText(line), "reply "});
     GActionEvent e = getNextEvent(ACTION_EVENT);
@@ -285,12 +290,12 @@ TEST(EventQueue, AnActionEventForADestroyedInteractorHasNoSource) {
     std::string id;
     {
         GRect button(10, 10);
-        getPlatform()->createGButton(&button, "Gone");
+        backend::createGButton(&button, "Gone");
         id = idOf(&button);
         EXPECT_EQ(sourceTable().get(id), &button);
     }
     EXPECT_EQ(sourceTable().get(id), nullptr);
-    GActionEvent late = parseEvent("actionPerformed(\"" + id + "\", \"click\", 1)");
+    GActionEvent late = eventFrom("actionPerformed(\"" + id + "\", \"click\", 1)");
     EXPECT_EQ(late.getSource(), nullptr);
 }
 
@@ -307,7 +312,7 @@ TEST(EventQueue, TimerTicksFindTheirTimerWhileItExists) {
 
 TEST_F(Events, WindowResizedNamesTheWindowAndSendsNothing) {
     Transcript transcript;
-    GWindowEvent e = parseEvent("windowResized(" + inQuotes(id) + ", 5)");
+    GWindowEvent e = eventFrom("windowResized(" + inQuotes(id) + ", 5)");
     EXPECT_EQ(e.getGWindow(), gw);
     EXPECT_NE(windowTable().get(id), nullptr);
     EXPECT_EQ(transcript.lines(), Lines{});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "collections/vector.h"
+#include "platform/file_dialog.h"
 #include "support/error_of.h"
 #include "support/scripted_peer.h"
 #include "support/process.h"

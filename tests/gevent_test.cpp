@@ -5,8 +5,7 @@
 #include <string>
 
 #include "graphics/shapes.h"
-#include "internal/ids.h"
-#include "platform/platform.h"
+#include "internal/protocol/ids.h"
 #include "support/error_of.h"
 #include "support/transcript.h"
 

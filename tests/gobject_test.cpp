@@ -13,7 +13,8 @@
 #include "graphics/polygon.h"
 #include "graphics/shapes.h"
 #include "core/strings.h"
-#include "platform/platform.h"
+#include "internal/protocol/console_commands.h"
+#include "internal/protocol/graphics_commands.h"
 #include "support/error_of.h"
 #include "support/transcript.h"
 
@@ -402,10 +403,10 @@ TEST(GraphicsTexts, AFileNameOrFontTheChannelCannotCarrySaysWhatToDoAndSendsNoth
                "GImage: A file name" + cannot + "rename the file, or its folder, without them: my \"best\".png"},
           Case{[&] { label.setFont("Serif\\12"); },
                "setFont: A font" + cannot + "name one as family-style-size, such as Serif-bold-20: Serif\\12"},
-          Case{[] { getPlatform()->openFileDialog("Open", "load", "C:\\data"); },
+          Case{[] { backend::openFileDialog("Open", "load", "C:\\data"); },
                "openFileDialog: A starting folder" + cannot +
                    "give one without them, or \"\" for the current folder: C:\\data"},
-          Case{[] { getPlatform()->createSound(nullptr, "two\nlines.wav"); },
+          Case{[] { backend::createSound(nullptr, "two\nlines.wav"); },
                "Sound: A file name" + cannot + "rename the file, or its folder, without them: two\nlines.wav"}}) {
         EXPECT_EQ(errorOf(c.call), c.message);
     }

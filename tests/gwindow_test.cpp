@@ -7,8 +7,7 @@
 
 #include "graphics/compound.h"
 #include "graphics/shapes.h"
-#include "internal/ids.h"
-#include "platform/platform.h"
+#include "internal/protocol/ids.h"
 #include "support/error_of.h"
 #include "support/fake_backend.h"
 #include "support/process.h"

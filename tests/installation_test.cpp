@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "internal/installed_files.h"
+#include "internal/start/installed_files.h"
 #include "support/fake_backend.h"
 #include "support/process.h"
 

@@ -11,9 +11,8 @@
 #include "graphics/events.h"
 #include "graphics/shapes.h"
 #include "graphics/window.h"
-#include "internal/event_decoder.h"
-#include "internal/ids.h"
-#include "platform/events.h"
+#include "internal/protocol/event_queue.h"
+#include "internal/protocol/ids.h"
 #include "support/error_of.h"
 #include "support/transcript.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "internal/commands.h"
+#include "internal/protocol/commands.h"
 #include "support/error_of.h"
 #include "support/table.h"
 #include "support/transcript.h"

@@ -1,4 +1,4 @@
-#include "internal/startup.h"
+#include "internal/start/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -23,9 +23,9 @@
 
 #include "core/strings.h"
 #include "fuzz_support.h"
-#include "internal/channel.h"
-#include "internal/console_mode.h"
-#include "internal/event_decoder.h"
+#include "internal/platform/console_mode.h"
+#include "internal/protocol/channel.h"
+#include "internal/protocol/event_queue.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "graphics/shapes.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
-#include "internal/event_decoder.h"
-#include "internal/ids.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/event_decoder.h"
+#include "internal/protocol/ids.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     replaceAll(text, "$T", registered.timerId);
     replaceAll(text, "$S", registered.sourceId);
 
-    DecodedEvent decoded{GEvent(), EventAction::none};
+    DecodedEvent decoded{EventReport(), EventAction::none};
     if (fuzz::accepted([&] { decoded = decodeEvent(text); })) {
-        const GEvent& event = decoded.event;
+        GEvent event = eventOf(decoded.event);
         event.toString();
         event.getEventTime();
         fuzz::check(decoded.action != EventAction::closeWindow || event.getEventType() == WINDOW_CLOSED,

@@ -1,7 +1,7 @@
 // parseDimension and parseRectangle, as they read the back end's results, over the same text. A text
 // that one accepts begins with that type's name, so the other rejects it.
 #include "fuzz_support.h"
-#include "internal/arguments.h"
+#include "internal/protocol/replies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text = fuzz::bytes(data, size);

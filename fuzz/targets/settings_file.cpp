@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "fuzz_support.h"
-#include "internal/console_mode.h"
+#include "internal/start/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string contents = fuzz::bytes(data, size);

@@ -12,8 +12,8 @@
 
 #include "fuzz_support.h"
 #include "graphics/events.h"
-#include "internal/channel.h"
-#include "internal/event_decoder.h"
+#include "internal/protocol/channel.h"
+#include "internal/protocol/event_decoder.h"
 #include "strings_peer.h"
 
 namespace {
@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text = fuzz::bytes(data, size);
 
     std::string event = fuzz::askPeer("action", text).at(0);
-    DecodedEvent decoded{GEvent(), EventAction::none};
+    DecodedEvent decoded{EventReport(), EventAction::none};
     fuzz::check(fuzz::accepted([&] { decoded = decodeEvent(event); }), "the library decodes kiv.jar's event", event);
-    fuzz::check(decoded.event.getEventType() == ACTION_PERFORMED && decoded.action == EventAction::none,
+    fuzz::check(decoded.event.type == ACTION_PERFORMED && decoded.action == EventAction::none,
                 "kiv.jar's action event is an action event", event);
-    fuzz::check(GActionEvent(decoded.event).getActionCommand() == text,
+    fuzz::check(decoded.event.actionCommand == text,
                 "an action command reads back as its bytes", event);
 
     // A line larger than the socket holds would wait for a reader that is this same thread.

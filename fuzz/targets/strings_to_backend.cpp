@@ -3,7 +3,7 @@
 // for kiv.jar's command parser and reads back there as exactly its bytes. kiv.jar's side runs in a helper
 // program (strings_peer.h) with kiv.jar's own code.
 #include "fuzz_support.h"
-#include "internal/channel.h"
+#include "internal/protocol/command_line.h"
 #include "strings_peer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

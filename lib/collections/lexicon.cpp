@@ -250,11 +250,10 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
 }
 
 void Lexicon::loadFromFile(const std::string& filename) {
+    // A directory, and a file whose reads fail, do not open here, rather than load as empty word lists.
     std::ifstream in;
     os::openStream(in, filename, std::ios::binary);
-    // A directory, and a file whose reads fail, both open on Linux; without the second check they would load
-    // as empty word lists.
-    if (!in || !os::canReadFirstByte(filename)) {
+    if (!in) {
         cannotOpen(filename);
     }
     // The file is read once, from its start: a pipe (a named one, or one a shell makes for <(...)) cannot be

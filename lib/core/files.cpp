@@ -9,11 +9,8 @@
 #include "core/strings.h"
 #include "internal/os/environment.h"
 #include "internal/os/file_system.h"
-#include "platform/platform.h"
 
 namespace {
-
-Platform* const platform = getPlatform();
 
 // The name with a leading ~ or ~user replaced by that home directory and every backslash by a slash: true
 // and the name in result, or false and the error message in result, for callers that take an unknown home
@@ -62,24 +59,10 @@ std::string::size_type extensionStart(const std::string& filename) {
     return dot;
 }
 
-// Opens exactly that name. A stream that is still open would refuse any new file, so it is closed first. A
-// directory, or a file whose reads fail, opens as an input stream on Linux, but would pass for an empty
-// file; so an input stream counts as open only when the file's first byte can be read.
-template <typename FileStream>
-bool openNamed(FileStream& stream, const std::string& filename, bool forReading) {
-    if (stream.is_open()) stream.close();
-    if (forReading && !os::canReadFirstByte(filename)) {
-        stream.setstate(std::ios::failbit);
-        return false;
-    }
-    os::openStream(stream, filename);
-    return !stream.fail();
-}
-
 // A name the user typed may not open for many reasons, an unknown ~user among them; each is a file that
 // does not open, never an error, so that a prompt can simply ask again.
 template <typename FileStream>
-bool openExpanded(FileStream& stream, const std::string& filename, bool forReading) {
+bool openExpanded(FileStream& stream, const std::string& filename) {
     stream.clear();
     std::string expanded;
     if (!expandName(filename, expanded)) {
@@ -87,15 +70,8 @@ bool openExpanded(FileStream& stream, const std::string& filename, bool forReadi
         stream.setstate(std::ios::failbit);
         return false;
     }
-    return openNamed(stream, expanded, forReading);
-}
-
-template <typename FileStream>
-std::string openChosen(FileStream& stream, const std::string& title, const char* mode, const std::string& path,
-                       bool forReading) {
-    std::string filename = platform->openFileDialog(title, mode, path);
-    if (filename.empty()) return "";
-    return openNamed(stream, filename, forReading) ? filename : "";
+    os::openStream(stream, expanded);
+    return !stream.fail();
 }
 
 // A name that does not open is asked for again; the stream is cleared so that the next name can open.
@@ -201,11 +177,11 @@ std::vector<PatternItem> parsePattern(const std::string& pattern) {
 }  // namespace
 
 bool openFile(std::ifstream& stream, const std::string& filename) {
-    return openExpanded(stream, filename, true);
+    return openExpanded(stream, filename);
 }
 
 bool openFile(std::ofstream& stream, const std::string& filename) {
-    return openExpanded(stream, filename, false);
+    return openExpanded(stream, filename);
 }
 
 std::string promptAndOpenFile(std::ifstream& stream, const std::string& prompt) {
@@ -214,14 +190,6 @@ std::string promptAndOpenFile(std::ifstream& stream, const std::string& prompt) 
 
 std::string promptAndOpenFile(std::ofstream& stream, const std::string& prompt) {
     return promptUntilOpen(stream, prompt, "Output file: ");
-}
-
-std::string openFileDialog(std::ifstream& stream, const std::string& title, const std::string& path) {
-    return openChosen(stream, title, "load", path, true);
-}
-
-std::string openFileDialog(std::ofstream& stream, const std::string& title, const std::string& path) {
-    return openChosen(stream, title, "save", path, false);
 }
 
 void readAllLines(std::istream& is, Vector<std::string>& lines) {

@@ -30,15 +30,6 @@ std::string promptAndOpenFile(std::ifstream& stream, const std::string& prompt =
 /// \overload
 std::string promptAndOpenFile(std::ofstream& stream, const std::string& prompt = "");
 
-/// Asks the back end's file dialog for a file ("load" for reading, "save" for writing) and opens the chosen
-/// name exactly as given, closing whatever the stream had open first. Returns the name, or the empty
-/// string when the dialog was cancelled (the stream is then untouched) or the file does not open.
-std::string openFileDialog(std::ifstream& stream, const std::string& title = "Open File",
-                           const std::string& path = "");
-/// \overload
-std::string openFileDialog(std::ofstream& stream, const std::string& title = "Open File",
-                           const std::string& path = "");
-
 /// Replaces the list by the lines of the stream, without their newlines. A last line without a newline
 /// counts; a final newline adds no empty line.
 void readAllLines(std::istream& is, Vector<std::string>& lines);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
 
 GCompound::GCompound() {
-    getPlatform()->createGCompound(this);
+    backend::createGCompound(this);
 }
 
 GCompound::~GCompound() {
@@ -15,7 +16,7 @@ GCompound::~GCompound() {
 }
 
 void GCompound::add(GObject* gobj) {
-    getPlatform()->addToCompound(this, gobj);
+    backend::addToCompound(this, gobj);
     elements.add(gobj);
     gobj->parent = this;
 }
@@ -35,7 +36,7 @@ void GCompound::remove(GObject* gobj) {
 void GCompound::removeAt(int index) {
     GObject* gobj = elements[index];
     elements.remove(index);
-    getPlatform()->removeObject(gobj);
+    backend::removeObject(gobj);
     gobj->parent = nullptr;
 }
 
@@ -65,26 +66,26 @@ int GCompound::indexOf(const GObject* gobj) const {
 void GCompound::sendForward(GObject* gobj) {
     int index = indexOf(gobj);
     if (moveElement(index, index + 1)) {
-        getPlatform()->sendForward(gobj);
+        backend::sendForward(gobj);
     }
 }
 
 void GCompound::sendToFront(GObject* gobj) {
     if (moveElement(indexOf(gobj), elements.size() - 1)) {
-        getPlatform()->sendToFront(gobj);
+        backend::sendToFront(gobj);
     }
 }
 
 void GCompound::sendBackward(GObject* gobj) {
     int index = indexOf(gobj);
     if (moveElement(index, index - 1)) {
-        getPlatform()->sendBackward(gobj);
+        backend::sendBackward(gobj);
     }
 }
 
 void GCompound::sendToBack(GObject* gobj) {
     if (moveElement(indexOf(gobj), 0)) {
-        getPlatform()->sendToBack(gobj);
+        backend::sendToBack(gobj);
     }
 }
 
@@ -100,7 +101,7 @@ bool GCompound::moveElement(int from, int to) {
 
 GRectangle GCompound::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     if (elements.isEmpty()) {
         return GRectangle(1e20, 1e20, -2e20, -2e20);
@@ -121,7 +122,7 @@ GRectangle GCompound::getBounds() const {
 
 bool GCompound::contains(double px, double py) const {
     if (transformed) {
-        return getPlatform()->contains(this, px, py);
+        return backend::contains(this, px, py);
     }
     for (const GObject* gobj : elements) {
         if (gobj->contains(px - x, py - y)) {

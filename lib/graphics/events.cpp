@@ -4,38 +4,19 @@
 #include <utility>
 
 #include "core/error.h"
-#include "internal/ids.h"
-#include "internal/records.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/event_kinds.h"
+#include "internal/protocol/event_queue.h"
+#include "internal/protocol/ids.h"
 
 namespace {
 
-// Every type's name with the class it belongs to: an event prints the name only of a type of its own class.
-struct TypeName {
-    int type;
-    int eventClass;
-    const char* name;
-};
-
-const TypeName TYPE_NAMES[] = {
-    {WINDOW_CLOSED, WINDOW_EVENT, "WINDOW_CLOSED"},
-    {WINDOW_RESIZED, WINDOW_EVENT, "WINDOW_RESIZED"},
-    {ACTION_PERFORMED, ACTION_EVENT, "ACTION_PERFORMED"},
-    {MOUSE_CLICKED, MOUSE_EVENT, "MOUSE_CLICKED"},
-    {MOUSE_PRESSED, MOUSE_EVENT, "MOUSE_PRESSED"},
-    {MOUSE_RELEASED, MOUSE_EVENT, "MOUSE_RELEASED"},
-    {MOUSE_MOVED, MOUSE_EVENT, "MOUSE_MOVED"},
-    {MOUSE_DRAGGED, MOUSE_EVENT, "MOUSE_DRAGGED"},
-    {KEY_PRESSED, KEY_EVENT, "KEY_PRESSED"},
-    {KEY_RELEASED, KEY_EVENT, "KEY_RELEASED"},
-    {KEY_TYPED, KEY_EVENT, "KEY_TYPED"},
-    {TIMER_TICKED, TIMER_EVENT, "TIMER_TICKED"},
-};
-
-// The type's name, or the empty text for a type that is not one of the class's own.
+// The type's name, or the empty text for a type that is not one of the class's own: an event prints the name
+// only of a type of its own class.
 std::string typeName(int eventClass, int type) {
-    for (const TypeName& entry : TYPE_NAMES) {
-        if (entry.type == type && entry.eventClass == eventClass) {
-            return entry.name;
+    for (const EventKind& kind : EVENT_KINDS) {
+        if (kind.type == type && kind.eventClass == eventClass) {
+            return kind.constant;
         }
     }
     return "";
@@ -345,4 +326,16 @@ std::string GTimerEvent::toString() const {
         return "GTimerEvent(?)";
     }
     return "GTimerEvent:TIMER_TICKED()";
+}
+
+GEvent getNextEvent(int mask) {
+    return eventOf(backend::getNextEvent(mask));
+}
+
+GEvent waitForEvent(int mask) {
+    return eventOf(backend::waitForEvent(mask));
+}
+
+void waitForMouseClick() {
+    waitForEvent(CLICK_EVENT);
 }

@@ -10,7 +10,10 @@
 class GObject;
 
 /// \file
-/// The events the back end reports: GEvent, which every event is, and the classes that read each kind.
+/// The events the back end reports: GEvent, which every event is, the classes that read each kind, and how
+/// programs receive them. A mask is a sum of event classes, such as MOUSE_EVENT + KEY_EVENT; events already
+/// waiting come first, oldest first, whatever the mask, and the mask only tells the back end which events to
+/// deliver while none is waiting.
 /// \addtogroup events
 /// @{
 
@@ -235,6 +238,15 @@ public:
     /// "GTimerEvent:TIMER_TICKED()"; "GTimerEvent(?)" for an invalid event.
     std::string toString() const override;
 };
+
+/// The oldest waiting event, or, when none is waiting, one the back end has ready; an empty event (class 0,
+/// not valid) when there is none. It does not wait.
+GEvent getNextEvent(int mask);
+/// The oldest waiting event, waiting until one arrives. Convert it to the event's own class to read its
+/// details: GMouseEvent e = waitForEvent(MOUSE_EVENT).
+GEvent waitForEvent(int mask);
+/// Waits for a mouse click and discards it.
+void waitForMouseClick();
 
 /// @}
 

@@ -1,9 +1,10 @@
 #include "graphics/image.h"
 
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
 
 GImage::GImage(const std::string& name) : filename(name), width(0), height(0) {
-    GDimension size = getPlatform()->createGImage(this, filename);
+    GDimension size = dimensionOf(backend::createGImage(this, filename));
     width = size.getWidth();
     height = size.getHeight();
 }
@@ -14,7 +15,7 @@ GImage::GImage(const std::string& name, double atX, double atY) : GImage(name) {
 
 GRectangle GImage::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     return GRectangle(x, y, width, height);
 }

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
 
 GInteractor::GInteractor(const std::string& command) : actionCommand(command) {}
 
 void GInteractor::setActionCommand(const std::string& command) {
     actionCommand = command;
-    getPlatform()->setActionCommand(this, actionCommand);
+    backend::setActionCommand(this, actionCommand);
 }
 
 std::string GInteractor::getActionCommand() const {
@@ -16,12 +17,12 @@ std::string GInteractor::getActionCommand() const {
 }
 
 GRectangle GInteractor::getBounds() const {
-    GDimension size = getPlatform()->getSize(this);
+    GDimension size = dimensionOf(backend::getSize(this));
     return GRectangle(x, y, size.getWidth(), size.getHeight());
 }
 
 GButton::GButton(const std::string& text) : GInteractor(text), label(text) {
-    getPlatform()->createGButton(this, label);
+    backend::createGButton(this, label);
 }
 
 std::string GButton::getType() const {
@@ -33,15 +34,15 @@ std::string GButton::toString() const {
 }
 
 GCheckBox::GCheckBox(const std::string& text) : GInteractor(text), label(text) {
-    getPlatform()->createGCheckBox(this, label);
+    backend::createGCheckBox(this, label);
 }
 
 bool GCheckBox::isSelected() const {
-    return getPlatform()->isSelected(this);
+    return backend::isSelected(this);
 }
 
 void GCheckBox::setSelected(bool selected) {
-    getPlatform()->setSelected(this, selected);
+    backend::setSelected(this, selected);
 }
 
 std::string GCheckBox::getType() const {
@@ -55,15 +56,15 @@ std::string GCheckBox::toString() const {
 GSlider::GSlider() : GSlider(0, 100, 50) {}
 
 GSlider::GSlider(int low, int high, int value) : GInteractor(""), min(low), max(high) {
-    getPlatform()->createGSlider(this, min, max, value);
+    backend::createGSlider(this, min, max, value);
 }
 
 int GSlider::getValue() const {
-    return getPlatform()->getValue(this);
+    return backend::getValue(this);
 }
 
 void GSlider::setValue(int value) {
-    getPlatform()->setValue(this, value);
+    backend::setValue(this, value);
 }
 
 std::string GSlider::getType() const {
@@ -75,15 +76,15 @@ std::string GSlider::toString() const {
 }
 
 GTextField::GTextField(int columns) : GInteractor(""), nChars(columns) {
-    getPlatform()->createGTextField(this, nChars);
+    backend::createGTextField(this, nChars);
 }
 
 std::string GTextField::getText() const {
-    return getPlatform()->getText(this);
+    return backend::getText(this);
 }
 
 void GTextField::setText(const std::string& text) {
-    getPlatform()->setText(this, text);
+    backend::setText(this, text);
 }
 
 std::string GTextField::getType() const {
@@ -95,19 +96,19 @@ std::string GTextField::toString() const {
 }
 
 GChooser::GChooser() : GInteractor("") {
-    getPlatform()->createGChooser(this);
+    backend::createGChooser(this);
 }
 
 void GChooser::addItem(const std::string& item) {
-    getPlatform()->addItem(this, item);
+    backend::addItem(this, item);
 }
 
 std::string GChooser::getSelectedItem() const {
-    return getPlatform()->getSelectedItem(this);
+    return backend::getSelectedItem(this);
 }
 
 void GChooser::setSelectedItem(const std::string& item) {
-    getPlatform()->setSelectedItem(this, item);
+    backend::setSelectedItem(this, item);
 }
 
 std::string GChooser::getType() const {

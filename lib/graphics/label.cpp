@@ -1,6 +1,7 @@
 #include "graphics/label.h"
 
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const std::string& defaultLabelFont() {
 } // namespace
 
 GLabel::GLabel(const std::string& text) : label(text), width(0), height(0), ascent(0), descent(0) {
-    getPlatform()->createGLabel(this, label);
+    backend::createGLabel(this, label);
     setFont(defaultLabelFont());
 }
 
@@ -22,7 +23,7 @@ GLabel::GLabel(const std::string& text, double atX, double atY) : GLabel(text) {
 
 GRectangle GLabel::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     return GRectangle(x, y - ascent, width, height);
 }
@@ -37,10 +38,10 @@ std::string GLabel::toString() const {
 
 void GLabel::setFont(const std::string& newFont) {
     font = newFont;
-    getPlatform()->setFont(this, font);
+    backend::setFont(this, font);
     measureText();
-    ascent = getPlatform()->getFontAscent(this);
-    descent = getPlatform()->getFontDescent(this);
+    ascent = backend::getFontAscent(this);
+    descent = backend::getFontDescent(this);
 }
 
 std::string GLabel::getFont() const {
@@ -49,7 +50,7 @@ std::string GLabel::getFont() const {
 
 void GLabel::setLabel(const std::string& text) {
     label = text;
-    getPlatform()->setLabel(this, label);
+    backend::setLabel(this, label);
     measureText();
 }
 
@@ -66,7 +67,7 @@ double GLabel::getFontDescent() const {
 }
 
 void GLabel::measureText() {
-    GDimension size = getPlatform()->getGLabelSize(this);
+    GDimension size = dimensionOf(backend::getGLabelSize(this));
     width = size.getWidth();
     height = size.getHeight();
 }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ double squaredDistance(double x0, double y0, double x1, double y1) {
 GLine::GLine(double x0, double y0, double x1, double y1) : dx(x1 - x0), dy(y1 - y0) {
     x = x0;
     y = y0;
-    getPlatform()->createGLine(this, x0, y0, x1, y1);
+    backend::createGLine(this, x0, y0, x1, y1);
 }
 
 GRectangle GLine::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     double left = dx < 0 ? x + dx : x;
     double top = dy < 0 ? y + dy : y;
@@ -31,7 +32,7 @@ GRectangle GLine::getBounds() const {
 
 bool GLine::contains(double px, double py) const {
     if (transformed) {
-        return getPlatform()->contains(this, px, py);
+        return backend::contains(this, px, py);
     }
     double x0 = x;
     double y0 = y;
@@ -66,7 +67,7 @@ void GLine::setStartPoint(double newX, double newY) {
     dy += y - newY;
     x = newX;
     y = newY;
-    getPlatform()->setStartPoint(this, x, y);
+    backend::setStartPoint(this, x, y);
 }
 
 GPoint GLine::getStartPoint() const {
@@ -76,7 +77,7 @@ GPoint GLine::getStartPoint() const {
 void GLine::setEndPoint(double endX, double endY) {
     dx = endX - x;
     dy = endY - y;
-    getPlatform()->setEndPoint(this, endX, endY);
+    backend::setEndPoint(this, endX, endY);
 }
 
 GPoint GLine::getEndPoint() const {

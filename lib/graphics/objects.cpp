@@ -5,8 +5,8 @@
 #include "core/error.h"
 #include "graphics/color.h"
 #include "graphics/compound.h"
-#include "internal/event_decoder.h"
-#include "platform/platform.h"
+#include "internal/protocol/event_queue.h"
+#include "internal/protocol/graphics_commands.h"
 
 GObject::GObject()
     : x(0), y(0), lineWidth(1.0), visible(true), transformed(false), parent(nullptr) {}
@@ -18,12 +18,12 @@ GObject::~GObject() {
     // An interactor's id would otherwise lead a later action event, or one already waiting, to an object
     // that is gone.
     forgetSource(this);
-    getPlatform()->deleteObject(this);
+    backend::deleteObject(this);
 }
 
 bool GObject::contains(double px, double py) const {
     if (transformed) {
-        return getPlatform()->contains(this, px, py);
+        return backend::contains(this, px, py);
     }
     return getBounds().contains(px, py);
 }
@@ -47,7 +47,7 @@ GPoint GObject::getLocation() const {
 void GObject::setLocation(double newX, double newY) {
     x = newX;
     y = newY;
-    getPlatform()->setLocation(this, x, y);
+    backend::setLocation(this, x, y);
 }
 
 void GObject::setLocation(const GPoint& pt) {
@@ -73,7 +73,7 @@ GDimension GObject::getSize() const {
 
 void GObject::setLineWidth(double width) {
     lineWidth = width;
-    getPlatform()->setLineWidth(this, lineWidth);
+    backend::setLineWidth(this, lineWidth);
 }
 
 double GObject::getLineWidth() const {
@@ -86,7 +86,7 @@ void GObject::setColor(const std::string& text) {
 
 void GObject::setColor(int rgb) {
     color = formatColor(rgb);
-    getPlatform()->setColor(this, color);
+    backend::setColor(this, color);
 }
 
 std::string GObject::getColor() const {
@@ -99,7 +99,7 @@ void GObject::changeSize(double& width, double& height, double newWidth, double 
     }
     width = newWidth;
     height = newHeight;
-    getPlatform()->setSize(this, width, height);
+    backend::setSize(this, width, height);
 }
 
 void GObject::scale(double factor) {
@@ -108,17 +108,17 @@ void GObject::scale(double factor) {
 
 void GObject::scale(double sx, double sy) {
     transformed = true;
-    getPlatform()->scale(this, sx, sy);
+    backend::scale(this, sx, sy);
 }
 
 void GObject::rotate(double angle) {
     transformed = true;
-    getPlatform()->rotate(this, angle);
+    backend::rotate(this, angle);
 }
 
 void GObject::setVisible(bool flag) {
     visible = flag;
-    getPlatform()->setVisible(this, flag);
+    backend::setVisible(this, flag);
 }
 
 bool GObject::isVisible() const {
@@ -157,17 +157,17 @@ namespace detail {
 
 void Fill::setFilled(const GObject* gobj, bool flag) {
     filled = flag;
-    getPlatform()->setFilled(gobj, flag);
+    backend::setFilled(gobj, flag);
 }
 
 void Fill::setColor(const GObject* gobj, const std::string& text) {
     color = text.empty() ? "" : formatColor(parseColor(text));
-    getPlatform()->setFillColor(gobj, color);
+    backend::setFillColor(gobj, color);
 }
 
 void Fill::setColor(const GObject* gobj, int rgb) {
     color = formatColor(rgb);
-    getPlatform()->setFillColor(gobj, color);
+    backend::setFillColor(gobj, color);
 }
 
 std::string joinNumbers(std::initializer_list<double> values) {

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
 
 GPolygon::GPolygon() {
-    getPlatform()->createGPolygon(this);
+    backend::createGPolygon(this);
 }
 
 GRectangle GPolygon::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     if (vertices.isEmpty()) {
         return GRectangle(x, y, 0, 0);
@@ -31,7 +32,7 @@ GRectangle GPolygon::getBounds() const {
 
 bool GPolygon::contains(double px, double py) const {
     if (transformed) {
-        return getPlatform()->contains(this, px, py);
+        return backend::contains(this, px, py);
     }
     px -= x;
     py -= y;
@@ -67,7 +68,7 @@ std::string GPolygon::toString() const {
 
 void GPolygon::addVertex(double vx, double vy) {
     vertices.add(GPoint(vx, vy));
-    getPlatform()->addVertex(this, vx, vy);
+    backend::addVertex(this, vx, vy);
 }
 
 void GPolygon::addEdge(double dx, double dy) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/platform.h"
+#include "internal/graphics/protocol_values.h"
+#include "internal/protocol/graphics_commands.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ void GRect::resetShape(double newWidth, double newHeight) {
 
 void GRect::create(double newWidth, double newHeight) {
     resetShape(newWidth, newHeight);
-    getPlatform()->createGRect(this, width, height);
+    backend::createGRect(this, width, height);
 }
 
 GRectangle GRect::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     return GRectangle(x, y, width, height);
 }
@@ -94,7 +95,7 @@ void GRect::setBounds(const GRectangle& bounds) {
 
 GRoundRect::GRoundRect(double w, double h, double cornerSize) : corner(cornerSize) {
     resetShape(w, h);
-    getPlatform()->createGRoundRect(this, width, height, corner);
+    backend::createGRoundRect(this, width, height, corner);
 }
 
 GRoundRect::GRoundRect(double atX, double atY, double w, double h, double cornerSize)
@@ -112,7 +113,7 @@ std::string GRoundRect::toString() const {
 
 G3DRect::G3DRect(double w, double h, bool raisedFlag) : raised(raisedFlag) {
     resetShape(w, h);
-    getPlatform()->createG3DRect(this, width, height, raised);
+    backend::createG3DRect(this, width, height, raised);
 }
 
 G3DRect::G3DRect(double atX, double atY, double w, double h, bool raisedFlag) : G3DRect(w, h, raisedFlag) {
@@ -121,7 +122,7 @@ G3DRect::G3DRect(double atX, double atY, double w, double h, bool raisedFlag) : 
 
 void G3DRect::setRaised(bool flag) {
     raised = flag;
-    getPlatform()->setRaised(this, raised);
+    backend::setRaised(this, raised);
 }
 
 bool G3DRect::isRaised() const {
@@ -137,7 +138,7 @@ std::string G3DRect::toString() const {
 }
 
 GOval::GOval(double w, double h) : width(w), height(h) {
-    getPlatform()->createGOval(this, width, height);
+    backend::createGOval(this, width, height);
 }
 
 GOval::GOval(double atX, double atY, double w, double h) : GOval(w, h) {
@@ -146,14 +147,14 @@ GOval::GOval(double atX, double atY, double w, double h) : GOval(w, h) {
 
 GRectangle GOval::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     return GRectangle(x, y, width, height);
 }
 
 bool GOval::contains(double px, double py) const {
     if (transformed) {
-        return getPlatform()->contains(this, px, py);
+        return backend::contains(this, px, py);
     }
     double rx = width / 2;
     double ry = height / 2;
@@ -212,7 +213,7 @@ void GOval::setBounds(const GRectangle& bounds) {
 
 GArc::GArc(double w, double h, double startAngle, double sweepAngle)
     : start(startAngle), sweep(sweepAngle), frameWidth(w), frameHeight(h) {
-    getPlatform()->createGArc(this, frameWidth, frameHeight, start, sweep);
+    backend::createGArc(this, frameWidth, frameHeight, start, sweep);
 }
 
 GArc::GArc(double atX, double atY, double w, double h, double startAngle, double sweepAngle)
@@ -222,7 +223,7 @@ GArc::GArc(double atX, double atY, double w, double h, double startAngle, double
 
 GRectangle GArc::getBounds() const {
     if (transformed) {
-        return getPlatform()->getBounds(this);
+        return rectangleOf(backend::getBounds(this));
     }
     double rx = frameWidth / 2;
     double ry = frameHeight / 2;
@@ -257,7 +258,7 @@ GRectangle GArc::getBounds() const {
 
 bool GArc::contains(double px, double py) const {
     if (transformed) {
-        return getPlatform()->contains(this, px, py);
+        return backend::contains(this, px, py);
     }
     double rx = frameWidth / 2;
     double ry = frameHeight / 2;
@@ -287,7 +288,7 @@ std::string GArc::toString() const {
 
 void GArc::setStartAngle(double angle) {
     start = angle;
-    getPlatform()->setStartAngle(this, start);
+    backend::setStartAngle(this, start);
 }
 
 double GArc::getStartAngle() const {
@@ -296,7 +297,7 @@ double GArc::getStartAngle() const {
 
 void GArc::setSweepAngle(double angle) {
     sweep = angle;
-    getPlatform()->setSweepAngle(this, sweep);
+    backend::setSweepAngle(this, sweep);
 }
 
 double GArc::getSweepAngle() const {
@@ -308,7 +309,7 @@ void GArc::setFrameRectangle(double newX, double newY, double width, double heig
     y = newY;
     frameWidth = width;
     frameHeight = height;
-    getPlatform()->setFrameRectangle(this, x, y, frameWidth, frameHeight);
+    backend::setFrameRectangle(this, x, y, frameWidth, frameHeight);
 }
 
 void GArc::setFrameRectangle(const GRectangle& frame) {

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "core/error.h"
-#include "internal/records.h"
-#include "platform/platform.h"
+#include "internal/protocol/graphics_commands.h"
 
 GTimer::GTimer(double milliseconds) : gtd(new GTimerData{1}) {
-    getPlatform()->createTimer(*this, milliseconds);
+    backend::createTimer(gtd, milliseconds);
 }
 
 GTimer::GTimer(GTimerData* record) : gtd(record) {
@@ -15,14 +14,6 @@ GTimer::GTimer(GTimerData* record) : gtd(record) {
 }
 
 GTimer::GTimer(const GTimer& other) : GTimer(other.gtd) {}
-
-GTimerData* recordOf(const GTimer& timer) {
-    return timer.gtd;
-}
-
-GTimer timerSharing(GTimerData* record) {
-    return GTimer(record);
-}
 
 GTimer& GTimer::operator=(const GTimer& other) {
     if (gtd != other.gtd) {
@@ -45,7 +36,7 @@ void GTimer::retain() {
 
 void GTimer::release() {
     if (gtd != nullptr && --gtd->refCount == 0) {
-        getPlatform()->deleteTimer(*this);
+        backend::deleteTimer(gtd);
         delete gtd;
     }
     gtd = nullptr;
@@ -59,12 +50,12 @@ void GTimer::requireTimer(const char* operation) const {
 
 void GTimer::start() {
     requireTimer("start");
-    getPlatform()->startTimer(*this);
+    backend::startTimer(gtd);
 }
 
 void GTimer::stop() {
     requireTimer("stop");
-    getPlatform()->stopTimer(*this);
+    backend::stopTimer(gtd);
 }
 
 bool GTimer::operator==(const GTimer& other) const {

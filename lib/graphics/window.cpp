@@ -7,8 +7,7 @@
 #include "graphics/compound.h"
 #include "graphics/line.h"
 #include "graphics/shapes.h"
-#include "internal/records.h"
-#include "platform/platform.h"
+#include "internal/protocol/graphics_commands.h"
 
 namespace {
 
@@ -40,15 +39,11 @@ GWindow::GWindow(double width, double height, bool visible) : gwd(nullptr) {
 
 GWindow::GWindow(GWindowData* record) : gwd(record) {}
 
-GWindowData* recordOf(const GWindow& gw) {
-    return gw.gwd;
-}
-
 void GWindow::create(double width, double height, bool visible) {
     gwd = new GWindowData{width, height, "", "", false, nullptr};
     windowRecords().push_back(gwd);
     gwd->contents = new GCompound();
-    getPlatform()->createWindow(*this, width, height, gwd->contents);
+    backend::createWindow(gwd, width, height, gwd->contents);
     setColor("BLACK");
     setVisible(visible);
 }
@@ -62,28 +57,27 @@ GWindowData& GWindow::record(const char* operation) const {
 
 void GWindow::close() {
     record("close");
-    getPlatform()->closeWindow(*this);
-    getPlatform()->deleteWindow(*this);
+    backend::closeWindow(gwd);
+    backend::deleteWindow(gwd);
 }
 
 void GWindow::requestFocus() {
     record("requestFocus");
-    getPlatform()->requestFocus(*this);
+    backend::requestFocus(gwd);
 }
 
 void GWindow::clear() {
     record("clear").contents->removeAll();
-    getPlatform()->clearWindow(*this);
+    backend::clearWindow(gwd);
 }
 
 void GWindow::repaint() {
     record("repaint");
-    getPlatform()->repaintWindow(*this);
+    backend::repaintWindow(gwd);
 }
 
 void GWindow::setVisible(bool flag) {
     record("setVisible").visible = flag;
-    getPlatform()->setWindowVisible(*this, flag);
 }
 
 bool GWindow::isVisible() const {
@@ -92,7 +86,7 @@ bool GWindow::isVisible() const {
 
 void GWindow::setTitle(const std::string& title) {
     record("setTitle").title = title;
-    getPlatform()->setWindowTitle(*this, title);
+    backend::setWindowTitle(gwd, title);
 }
 
 std::string GWindow::getTitle() const {
@@ -130,14 +124,14 @@ void GWindow::paintFrame(const char* operation, double x, double y, double width
     if (filled) {
         shape.setFilled(true);
     }
-    getPlatform()->draw(*this, &shape);
+    backend::draw(gwd, &shape);
 }
 
 void GWindow::drawLine(double x0, double y0, double x1, double y1) {
     record("drawLine");
     GLine line(x0, y0, x1, y1);
     line.setColor(gwd->color);
-    getPlatform()->draw(*this, &line);
+    backend::draw(gwd, &line);
 }
 
 void GWindow::drawLine(const GPoint& p0, const GPoint& p1) {
@@ -193,13 +187,13 @@ void GWindow::draw(const GObject& gobj) {
 
 void GWindow::draw(const GObject* gobj) {
     record("draw");
-    getPlatform()->draw(*this, gobj);
+    backend::draw(gwd, gobj);
 }
 
 void GWindow::draw(GObject* gobj, double x, double y) {
     record("draw");
     gobj->setLocation(x, y);
-    getPlatform()->draw(*this, gobj);
+    backend::draw(gwd, gobj);
 }
 
 void GWindow::add(GObject* gobj) {
@@ -229,17 +223,17 @@ GObject* GWindow::getObjectAt(double x, double y) const {
 
 void GWindow::addToRegion(GObject* gobj, const std::string& region) {
     record("addToRegion");
-    getPlatform()->addToRegion(*this, gobj, region);
+    backend::addToRegion(gwd, gobj, region);
 }
 
 void GWindow::removeFromRegion(GObject* gobj, const std::string& region) {
     record("removeFromRegion");
-    getPlatform()->removeFromRegion(*this, gobj, region);
+    backend::removeFromRegion(gwd, gobj, region);
 }
 
 void GWindow::setRegionAlignment(const std::string& region, const std::string& align) {
     record("setRegionAlignment");
-    getPlatform()->setRegionAlignment(*this, region, align);
+    backend::setRegionAlignment(gwd, region, align);
 }
 
 bool GWindow::operator==(const GWindow& other) const {
@@ -251,17 +245,17 @@ bool GWindow::operator!=(const GWindow& other) const {
 }
 
 void pause(double milliseconds) {
-    getPlatform()->pause(milliseconds);
+    backend::pause(milliseconds);
 }
 
 double getScreenWidth() {
-    return getPlatform()->getScreenWidth();
+    return backend::getScreenWidth();
 }
 
 double getScreenHeight() {
-    return getPlatform()->getScreenHeight();
+    return backend::getScreenHeight();
 }
 
 void exitGraphics() {
-    getPlatform()->exitGraphics();
+    backend::exitGraphics();
 }

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "core/error.h"
-#include "internal/channel.h"
-#include "internal/console_mode.h"
 #include "internal/os/terminal.h"
-#include "internal/output.h"
-#include "internal/startup.h"
+#include "internal/platform/console_mode.h"
+#include "internal/platform/output.h"
+#include "internal/protocol/channel.h"
+#include "internal/start/settings.h"
+#include "internal/start/startup.h"
 #include "platform/console.h"
 
 namespace {

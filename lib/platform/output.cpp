@@ -1,5 +1,5 @@
 // Whether what the program wrote reached standard output.
-#include "internal/output.h"
+#include "internal/platform/output.h"
 
 #include <cerrno>
 #include <cstdio>

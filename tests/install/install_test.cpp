@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "support/outside_build.h"
@@ -54,6 +55,25 @@ TEST_F(InstalledKiv, HoldsTheLibraryItsBackEndDataProgramsAndStarterButNoPrivate
                 << header << " includes " << (*at)[1] << ", which is not installed";
         }
     }
+}
+
+// kiv.h alone is the whole of what a program sees: it compiles with nothing else, and none of the names the
+// library keeps to itself (the platform layer, the command senders, the channel, the operating-system layer)
+// stands in the way of a program that gives them to its own things.
+TEST_F(InstalledKiv, AProgramThatIncludesKivHAloneMayNameItsOwnThingsAsTheLibrarysPrivateOnesAreNamed) {
+    const std::string source = work.path() + "/own_names.cpp";
+    std::ofstream(source) << "#include \"kiv.h\"\n"
+                             "class Platform {};\n"
+                             "int getPlatform = 0;\n"
+                             "namespace backend { int createWindow = 0; int consolePrint = 0; int getNextEvent = 0; }\n"
+                             "namespace os { int isFile = 0; int startProcess = 0; }\n"
+                             "class CommandLine {};\n"
+                             "int sendCommand = 0, readResult = 0, tell = 0, ask = 0, launchBackEnd = 0;\n"
+                             "int eventQueue = 0, windowTable = 0, programName = 0, getSetting = 0;\n"
+                             "int programMain() { return getPlatform; }\n";
+    EXPECT_EQ(buildWithPkgConfig(thisBuildsToolchain(), source, work.path() + "/own-names",
+                                 prefix() + "/" KIV_INSTALL_LIBDIR "/pkgconfig"),
+              "");
 }
 
 TEST_F(InstalledKiv, AProgramBuiltWithCMakeOrPkgConfigTalksThroughTheInstalledBackEndFromAnEmptyFolder) {

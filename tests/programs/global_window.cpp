@@ -2,9 +2,9 @@
 // program waits for a click in the window, then says so.
 #include <iostream>
 
+#include "graphics/events.h"
 #include "graphics/shapes.h"
 #include "graphics/window.h"
-#include "platform/events.h"
 
 GWindow window(300, 200);
 GRect box(10, 10, 50, 50);

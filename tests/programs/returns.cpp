@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "internal/startup.h"
+#include "internal/start/startup.h"
 
 int programMain() {
     char cwd[4096];

@@ -1,7 +1,7 @@
 #include "support/fake_backend.h"
 
-#include "internal/channel.h"
-#include "internal/startup.h"
+#include "internal/protocol/channel.h"
+#include "internal/start/startup.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "internal/channel.h"
+#include "internal/protocol/channel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "support/transcript.h"
 
-#include "internal/event_decoder.h"
-#include "internal/ids.h"
+#include "internal/protocol/event_queue.h"
+#include "internal/protocol/ids.h"
 
 // Events are queued only while the program reads a result, so nothing the peer says can be in the queue yet.
 Transcript::Transcript(const std::vector<std::string>& steps) : peer(steps) {

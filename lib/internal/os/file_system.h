@@ -20,13 +20,11 @@ bool isFile(const std::string& name);
 bool isDirectory(const std::string& name);
 bool isSymbolicLink(const std::string& name);
 
-// Whether the file's first byte can be read, asked without consuming anything: false for a name that does
-// not open, a directory and a file whose reads fail, which some standard libraries' file streams open and
-// then report as an empty file. A pipe or a terminal, read from where it stands, counts as readable.
-bool canReadFirstByte(const std::string& name);
-
-// Opens the stream on the file of that name, as the stream's own open does with that mode; the name is
-// UTF-8 even where the system's narrow names are not.
+// Opens the stream on the file of that name, closing what it had open first, as the stream's own open does
+// with that mode, the name being UTF-8 even where the system's narrow names are not. For reading, a file
+// whose first byte cannot be read does not open (the stream fails and stays closed): a directory, and a file
+// whose reads fail, which some standard libraries' file streams open and then report as an empty file. A
+// pipe or a terminal, read from where it stands, opens; nothing is read from it here.
 void openStream(std::ifstream& stream, const std::string& name, std::ios::openmode mode = std::ios::in);
 void openStream(std::ofstream& stream, const std::string& name, std::ios::openmode mode = std::ios::out);
 

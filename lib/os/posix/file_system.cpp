@@ -24,6 +24,23 @@ bool statOf(const std::string& name, struct stat& info) {
     return stat(name.c_str(), &info) == 0;
 }
 
+// Whether the file's first byte can be read, asked without consuming anything.
+bool canReadFirstByte(const std::string& name) {
+    // A named pipe is not opened here: a writer waiting for a reader would take this open for its reader,
+    // write, and see its bytes thrown away when it closes, leaving the real open waiting for ever.
+    struct stat info {};
+    if (statOf(name, info) && S_ISFIFO(info.st_mode)) {
+        return access(name.c_str(), R_OK) == 0;
+    }
+    // Without O_NONBLOCK, opening a device such as a terminal could wait.
+    int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    char byte;
+    bool readable = pread(fd, &byte, 1, 0) >= 0 || errno == ESPIPE;
+    close(fd);
+    return readable;
+}
+
 }  // namespace
 
 namespace os {
@@ -51,27 +68,17 @@ bool isSymbolicLink(const std::string& name) {
     return lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool canReadFirstByte(const std::string& name) {
-    // A named pipe is not opened here: a writer waiting for a reader would take this open for its reader,
-    // write, and see its bytes thrown away when it closes, leaving the real open waiting for ever.
-    struct stat info {};
-    if (statOf(name, info) && S_ISFIFO(info.st_mode)) {
-        return access(name.c_str(), R_OK) == 0;
-    }
-    // Without O_NONBLOCK, opening a device such as a terminal could wait.
-    int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    char byte;
-    bool readable = pread(fd, &byte, 1, 0) >= 0 || errno == ESPIPE;
-    close(fd);
-    return readable;
-}
-
 void openStream(std::ifstream& stream, const std::string& name, std::ios::openmode mode) {
+    if (stream.is_open()) stream.close();
+    if (!canReadFirstByte(name)) {
+        stream.setstate(std::ios::failbit);
+        return;
+    }
     stream.open(name, mode);
 }
 
 void openStream(std::ofstream& stream, const std::string& name, std::ios::openmode mode) {
+    if (stream.is_open()) stream.close();
     stream.open(name, mode);
 }
 

@@ -1,10 +1,11 @@
-#ifndef KIV_INTERNAL_COMMANDS_H
-#define KIV_INTERNAL_COMMANDS_H
+#ifndef KIV_INTERNAL_PROTOCOL_COMMANDS_H
+#define KIV_INTERNAL_PROTOCOL_COMMANDS_H
 
 #include <cstddef>
 #include <string>
 
-#include "internal/channel.h"
+#include "internal/protocol/channel.h"
+#include "internal/protocol/command_line.h"
 
 // The command catalogue's one table: every command the library sends to the back end, with the kinds of
 // its arguments and whether the program then waits for a result. tell and ask send a command line only

@@ -1,5 +1,5 @@
-#ifndef KIV_INTERNAL_STARTUP_H
-#define KIV_INTERNAL_STARTUP_H
+#ifndef KIV_INTERNAL_START_STARTUP_H
+#define KIV_INTERNAL_START_STARTUP_H
 
 #include <string>
 
@@ -37,10 +37,11 @@ void enterMain();
 
 // For a command that finds no channel attached, none ever having been (a channel attached and let go, such
 // as a test's peer, drops commands). Before the library's main has begun, the command comes from an object
-// made in static storage: unless NOCONSOLE selects console-less mode, the back end is started now, as main
-// would start it (main then uses it and starts no other), and the answer is true. A program that defined
-// its own main never runs the library's: that ends the program with one "Error: " line saying to define
-// programMain instead. False when the command is to be dropped.
+// made in static storage: unless NOCONSOLE selects console-less mode, the start's steps are done now, as
+// main would do them, the settings read, and the answer is true: the back end is to be launched at once
+// (main then uses it and launches no other). A program that defined its own main never runs the library's:
+// that ends the program with one "Error: " line saying to define programMain instead. False when the
+// command is to be dropped.
 bool startBeforeMain();
 
 #endif

@@ -1,23 +1,11 @@
-#ifndef KIV_INTERNAL_CONSOLE_MODE_H
-#define KIV_INTERNAL_CONSOLE_MODE_H
+#ifndef KIV_INTERNAL_PLATFORM_CONSOLE_MODE_H
+#define KIV_INTERNAL_PLATFORM_CONSOLE_MODE_H
 
 #include <streambuf>
 #include <string>
 
 // Console mode: the programs' standard input and output run through the back end's console window. main
-// sets it up and takes it down.
-
-// True unless NOCONSOLE is set to a value that begins with a lower-case "t" (true, t, tty).
-bool consoleModeSelected();
-
-// Reads the settings file, HOME followed by "/.kiv": every line holding an "=" is one entry, the key before
-// the first "=" and the value after it, both taken exactly; a later entry replaces an earlier one. A missing
-// HOME or an unreadable file gives no settings. Replaces whatever an earlier call read.
-void loadSettings();
-
-// The environment variable of that name when it is set, even to the empty string; otherwise the value from
-// the settings file, or the empty string.
-std::string getSetting(const std::string& key);
+// sets it up and takes it down; whether it runs, and the settings it reads, are internal/start/settings.h's.
 
 // The stream buffer that serves standard input and standard output at once in console mode. Input comes a
 // line at a time from the console's getLine command; output goes out as print commands, with a println for

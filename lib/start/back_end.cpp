@@ -1,17 +1,21 @@
-// Which java and which kiv.jar start the back end. Both are looked for before anything is started, so that a
-// missing one ends the program with one line that says what is missing, where it was looked for and how to
-// mend it, instead of a child that fails to start and a parent that then loses its back end.
-#include "internal/back_end_location.h"
+// The back end's start: which java and which kiv.jar, and the process. Both are looked for before anything is
+// started, so that a missing one ends the program with one line that says what is missing, where it was
+// looked for and how to mend it, instead of a child that fails to start and a parent that then loses its
+// back end.
+#include "internal/start/back_end.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
-#include "internal/installed_files.h"
 #include "internal/os/environment.h"
 #include "internal/os/file_system.h"
-#include "internal/os/process.h"
-#include "internal/startup.h"
+#include "internal/os/terminal.h"
+#include "internal/start/installed_files.h"
+#include "internal/start/startup.h"
+
+const char backEndName[] = "the back end (java -jar kiv.jar)";
 
 namespace {
 
@@ -80,4 +84,23 @@ BackEndLocation locateBackEnd() {
                            "install a Java runtime, version 17 or later";
     }
     return location;
+}
+
+os::ChildPipes startBackEnd() {
+    BackEndLocation backEnd = locateBackEnd();
+    if (!backEnd.problem.empty()) endProgram(backEnd.problem);
+    os::ChildPipes pipes;
+    std::string failure;
+    if (!os::startProcess(backEnd.java, {"java", "-jar", backEnd.jar, programName()}, "Could not exec kiv.jar",
+                          pipes, failure)) {
+        endProgram("Could not start " + std::string(backEndName) + ": " + failure);
+    }
+    return pipes;
+}
+
+// _Exit, because exit would run the exit-time flush of the console, which would write to a back end that is
+// not there, or lost.
+void endProgram(const std::string& message) {
+    os::writeToStandardError("Error: " + message + "\n");
+    std::_Exit(1);
 }

@@ -1,7 +1,7 @@
 // Readers of the argument lists in what the back end writes. The text comes from another program, so
 // every token is checked: a missing or misplaced parenthesis or comma raises the scanner's mismatch error
 // where it stands, and a number that does not convert raises the conversion error.
-#include "internal/arguments.h"
+#include "internal/protocol/replies.h"
 
 #include "core/strings.h"
 
@@ -60,7 +60,7 @@ void ArgumentList::separator() {
 
 } // namespace detail
 
-GDimension parseDimension(const std::string& text) {
+SizeReply parseDimension(const std::string& text) {
     TokenScanner scanner(text);
     scanner.skipWhitespace();
     scanner.readNumbers();
@@ -69,10 +69,10 @@ GDimension parseDimension(const std::string& text) {
     double width = args.real();
     double height = args.real();
     args.end();
-    return GDimension(width, height);
+    return {width, height};
 }
 
-GRectangle parseRectangle(const std::string& text) {
+RectangleReply parseRectangle(const std::string& text) {
     TokenScanner scanner(text);
     scanner.skipWhitespace();
     scanner.readNumbers();
@@ -83,5 +83,5 @@ GRectangle parseRectangle(const std::string& text) {
     double width = args.real();
     double height = args.real();
     args.end();
-    return GRectangle(x, y, width, height);
+    return {x, y, width, height};
 }

@@ -1,7 +1,7 @@
-// The command channel. It is a pair of descriptors: commands go out on one a line at a time, and replies
+// The command channel. It is a pair of pipe ends: commands go out on one a line at a time, and replies
 // come back on the other. Commands are not buffered, so every command is on its way when sendCommand
 // returns. Replies are read in blocks; the bytes beyond the current line wait in the channel's buffer for
-// the next read, and nothing else reads that descriptor. A reply line is outside input, so its length is
+// the next read, and nothing else reads that pipe. A reply line is outside input, so its length is
 // capped (maxReplyLine): a back end that writes without ever ending its line cannot make the program grow
 // without bound. Normally the pair is the ends of two pipes to the back end, which runs as a child
 // process; attachChannel joins the channel to any other pair, such as a test's peer at the far end of a
@@ -9,24 +9,22 @@
 //
 // The channel never waits for the child and never learns whether it started; it finds out that the back end
 // is gone when a read meets the end of its output or a write fails. Both end the process (see channel.h),
-// which is why SIGPIPE is ignored once a channel is attached: a failed write must come back as an error to
-// report, not as a signal that ends the program without a word.
-#include "internal/channel.h"
+// which is why broken pipes are ignored once a channel is attached: a failed write must come back as an
+// error to report, not as a signal that ends the program without a word.
+#include "internal/protocol/channel.h"
 
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <locale>
 #include <optional>
 
 #include "core/error.h"
 #include "core/sizes.h"
 #include "core/strings.h"
-#include "internal/back_end_location.h"
-#include "internal/event_decoder.h"
 #include "internal/os/environment.h"
-#include "internal/os/process.h"
 #include "internal/os/terminal.h"
-#include "internal/startup.h"
+#include "internal/protocol/event_queue.h"
+#include "internal/start/back_end.h"
+#include "internal/start/startup.h"
 
 namespace {
 
@@ -50,15 +48,6 @@ std::size_t replyEnd = 0;
 // Far beyond any reply the library asks for (a typed line is one of them), and far below what would exhaust
 // the memory of the machines it runs on.
 constexpr std::size_t maxReplyLine = 64 * 1024 * 1024;
-
-const char backEndName[] = "the back end (java -jar kiv.jar)";
-
-// Ends the process after a failure of the channel itself. _Exit, because exit would run the exit-time
-// flush of the console, which would write to the same lost back end again.
-[[noreturn]] void endProgram(const std::string& message) {
-    os::writeToStandardError("Error: " + message + "\n");
-    std::_Exit(1);
-}
 
 // The reason is empty for a back end that simply went away.
 [[noreturn]] void lostBackEnd(const std::string& reason) {
@@ -106,15 +95,7 @@ void launchBackEnd() {
     os::openTerminal(stream);
     traceEnabled = traceSetting && startsWith(toLowerCase(*traceSetting), "t");
 
-    // Without the back end there is no console to run in, so a failure here ends the program.
-    BackEndLocation backEnd = locateBackEnd();
-    if (!backEnd.problem.empty()) endProgram(backEnd.problem);
-    os::ChildPipes pipes;
-    std::string failure;
-    if (!os::startProcess(backEnd.java, {"java", "-jar", backEnd.jar, programName()}, "Could not exec kiv.jar",
-                          pipes, failure)) {
-        endProgram("Could not start " + std::string(backEndName) + ": " + failure);
-    }
+    os::ChildPipes pipes = startBackEnd();
     // A second launch replaces the first channel; the old back end then sees the end of its input.
     attachChannel(pipes.toChild, pipes.fromChild);
 }
@@ -139,7 +120,10 @@ bool channelAttached() {
 }
 
 void sendCommand(const std::string& text) {
-    if (commandFd == os::noPipe && (everAttached || !startBeforeMain())) return;
+    if (commandFd == os::noPipe) {
+        if (everAttached || !startBeforeMain()) return;
+        launchBackEnd();
+    }
     writeAll(text.data(), text.size());
     writeAll("\n", 1);
     trace("-> ", text);
@@ -187,57 +171,4 @@ void expectOk() {
 
 void requireOk(const std::string& result) {
     if (result != "ok") error(result);
-}
-
-CommandLine::CommandLine(const std::string& name) : commandName(name) {
-    line.imbue(std::locale::classic());
-    line << name;
-    if (!commandName.empty() && commandName.back() == '(') commandName.pop_back();
-}
-
-std::ostream& CommandLine::nextArgument(char kind) {
-    if (!argumentKinds.empty()) line << ", ";
-    argumentKinds += kind;
-    return line;
-}
-
-CommandLine& CommandLine::real(double value) {
-    nextArgument('d') << value;
-    return *this;
-}
-
-CommandLine& CommandLine::integer(int value) {
-    nextArgument('n') << value;
-    return *this;
-}
-
-CommandLine& CommandLine::boolean(bool value) {
-    nextArgument('b') << (value ? "true" : "false");
-    return *this;
-}
-
-CommandLine& CommandLine::id(const void* object) {
-    nextArgument('i') << '"' << object << '"';
-    return *this;
-}
-
-CommandLine& CommandLine::escaped(const std::string& text) {
-    writeQuoted(nextArgument('e'), text, true);
-    return *this;
-}
-
-bool CommandLine::carriesRaw(const std::string& text) {
-    return text.find_first_of("\"\\\n") == std::string::npos;
-}
-
-CommandLine& CommandLine::raw(const std::string& text, const std::string& operation) {
-    if (!carriesRaw(text)) {
-        error(operation + ": Can't send a text holding a double quote, a backslash or a newline");
-    }
-    nextArgument('r') << '"' << text << '"';
-    return *this;
-}
-
-std::string CommandLine::str() const {
-    return line.str() + ")";
 }

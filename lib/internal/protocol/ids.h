@@ -1,5 +1,5 @@
-#ifndef KIV_INTERNAL_IDS_H
-#define KIV_INTERNAL_IDS_H
+#ifndef KIV_INTERNAL_PROTOCOL_IDS_H
+#define KIV_INTERNAL_PROTOCOL_IDS_H
 
 #include <string>
 
@@ -9,9 +9,10 @@ class GObject;
 struct GTimerData;
 struct GWindowData;
 
-// The id tables, through which events find the windows, timers and interactors they name. The catalogue
-// fills them and takes windows and timers out; an interactor leaves when it is destroyed (forgetSource, in
-// event_decoder.h). They hold pointers only and never release what they point to.
+// The id tables, through which events find the windows, timers and interactors they name. The create
+// commands fill them and the delete commands take windows and timers out (graphics_commands.h); an
+// interactor leaves when it is destroyed (forgetSource, in event_queue.h). They hold pointers only and never
+// release what they point to.
 HashMap<std::string, GWindowData*>& windowTable();
 HashMap<std::string, GTimerData*>& timerTable();
 HashMap<std::string, GObject*>& sourceTable();

@@ -1,18 +1,17 @@
 // The program's start, from main or, for a window made in static storage, from its first command. Static
 // initialisation runs the program's own files first, before the library's, so everything a start before
 // main touches is made on first use (the name and folder here, the channel's trace, the settings).
-#include "internal/startup.h"
+#include "internal/start/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "core/files.h"
-#include "internal/channel.h"
-#include "internal/console_mode.h"
 #include "internal/os/file_system.h"
 #include "internal/os/program.h"
 #include "internal/os/terminal.h"
+#include "internal/start/settings.h"
 
 // Defined beside the library's main, in its object file, which a program that defines its own main leaves
 // out of its link. Declared weak here, the reference does not pull that file in, and stays null without it.
@@ -98,6 +97,5 @@ bool startBeforeMain() {
     if (!consoleModeSelected()) return false;
     startProgram(os::firstArgument());
     loadSettings();
-    launchBackEnd();
     return true;
 }

@@ -1,7 +1,6 @@
-#ifndef KIV_INTERNAL_CHANNEL_H
-#define KIV_INTERNAL_CHANNEL_H
+#ifndef KIV_INTERNAL_PROTOCOL_CHANNEL_H
+#define KIV_INTERNAL_PROTOCOL_CHANNEL_H
 
-#include <sstream>
 #include <string>
 
 #include "internal/os/process.h"
@@ -13,10 +12,9 @@
 // surface inside a stream read where exceptions are swallowed, so the channel reports it on standard error as
 // one "Error: " line and ends the process with status 1 at once.
 
-// Starts "java -jar <jar> <programName()>", with the java and the jar that locateBackEnd finds, its standard
-// input and output joined to the channel, and switches the trace to the terminal on when PEXTRACE begins
-// with "t" in either case. When either is missing, nothing is started: the program ends at once with one
-// "Error: " line that says what is missing. Called once.
+// Starts the back end (startBackEnd, internal/start/back_end.h), joins its standard input and output to the
+// channel, and switches the trace to the terminal on when PEXTRACE begins with "t" in either case. Called
+// once.
 void launchBackEnd();
 
 // Joins the channel to a peer that reads the commands from the first descriptor and writes the replies to
@@ -34,7 +32,7 @@ bool channelAttached();
 
 // Writes the command text and a newline. The command text must not hold a newline. Without a channel (in
 // console-less mode, or after detachChannel) there is no one to tell, and nothing is written; before any
-// channel was attached, startBeforeMain (internal/startup.h) decides first.
+// channel was attached, startBeforeMain (internal/start/startup.h) decides first whether to launch one.
 void sendCommand(const std::string& text);
 
 // The next reply line, without its newline; a carriage return before the newline stays in the line. A line
@@ -56,43 +54,5 @@ void expectOk();
 
 // Raises the result text as an error unless it is exactly "ok".
 void requireOk(const std::string& result);
-
-// Builds one command line: the command name (which ends in "("), the arguments separated by ", ", and ")".
-// Each argument is written in the channel's encoding for its kind, with the classic locale, and its kind is
-// kept, so that the line can be checked against the command catalogue (internal/commands.h).
-class CommandLine {
-public:
-    explicit CommandLine(const std::string& name);
-
-    // General notation with 6 significant digits: 300, 0.5, 0.666667, 1e+06.
-    CommandLine& real(double value);
-    CommandLine& integer(int value);
-    // "true" or "false".
-    CommandLine& boolean(bool value);
-    // The object's address as the stream writes a pointer, between double quotes.
-    CommandLine& id(const void* object);
-    // Between double quotes, with backslash escapes for quotes, backslashes and unprintable bytes.
-    CommandLine& escaped(const std::string& text);
-    // Between double quotes, unchanged. A double quote, a backslash or a newline in the text would change
-    // what the line says, so such a text raises an error naming the operation instead of being sent.
-    CommandLine& raw(const std::string& text, const std::string& operation);
-    // Whether raw can carry the text: true unless it holds a double quote, a backslash or a newline.
-    static bool carriesRaw(const std::string& text);
-
-    // The whole line, closing parenthesis included.
-    std::string str() const;
-    // The command's name without its "(".
-    const std::string& name() const { return commandName; }
-    // One letter per argument written, in order: i id, r raw text, e escaped text, d real, n integer,
-    // b boolean.
-    const std::string& kinds() const { return argumentKinds; }
-
-private:
-    std::ostream& nextArgument(char kind);
-
-    std::ostringstream line;
-    std::string commandName;
-    std::string argumentKinds;
-};
 
 #endif

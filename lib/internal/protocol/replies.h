@@ -1,10 +1,9 @@
-#ifndef KIV_INTERNAL_ARGUMENTS_H
-#define KIV_INTERNAL_ARGUMENTS_H
+#ifndef KIV_INTERNAL_PROTOCOL_REPLIES_H
+#define KIV_INTERNAL_PROTOCOL_REPLIES_H
 
 #include <string>
 
 #include "core/scanner.h"
-#include "graphics/geometry.h"
 
 // Readers of what the back end writes: the argument lists of event lines and the tagged sizes and
 // rectangles of some results.
@@ -40,9 +39,21 @@ private:
 
 } // namespace detail
 
+// The numbers of a size and of a rectangle as results carry them.
+struct SizeReply {
+    double width;
+    double height;
+};
+struct RectangleReply {
+    double x;
+    double y;
+    double width;
+    double height;
+};
+
 // "GDimension(width, height)" and "GRectangle(x, y, width, height)" as the back end writes them; a missing
 // or wrong token raises the token scanner's error, a bad number the conversion error.
-GDimension parseDimension(const std::string& text);
-GRectangle parseRectangle(const std::string& text);
+SizeReply parseDimension(const std::string& text);
+RectangleReply parseRectangle(const std::string& text);
 
 #endif

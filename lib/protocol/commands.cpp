@@ -1,7 +1,7 @@
 // The command catalogue's table. Every line the library sends is checked against it before it is written:
 // a form the table lacks is a fault of the library, not of the back end, and it is raised rather than sent
 // so that the tests that make the library send it find it.
-#include "internal/commands.h"
+#include "internal/protocol/commands.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,0 +1,36 @@
+#ifndef KIV_INTERNAL_START_BACK_END_H
+#define KIV_INTERNAL_START_BACK_END_H
+
+#include <string>
+
+#include "internal/os/process.h"
+
+// The back end as a program to start: which java and which kiv.jar, and the process itself. The command
+// channel (internal/protocol/channel.h) starts it through startBackEnd and speaks to it over its pipes.
+
+// How messages name the back end: "the back end (java -jar kiv.jar)".
+extern const char backEndName[];
+
+// What starts the back end: "java -jar <jar> <programName>", with java taken from the search path.
+struct BackEndLocation {
+    std::string java;     // the launcher's path
+    std::string jar;      // the argument after "-jar"
+    std::string problem;  // when not empty, why the back end cannot start and what to do about it
+};
+
+// Takes the first jar of these that is a file: the one KIV_JAR names, when it is set and not empty (and then
+// no other: a KIV_JAR that names no file is the problem); kiv.jar in the working directory, passed as
+// "kiv.jar"; kiv.jar beside the running program; kiv.jar in each installed data folder. Then finds java in
+// the folders of PATH, as the system's exec would.
+BackEndLocation locateBackEnd();
+
+// Starts "java -jar <jar> <programName()>" with the java and the jar that locateBackEnd finds, and returns
+// the program's ends of the pipes to its standard input and output. Without the back end there is no console
+// to run in: when either is missing, or the process cannot be made, nothing is started and the program ends
+// at once with one "Error: " line that says why.
+os::ChildPipes startBackEnd();
+
+// Ends the process at once with "Error: ", the message and a newline on standard error, and status 1.
+[[noreturn]] void endProgram(const std::string& message);
+
+#endif

@@ -1,6 +1,0 @@
-#include "platform/platform.h"
-
-Platform* getPlatform() {
-    static Platform platform;
-    return &platform;
-}
