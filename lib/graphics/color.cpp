@@ -1,3 +1,7 @@
+// Colours as programs name them and as the back end takes them. A colour is read from a name of the standard
+// table, with case, blanks and underscores ignored, or from "#" and hex digits, and it always leaves here in
+// one canonical form, "#RRGGBB" (or the empty text for none), the only form the back end is sent. Nothing
+// here sends a command: the objects that take a colour send it with their own.
 #include "graphics/color.h"
 
 #include <cctype>

@@ -1,3 +1,8 @@
+// Compounds: objects that hold others and draw them back to front, in the order of their elements, which
+// every add, remove and move changes together with the command that makes the same change in the back end.
+// A compound does not own its elements: when it goes it only lets go of them, and its own delete command
+// goes out from GObject's destructor. Its bounds are those of its elements, moved by its location, until it
+// is transformed; from then on the back end works them out.
 #include "graphics/compound.h"
 
 #include <algorithm>

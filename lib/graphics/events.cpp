@@ -1,3 +1,8 @@
+// The events. Every kind shares GEvent's one record, so a copy kept as a GEvent loses nothing and converts
+// back to its own class; a conversion is valid only from a valid event of that class. The window and timer
+// an event names are records it does not keep alive, and a timer is handed out only while the id table
+// still holds its record. getNextEvent and waitForEvent make the program's events from the reports the
+// protocol has queued, and ask the back end for more when none is queued; nothing else here sends a command.
 #include "graphics/events.h"
 
 #include <sstream>

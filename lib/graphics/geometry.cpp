@@ -1,3 +1,6 @@
+// Points, sizes and rectangles: plain values, compared field by field with the floating-point operators and
+// hashed from the bit patterns of their fields, so that equal values hash alike except 0 and -0. Nothing
+// here sends a command, and the angle functions work in degrees.
 #include "graphics/geometry.h"
 
 #include <cmath>

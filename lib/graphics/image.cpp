@@ -1,3 +1,6 @@
+// Images. The back end loads the picture when the image is created and answers with its size, which the
+// image keeps: its bounds need no further command until it is transformed. A picture that cannot be loaded
+// raises the back end's reason, and the image is not made.
 #include "graphics/image.h"
 
 #include "internal/graphics/protocol_values.h"

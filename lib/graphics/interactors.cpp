@@ -1,3 +1,7 @@
+// The interactors: buttons, check boxes, sliders, text fields and choosers. Their state (what is ticked,
+// typed, chosen or set) and their size live in the back end, so each query asks it and each change tells
+// it; the client keeps only what it was made with and the action command. Creating one enters it in the id
+// table of event sources, so that its action events find it.
 #include "graphics/interactors.h"
 
 #include <string>

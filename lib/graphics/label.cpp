@@ -1,3 +1,6 @@
+// Labels. A label keeps its text, its font and its measures; every change of text or font is sent and then
+// measured again by the back end, so that the bounds, worked out here from those measures until the label
+// is transformed, always fit what the back end shows.
 #include "graphics/label.h"
 
 #include "internal/graphics/protocol_values.h"

@@ -1,3 +1,7 @@
+// Lines, kept as a start point (the object's location) and the step to the end point, so that moving the
+// line moves both ends. Until the line is transformed its bounds and whether it holds a point are worked
+// out here, a point counting when it lies within a pixel and a half of the segment; after that the back end
+// answers both.
 #include "graphics/line.h"
 
 #include <cmath>

@@ -1,3 +1,8 @@
+// What every graphical object shares: its location, colour, line width and visibility, each stored and then
+// sent, and its place in the compound that holds it. A subclass sends the object's create command; the
+// base sends its delete when it goes, after taking it out of its compound and out of the events still
+// waiting. Once scaled or rotated an object is transformed for good, and its bounds and point containment
+// come from the back end.
 #include "graphics/objects.h"
 
 #include <sstream>

@@ -1,3 +1,6 @@
+// Polygons: vertices relative to the polygon's location, each sent as it is added. Until the polygon is
+// transformed its bounds and whether it holds a point (by the even-odd rule over its closed outline) are
+// worked out here; after that the back end answers both.
 #include "graphics/polygon.h"
 
 #include <algorithm>

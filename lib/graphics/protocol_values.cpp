@@ -1,4 +1,6 @@
-// The graphics model's values from the protocol's and back.
+// The graphics model's values from the protocol's and back: the records behind window and timer handles,
+// which the protocol names them by, and the events, sizes and rectangles made from what the back end
+// reported. Nothing here sends a command.
 #include "internal/graphics/protocol_values.h"
 
 #include "internal/protocol/ids.h"

@@ -1,3 +1,6 @@
+// Rectangles (plain, rounded and 3D), ovals and arcs. Each keeps its size and fill as the client knows them
+// and sends every change; until it is transformed its bounds and whether it holds a point are worked out
+// here, from that size (an arc's from the part of its ellipse it covers); after that the back end answers.
 #include "graphics/shapes.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// Timers. Every GTimer that denotes one timer shares its record, which counts them; the last one to go
+// deletes the timer in the back end, and its id leaves the table, before the record itself goes, so that no
+// tick reported later can lead to a record that is gone. Starting and stopping are commands; the ticks
+// arrive as events.
 #include "graphics/timer.h"
 
 #include <string>

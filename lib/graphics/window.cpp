@@ -1,3 +1,7 @@
+// Windows. A window's record and the compound that holds what it shows are made with it and live until the
+// program ends, however its handles come and go, because an event may still name the window. The record
+// keeps what the client knows (size, title, colour, visibility); drawing and the window's own commands are
+// sent at once, and visibility, which the back end does not track, is only kept.
 #include "graphics/window.h"
 
 #include <vector>
