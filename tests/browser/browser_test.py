@@ -284,6 +284,32 @@ def closing_the_last_window_ends_the_program_with_status_zero(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+def the_page_shows_a_control_as_the_program_sets_it(bin_dir):
+    from selenium.webdriver.common.by import By
+
+    log = tempfile.mktemp(prefix="kiv-replies-")
+    with kivpage.Program(bin_dir, "colour-mixer", env=kivpage.logging_env(log)) as p:
+        d = p.page()
+        wait_for_frames(p, 1)
+
+        def sliders():
+            return [int(e.get_attribute("value"))
+                    for e in d.find_elements(By.CSS_SELECTOR, "section.graphics input[type=range]")]
+
+        p.until(lambda: sliders() == [255, 160, 0], lambda: "the sliders as the program made them: %s" % sliders())
+
+        # "Random" sets each slider, and the program then reads the three values back to mix its colour.
+        def read_back():
+            lines = kivpage.logged_lines(log)
+            click = max(i for i, line in enumerate(lines) if line.startswith("event:actionPerformed("))
+            return [int(line[7:]) for line in lines[click:] if re.fullmatch(r"result:\d+", line)][:3]
+
+        by_css(d, "section.graphics button.control").click()
+        p.until(lambda: len(read_back()) == 3 and sliders() == read_back(),
+                lambda: "the sliders %s to show what the program set: %s" % (sliders(), read_back()))
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 TESTS = {f.__name__: f for f in (
     word_ladder_dialogue_is_typed_into_the_page,
     gallery_page_shows_the_pixels_of_the_swing_window,
@@ -291,6 +317,7 @@ TESTS = {f.__name__: f for f in (
     mouse_reaches_the_program_as_swing_events,
     keys_and_every_interactor_reach_the_program_as_swing_events,
     closing_the_last_window_ends_the_program_with_status_zero,
+    the_page_shows_a_control_as_the_program_sets_it,
 )}
 
 if __name__ == "__main__":

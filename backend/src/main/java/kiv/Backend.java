@@ -119,7 +119,7 @@ public final class Backend {
         if (setup.browser != Browser.OFF) {
             BrowserView.Setup page = new BrowserView.Setup();
             page.events = events;
-            page.swing = swing;
+            page.scene = scene;
             page.windowLife = life.windowLife(false);
             page.console = inPage && console instanceof ShownConsole ? (ShownConsole) console : null;
             page.consoleLife = life.windowLife(true);

@@ -1,7 +1,5 @@
 package kiv.browser;
 
-import java.util.ArrayList;
-import java.util.List;
 import javax.swing.AbstractButton;
 import javax.swing.JButton;
 import javax.swing.JCheckBox;
@@ -12,40 +10,12 @@ import javax.swing.JTextField;
 import kiv.model.InteractorObj;
 
 /**
- * The page's controls for the program's interactors: what the page needs to draw one (its kind and what it
- * shows, read from the interactor's Swing control), and a person's change made in the page carried out on
- * that Swing control, so that the control's own listeners post the action event, with its action command,
- * exactly as a click on the screen would. Everything here runs on the Swing thread.
+ * A person's change to a control made in the page, carried out on the interactor's Swing control, so that the
+ * control's own listeners post the action event, with its action command, exactly as a click on the screen
+ * would. What the page is told a control shows is in {@link PageMessages}. Acts run on the Swing thread.
  */
 final class Controls {
     private Controls() {}
-
-    /** The control as the page draws it: "id", "kind" and what it shows. */
-    static Json describe(InteractorObj o) {
-        JComponent c = o.component();
-        Json j = new Json().put("id", o.id());
-        if (c instanceof JCheckBox) {
-            JCheckBox box = (JCheckBox) c;
-            j.put("kind", "checkbox").put("label", box.getText()).put("selected", box.isSelected());
-        } else if (c instanceof JButton) {
-            j.put("kind", "button").put("label", ((JButton) c).getText());
-        } else if (c instanceof JSlider) {
-            JSlider s = (JSlider) c;
-            j.put("kind", "slider").put("min", s.getMinimum()).put("max", s.getMaximum()).put("value", s.getValue());
-        } else if (c instanceof JTextField) {
-            j.put("kind", "text").put("text", ((JTextField) c).getText());
-        } else if (c instanceof JComboBox) {
-            JComboBox<?> box = (JComboBox<?>) c;
-            List<String> items = new ArrayList<>();
-            for (int i = 0; i < box.getItemCount(); i++) {
-                items.add(String.valueOf(box.getItemAt(i)));
-            }
-            j.put("kind", "chooser").put("items", items).put("selected", box.getSelectedIndex());
-        } else {
-            j.put("kind", "other");
-        }
-        return j;
-    }
 
     /** Checks that an act has the fields its kind needs, before it goes to the Swing thread. */
     static void check(Form f) throws Form.Malformed {

@@ -15,7 +15,7 @@ final class FramePump {
     private final LongSupplier update;
     private final Thread thread;
     private boolean wanted;
-    private boolean stopped;
+    private boolean finishing;
 
     /** The update returns how long it kept the Swing thread, in milliseconds. */
     FramePump(LongSupplier update) {
@@ -31,10 +31,20 @@ final class FramePump {
         notifyAll();
     }
 
-    /** No more updates; one running now finishes. */
-    synchronized void stop() {
-        stopped = true;
-        notifyAll();
+    /**
+     * Runs one last update at once, after the one running now if there is one, and returns when it is done;
+     * no update runs after it. Every update runs on the pump's own thread, one at a time.
+     */
+    void finish() {
+        synchronized (this) {
+            finishing = true;
+            notifyAll();
+        }
+        try {
+            thread.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
     }
 
     private void run() {
@@ -43,19 +53,16 @@ final class FramePump {
         while (true) {
             synchronized (this) {
                 try {
-                    while (!wanted && !stopped) {
+                    while (!wanted && !finishing) {
                         wait();
                     }
-                    if (stopped) {
-                        return;
-                    }
                     long gap = Math.max(FASTEST_MILLIS, cost * 3 / 2);
-                    for (long left = last + gap - System.currentTimeMillis(); left > 0 && !stopped;
+                    for (long left = last + gap - System.currentTimeMillis(); left > 0 && !finishing;
                             left = last + gap - System.currentTimeMillis()) {
                         wait(left);
                     }
-                    if (stopped) {
-                        return;
+                    if (finishing) {
+                        break;
                     }
                     wanted = false;
                 } catch (InterruptedException e) {
@@ -65,5 +72,6 @@ final class FramePump {
             last = System.currentTimeMillis();
             cost = update.getAsLong();
         }
+        update.getAsLong();
     }
 }

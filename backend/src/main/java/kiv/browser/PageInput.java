@@ -1,16 +1,16 @@
 package kiv.browser;
 
-import javax.swing.SwingUtilities;
 import kiv.events.Event;
 import kiv.events.EventQueue;
 import kiv.model.InteractorObj;
+import kiv.model.SwingThread;
 
 /**
- * What a person did in the page, decoded from the {@link Form} lines the page posts (field "t" says what)
- * and sent where the same act in a Swing window goes: mouse and key events into the event queue, with the
- * codes, characters and modifiers of Swing ({@link BrowserKeys}) and the time the page saw the act; a
- * control's change onto its Swing control ({@link Controls}), on the Swing thread; a closed or resized window
- * and a typed line to the {@link BrowserView}. The lines:
+ * What a person did in the page, decoded from the {@link Form} lines the page posts (field "t" says what, one
+ * of the {@link Act}s) and sent where the same act in a Swing window goes: mouse and key events into the event
+ * queue, with the codes, characters and modifiers of Swing ({@link BrowserKeys}) and the time the page saw the
+ * act; a control's change onto its Swing control ({@link Controls}), on the Swing thread; a closed or resized
+ * window and a typed line to the {@link BrowserView}. The lines:
  *
  * <ul>
  * <li>t=mouse: w (window), e (pressed, released, clicked, moved, dragged), x, y, m (keys held), b (buttons
@@ -53,43 +53,57 @@ final class PageInput {
     }
 
     private void act(Form f) throws Form.Malformed {
-        String what = f.text("t");
-        switch (what) {
-            case "mouse": mouse(f); break;
-            case "key": key(f); break;
-            case "action": {
-                String window = f.text("w");
-                String id = f.text("id");
-                Controls.check(f);
-                later(() -> {
-                    InteractorObj o = view.control(window, id);
-                    if (o != null) {
-                        Controls.act(o, f);
-                    }
-                });
-                break;
-            }
-            case "resize": {
-                String window = f.text("w");
-                int width = Math.max(1, Math.min(f.integer("width"), 16_384));
-                int height = Math.max(1, Math.min(f.integer("height"), 16_384));
-                later(() -> view.resizedByPerson(window, width, height));
-                break;
-            }
-            case "close": {
-                String window = f.text("w");
-                later(() -> view.closedByPerson(window));
-                break;
-            }
-            case "line": view.typed(f.text("text")); break;
-            case "closeConsole": view.consoleClosedByPerson(); break;
-            default: throw new Form.Malformed("nothing to do for t=" + what);
+        String t = f.text("t");
+        Act act = Act.of(t);
+        if (act == null) {
+            throw new Form.Malformed("nothing to do for t=" + t);
         }
+        // A switch expression names every act, so that an act added to the list and not carried out does not build.
+        Handler handler = switch (act) {
+            case MOUSE -> this::mouse;
+            case KEY -> this::key;
+            case ACTION -> this::action;
+            case RESIZE -> this::resize;
+            case CLOSE -> this::close;
+            case LINE -> line -> view.typed(line.text("text"));
+            case CLOSE_CONSOLE -> line -> view.consoleClosedByPerson();
+        };
+        handler.carryOut(f);
+    }
+
+    /** Carries out one kind of act. */
+    @FunctionalInterface
+    private interface Handler {
+        void carryOut(Form f) throws Form.Malformed;
+    }
+
+    private void action(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        String id = f.text("id");
+        Controls.check(f);
+        later(() -> {
+            InteractorObj o = view.control(window, id);
+            if (o != null) {
+                Controls.act(o, f);
+            }
+        });
+    }
+
+    private void resize(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        int width = Math.max(1, Math.min(f.integer("width"), 16_384));
+        int height = Math.max(1, Math.min(f.integer("height"), 16_384));
+        later(() -> view.resizedByPerson(window, width, height));
+    }
+
+    private void close(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        later(() -> view.closedByPerson(window));
     }
 
     /** A person's act that needs the Swing thread; one that turns out malformed there is dropped. */
     private static void later(Action action) {
-        SwingUtilities.invokeLater(() -> {
+        SwingThread.later(() -> {
             try {
                 action.run();
             } catch (Form.Malformed ignored) {

@@ -1,5 +1,6 @@
 package kiv.model;
 
+import java.awt.image.BufferedImage;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
@@ -226,6 +227,33 @@ public final class Scene {
     public void clear(SceneWindow w) {
         w.clearDrawn();
         changed();
+    }
+
+    /** A person resized the window's content in a view that draws the window itself; see {@link SceneView}. */
+    public void resizeByPerson(SceneWindow w, int width, int height) {
+        tell(v -> v.resizedByPerson(w, width, height));
+    }
+
+    /** Where the view that lays windows out puts this one's parts now; null when no view lays it out. */
+    public WindowLayout layout(SceneWindow w) {
+        for (SceneView v : views) {
+            WindowLayout layout = v.layout(w);
+            if (layout != null) {
+                return layout;
+            }
+        }
+        return null;
+    }
+
+    /** The window's canvas with its interactors, from the view that lays it out; null when none does. */
+    public BufferedImage picture(SceneWindow w) {
+        for (SceneView v : views) {
+            BufferedImage picture = v.picture(w);
+            if (picture != null) {
+                return picture;
+            }
+        }
+        return null;
     }
 
     /** Marks the scene changed; the views catch up once the waiting commands are done. */

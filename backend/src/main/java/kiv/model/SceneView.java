@@ -1,5 +1,7 @@
 package kiv.model;
 
+import java.awt.image.BufferedImage;
+
 /**
  * What a view of the scene is told as the program changes its windows. Every call comes on the Swing
  * thread, which owns the scene, right after the change; a view reads what it needs from the
@@ -8,6 +10,10 @@ package kiv.model;
  * <p>What a person does in a view goes back the same way from every view: mouse, key, action and window
  * events into the scene's event queue, and the opening and closing of a window on the screen to the
  * {@link WindowLife} the view was given.
+ *
+ * <p>One view lays the windows out (the Swing view, whose layout managers place the regions and their
+ * interactors) and answers {@link #layout} and {@link #picture}; a view that shows the windows without laying
+ * them out itself asks the {@link Scene} for them, which asks its views.
  */
 public interface SceneView {
     /** The program made a window: show it, with a canvas of the window's size. */
@@ -44,4 +50,24 @@ public interface SceneView {
      * or moved.
      */
     void repaint(boolean interactorsMoved);
+
+    /**
+     * A person gave the window's content this size, in pixels, in a view that draws the window itself: the
+     * view that lays windows out places the canvas and the regions anew, and tells the program when the
+     * canvas's size changed.
+     */
+    default void resizedByPerson(SceneWindow window, int width, int height) {}
+
+    /** Where this view puts the window's canvas and interactors now; null from a view that does not lay it out. */
+    default WindowLayout layout(SceneWindow window) {
+        return null;
+    }
+
+    /**
+     * What the window's canvas shows with the interactors on it, as Save Picture saves it; null from a view
+     * that does not lay the window out.
+     */
+    default BufferedImage picture(SceneWindow window) {
+        return null;
+    }
 }

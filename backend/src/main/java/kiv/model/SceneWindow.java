@@ -1,5 +1,6 @@
 package kiv.model;
 
+import java.awt.Color;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
@@ -18,6 +19,9 @@ import java.util.Map;
  * interactors stand in a row across the middle of the canvas. An interactor stands in one region at a time.
  */
 public final class SceneWindow {
+    /** The colour of a canvas where nothing is drawn. */
+    public static final Color BACKGROUND = Color.WHITE;
+
     final String id;
     final CompoundObj top;
     private final int width;
@@ -109,6 +113,16 @@ public final class SceneWindow {
 
     void clearDrawn() {
         drawn = null;
+    }
+
+    /**
+     * Paints what a canvas of the size given shows, background first: what a view that shows interactors as
+     * controls of its own paints below them.
+     */
+    public void paintCanvas(Graphics2D g, int canvasWidth, int canvasHeight) {
+        g.setColor(BACKGROUND);
+        g.fillRect(0, 0, canvasWidth, canvasHeight);
+        paint(g);
     }
 
     /**

@@ -1,9 +1,12 @@
 package kiv.model;
 
 import java.lang.reflect.InvocationTargetException;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.concurrent.ConcurrentLinkedQueue;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.function.Supplier;
 import javax.swing.SwingUtilities;
 
 /**
@@ -15,9 +18,10 @@ import javax.swing.SwingUtilities;
  * queue, and one task on the event thread runs everything waiting. A batch stops after {@link #BATCH}
  * commands and lets the event thread paint and take input before it goes on, so a flood of commands never
  * freezes a window.</li>
- * <li>{@link #later}: everything else (a screen update, the console taking in its output, moving a caret), as
- * an event of its own behind whatever the event thread has waiting now. A screen update asked for by a
- * command therefore comes after the batch that holds the command, not after every command still queued.</li>
+ * <li>{@link #later} and {@link #call}: everything else (a screen update, the console taking in its output,
+ * moving a caret, the web page's pictures), as an event of its own behind whatever the event thread has
+ * waiting now. A screen update asked for by a command therefore comes after the batch that holds the
+ * command, not after every command still queued.</li>
  * </ul>
  */
 public final class SwingThread {
@@ -74,6 +78,29 @@ public final class SwingThread {
     /** Runs the task on the event thread as an event of its own, outside the lane of commands. */
     public static void later(Runnable task) {
         SwingUtilities.invokeLater(task);
+    }
+
+    /**
+     * Runs the task on the event thread as an event of its own, outside the lane of commands, and returns what
+     * it returns; what it throws is thrown here (an Error as the cause of an IllegalStateException). On the
+     * event thread itself, runs it at once. Gives null when the waiting thread is interrupted.
+     */
+    public static <T> T call(Supplier<T> task) {
+        if (SwingUtilities.isEventDispatchThread()) {
+            return task.get();
+        }
+        List<T> result = new ArrayList<>(1);
+        try {
+            SwingUtilities.invokeAndWait(() -> result.add(task.get()));
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            return null;
+        } catch (InvocationTargetException e) {
+            // The event thread has come through an Error already, so it is no reason to end this thread.
+            Throwable cause = e.getCause();
+            throw cause instanceof RuntimeException ? (RuntimeException) cause : new IllegalStateException(cause);
+        }
+        return result.get(0);
     }
 
     /**

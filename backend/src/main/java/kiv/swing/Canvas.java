@@ -1,9 +1,8 @@
 package kiv.swing;
 
-import java.awt.Color;
 import java.awt.Dimension;
-import java.awt.Graphics2D;
 import java.awt.Graphics;
+import java.awt.Graphics2D;
 import java.awt.event.ComponentAdapter;
 import java.awt.event.ComponentEvent;
 import java.awt.event.InputEvent;
@@ -13,6 +12,7 @@ import java.awt.event.MouseAdapter;
 import java.awt.event.MouseEvent;
 import javax.swing.JPanel;
 import kiv.events.Event;
+import kiv.model.SceneWindow;
 
 /**
  * The drawing surface of a graphics window: white, and over it what the window's {@link SceneWindow}
@@ -37,7 +37,7 @@ final class Canvas extends JPanel {
     Canvas(GraphicsWindow window, int width, int height) {
         super(null);
         this.window = window;
-        setBackground(Color.WHITE);
+        setBackground(SceneWindow.BACKGROUND);
         setOpaque(true);
         setPreferredSize(new Dimension(width, height));
         setSize(width, height);

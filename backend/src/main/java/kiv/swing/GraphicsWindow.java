@@ -183,24 +183,8 @@ public final class GraphicsWindow {
         return image;
     }
 
-    /** The canvas's size now. */
-    public Dimension canvasSize() {
-        return canvas.getSize();
-    }
-
-    /**
-     * Paints what the canvas shows without the interactors on it, background first: the very painting of
-     * the canvas on the screen, for a view that shows the interactors as controls of its own. Call on the
-     * Swing thread, or from threads the Swing thread waits for.
-     */
-    public void paintCanvas(Graphics2D g) {
-        g.setColor(canvas.getBackground());
-        g.fillRect(0, 0, canvas.getWidth(), canvas.getHeight());
-        record.paint(g);
-    }
-
     /** Where the layout puts the canvas and every interactor of the window now. */
-    public WindowLayout layout() {
+    WindowLayout layout() {
         placeInteractors();
         List<WindowLayout.Placed> controls = new ArrayList<>();
         collectPlaced(root, controls);
@@ -223,7 +207,7 @@ public final class GraphicsWindow {
      * A person made the window's content this size in a view without a frame: the canvas takes what the
      * regions leave, as in a resized frame, and the program hears of it when the canvas's size changed.
      */
-    public void resizeByPerson(int width, int height) {
+    void resizeByPerson(int width, int height) {
         Dimension before = canvas.getSize();
         personSize = new Dimension(Math.max(1, width), Math.max(1, height));
         root.setSize(personSize);

@@ -1,5 +1,6 @@
 package kiv.swing;
 
+import java.awt.image.BufferedImage;
 import java.util.ArrayList;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -9,6 +10,7 @@ import kiv.events.EventQueue;
 import kiv.model.InteractorObj;
 import kiv.model.SceneView;
 import kiv.model.SceneWindow;
+import kiv.model.WindowLayout;
 import kiv.model.WindowLife;
 
 /**
@@ -84,6 +86,24 @@ public final class SwingWindows implements SceneView {
     @Override
     public void regionAligned(SceneWindow window, String region, String alignment) {
         on(window, w -> w.setRegionAlignment(region, alignment));
+    }
+
+    @Override
+    public void resizedByPerson(SceneWindow window, int width, int height) {
+        on(window, w -> w.resizeByPerson(width, height));
+    }
+
+    /** The Swing layout's places: without a display, what the frameless window's layout managers give. */
+    @Override
+    public WindowLayout layout(SceneWindow window) {
+        GraphicsWindow w = shown.get(window);
+        return w == null ? null : w.layout();
+    }
+
+    @Override
+    public BufferedImage picture(SceneWindow window) {
+        GraphicsWindow w = shown.get(window);
+        return w == null ? null : w.snapshot();
     }
 
     /** A change to a window this view shows; one the program has closed shows nothing any more. */

@@ -387,11 +387,12 @@ function showState(el, c) {
   }
 }
 
-function controlChanged(m) {
+// The program changed what a control shows; c is the control as a layout lists it.
+function controlChanged(c) {
   for (const w of windows.values()) {
-    const el = w.controls.get(m.id);
-    if (el && el.dataset.kind === m.kind) {
-      showState(el, m);
+    const el = w.controls.get(c.id);
+    if (el && el.dataset.kind === c.kind) {
+      showState(el, c);
     }
   }
 }
@@ -467,7 +468,7 @@ const handlers = {
   open: openWindow,
   layout: layOut,
   frame: frameReady,
-  control: controlChanged,
+  control: m => controlChanged(m.control),
   title: m => {
     const w = windows.get(m.id);
     if (w) {

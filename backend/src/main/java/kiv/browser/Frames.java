@@ -1,0 +1,134 @@
+package kiv.browser;
+
+import java.awt.Rectangle;
+import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.function.Consumer;
+import kiv.model.InteractorObj;
+import kiv.model.Scene;
+import kiv.model.SceneWindow;
+import kiv.model.SwingThread;
+import kiv.model.WindowLayout;
+
+/**
+ * The frame pipeline: after a change, every window the page shows is laid out and painted again, and a
+ * window whose pixels changed gets a new PNG frame, which the page fetches once it has drawn the last, so that
+ * a page that falls behind skips frames instead of piling them up. The {@link FramePump} decides when an
+ * update runs; the update lays each window out as the view that lays windows out does (through the
+ * {@link Scene}), paints its canvas with the scene's own painting, on the Swing thread, in {@link Bands};
+ * the {@link PageState} sends a changed layout and keeps the pixels to compare; the {@link Encoder} turns
+ * changed pictures into frames.
+ *
+ * <p>The pump also carries the console's output: each update first sends the output that waits.
+ */
+final class Frames {
+    private final Scene scene;
+    private final PageState state;
+    private final Consumer<String> complain;
+    private final AtomicBoolean repaintWanted = new AtomicBoolean();
+    private final Bands bands = new Bands();
+    private final Encoder encoder;
+    private final FramePump pump = new FramePump(this::update);
+
+    Frames(Scene scene, PageState state, Consumer<String> complain) {
+        this.scene = scene;
+        this.state = state;
+        this.complain = complain;
+        this.encoder = new Encoder(state::framed);
+    }
+
+    /** The windows may look different: they are painted again soon. */
+    void repaintSoon() {
+        repaintWanted.set(true);
+        pump.wake();
+    }
+
+    /** Output waits for the console: it goes out with the next update. */
+    void outputWaits() {
+        pump.wake();
+    }
+
+    /**
+     * Runs a last update, which shows everything done so far, and waits until its frames are out; no update
+     * runs after it. Not on the Swing thread, which the last update needs.
+     */
+    void finish() {
+        pump.finish();
+        encoder.finish();
+    }
+
+    /** One window's layout and picture, made on the Swing thread. */
+    private static final class Painted {
+        final String id;
+        final String layout;
+        final Map<String, InteractorObj> controls;
+        final BufferedImage image;
+
+        Painted(String id, String layout, Map<String, InteractorObj> controls, BufferedImage image) {
+            this.id = id;
+            this.layout = layout;
+            this.controls = controls;
+            this.image = image;
+        }
+    }
+
+    /**
+     * Paints every window that may have changed and sends what did; returns how long the Swing thread was
+     * kept, in milliseconds. Runs on the pump's thread only.
+     */
+    private long update() {
+        try {
+            state.flushOutput();
+            if (!repaintWanted.getAndSet(false)) {
+                return 0;
+            }
+            List<SceneWindow> shown = state.windows();
+            if (shown.isEmpty()) {
+                return 0;
+            }
+            long start = System.nanoTime();
+            List<Painted> painted = SwingThread.call(() -> paint(shown));
+            long swing = (System.nanoTime() - start) / 1_000_000;
+            if (painted != null) {
+                for (Painted p : painted) {
+                    send(p);
+                }
+            }
+            return swing;
+        } catch (RuntimeException e) {
+            complain.accept("could not update the web page: " + e);
+            return 0;
+        }
+    }
+
+    private List<Painted> paint(List<SceneWindow> shown) {
+        List<Painted> painted = new ArrayList<>();
+        for (SceneWindow w : shown) {
+            WindowLayout layout = scene.layout(w);
+            if (layout == null) {
+                continue;
+            }
+            Map<String, InteractorObj> controls = new HashMap<>();
+            for (WindowLayout.Placed p : layout.controls) {
+                controls.put(p.interactor.id(), p.interactor);
+            }
+            Rectangle canvas = layout.canvas;
+            BufferedImage image = bands.paint(canvas.getSize(), g -> w.paintCanvas(g, canvas.width, canvas.height));
+            painted.add(new Painted(w.id(), PageMessages.layout(w.id(), layout), controls, image));
+        }
+        return painted;
+    }
+
+    /** Hands a window's picture to the encoder when its pixels changed. */
+    private void send(Painted p) {
+        int[] pixels = ((DataBufferInt) p.image.getRaster().getDataBuffer()).getData();
+        if (state.painted(p.id, p.layout, p.controls, pixels, p.image.getWidth())) {
+            encoder.encode(p.id, p.image);
+        }
+    }
+}

@@ -1,0 +1,351 @@
+package kiv.browser;
+
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashMap;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import kiv.model.InteractorObj;
+import kiv.model.SceneWindow;
+import kiv.model.WindowLife;
+
+/**
+ * What the pages show, and the pages open now: the windows with their latest layout and frame, the console
+ * with its output and whether the program waits for a line, and whether the program has ended. Every change
+ * goes out at once to every open page; a page that connects late, or again, is first sent all of it
+ * ({@link #connect}), so that it shows what the others show.
+ *
+ * <p>Everything here is guarded by this object's lock, which the threads that change the state (the Swing
+ * thread, the command thread, the frame pipeline's, the server's) all take; a message goes out under it, so
+ * that every page sees the changes in one order.
+ */
+final class PageState {
+    /** A window as the pages show it. */
+    private static final class PageWindow {
+        final SceneWindow record;
+        /** The layout message last sent, or null before the first. */
+        String layout;
+        /** The interactors the layout placed, by id: the controls a person may act on in the page. */
+        Map<String, InteractorObj> controls = new HashMap<>();
+        byte[] frame;
+        long frameNumber;
+        int[] pixels;
+        int frameWidth;
+
+        PageWindow(SceneWindow record) {
+            this.record = record;
+        }
+    }
+
+    /** What the pages were showing when the program ended, which the program's life counts as closed. */
+    static final class Shown {
+        final int windows;
+        final boolean console;
+
+        Shown(int windows, boolean console) {
+            this.windows = windows;
+            this.console = console;
+        }
+    }
+
+    private final String hello;
+    private final WindowLife consoleLife;
+    private final Map<String, PageWindow> windows = new LinkedHashMap<>();
+    private final List<PageStream> streams = new ArrayList<>();
+    private final Transcript transcript = new Transcript();
+    private boolean consoleShown;
+    private boolean consoleClosed;
+    private boolean reading;
+    private boolean ended;
+    private String consoleFont;
+    private String consoleSize;
+
+    /** The console's life is told when the console first shows here; null when the console is elsewhere. */
+    PageState(String programName, WindowLife consoleLife) {
+        this.hello = PageMessages.hello(programName, consoleLife != null);
+        this.consoleLife = consoleLife;
+    }
+
+    private void broadcast(String json) {
+        streams.removeIf(s -> !s.offer(json));
+    }
+
+    // ---- The pages.
+
+    synchronized void connect(PageStream stream) {
+        if (ended) {
+            stream.offer(PageMessages.ended());
+            stream.end();
+            return;
+        }
+        stream.offer(hello);
+        for (PageWindow w : windows.values()) {
+            stream.offer(PageMessages.open(w.record));
+            if (w.layout != null) {
+                stream.offer(w.layout);
+            }
+            if (w.frame != null) {
+                stream.offer(PageMessages.frame(w.record.id(), w.frameNumber));
+            }
+        }
+        if (consoleShown) {
+            stream.offer(PageMessages.console());
+            if (consoleFont != null) {
+                stream.offer(consoleFont);
+            }
+            if (consoleSize != null) {
+                stream.offer(consoleSize);
+            }
+            flushOutput();
+            stream.offer(PageMessages.print(transcript.text()));
+            stream.offer(PageMessages.reading(reading));
+        }
+        streams.add(stream);
+    }
+
+    synchronized void disconnect(PageStream stream) {
+        streams.remove(stream);
+    }
+
+    /** News that changes nothing kept here, such as a control the program changed. */
+    synchronized void tell(String json) {
+        broadcast(json);
+    }
+
+    synchronized boolean ended() {
+        return ended;
+    }
+
+    /**
+     * The program has ended: the pages are told, their streams end, and nothing more is shown. Returns what
+     * was shown until now.
+     */
+    synchronized Shown end() {
+        ended = true;
+        reading = false;
+        broadcast(PageMessages.ended());
+        for (PageStream s : streams) {
+            s.end();
+        }
+        Shown shown = new Shown(windows.size(), consoleShown);
+        windows.clear();
+        consoleShown = false;
+        return shown;
+    }
+
+    // ---- Windows.
+
+    /** Shows a window the program opened; false once the program has ended. */
+    synchronized boolean open(SceneWindow window) {
+        if (ended) {
+            return false;
+        }
+        windows.put(window.id(), new PageWindow(window));
+        broadcast(PageMessages.open(window));
+        return true;
+    }
+
+    /** The program closed the window; false when the pages did not show it (or showed another of its id). */
+    synchronized boolean close(SceneWindow window) {
+        PageWindow w = windows.get(window.id());
+        if (w == null || w.record != window) {
+            return false;
+        }
+        windows.remove(window.id());
+        broadcast(PageMessages.close(window.id()));
+        return true;
+    }
+
+    /** A person closed the window in a page; false when the pages no longer showed it. */
+    synchronized boolean closedByPerson(String id) {
+        if (windows.remove(id) == null) {
+            return false;
+        }
+        broadcast(PageMessages.close(id));
+        return true;
+    }
+
+    synchronized void titled(SceneWindow window) {
+        if (windows.containsKey(window.id())) {
+            broadcast(PageMessages.title(window));
+        }
+    }
+
+    synchronized void focused(SceneWindow window) {
+        if (windows.containsKey(window.id())) {
+            broadcast(PageMessages.focus(window.id()));
+        }
+    }
+
+    /** The window the pages show under that id, or null. */
+    synchronized SceneWindow window(String id) {
+        PageWindow w = windows.get(id);
+        return w == null ? null : w.record;
+    }
+
+    /** Every window the pages show, in the order the program opened them. */
+    synchronized List<SceneWindow> windows() {
+        List<SceneWindow> all = new ArrayList<>();
+        for (PageWindow w : windows.values()) {
+            all.add(w.record);
+        }
+        return all;
+    }
+
+    /** The interactor of that id among the controls the pages show in the window, or null. */
+    synchronized InteractorObj control(String window, String id) {
+        PageWindow w = windows.get(window);
+        return w == null ? null : w.controls.get(id);
+    }
+
+    /**
+     * A window painted anew: its layout goes out when it changed, and this says whether its pixels did, in
+     * which case they are the ones the next frame must show.
+     */
+    synchronized boolean painted(String id, String layout, Map<String, InteractorObj> controls, int[] pixels,
+            int width) {
+        PageWindow w = windows.get(id);
+        if (w == null) {
+            return false;
+        }
+        w.controls = controls;
+        if (!layout.equals(w.layout)) {
+            w.layout = layout;
+            broadcast(layout);
+        }
+        if (w.pixels != null && w.frameWidth == width && Arrays.equals(w.pixels, pixels)) {
+            return false;
+        }
+        w.pixels = pixels;
+        w.frameWidth = width;
+        return true;
+    }
+
+    /** A window's new frame, encoded: it becomes the one the pages fetch. */
+    synchronized void framed(String id, byte[] png) {
+        PageWindow w = windows.get(id);
+        if (w != null) {
+            w.frame = png;
+            w.frameNumber++;
+            broadcast(PageMessages.frame(id, w.frameNumber));
+        }
+    }
+
+    /** The latest frame of a window, or null. */
+    synchronized byte[] frame(String id) {
+        PageWindow w = windows.get(id);
+        return w == null ? null : w.frame;
+    }
+
+    // ---- The console.
+
+    /**
+     * Shows the console in the pages, once, and says whether it stands there: not after a person closed it,
+     * nor after the program ended. The console's life hears of it here, under the lock, so that it counts
+     * the console before any page can close it.
+     */
+    private boolean consoleShown() {
+        if (!consoleShown && !consoleClosed && !ended) {
+            consoleShown = true;
+            broadcast(PageMessages.console());
+            consoleLife.opened();
+        }
+        return consoleShown;
+    }
+
+    /** Output for the console, which goes out with the next update; false when the console is not shown. */
+    synchronized boolean print(String text) {
+        if (!consoleShown()) {
+            return false;
+        }
+        transcript.await(text);
+        return true;
+    }
+
+    /** Sends the console's output that waits. */
+    synchronized void flushOutput() {
+        String text = transcript.takeWaiting();
+        if (text != null) {
+            broadcast(PageMessages.print(text));
+        }
+    }
+
+    /** The program's error report, on a line of its own after the output. */
+    synchronized void printError(String line) {
+        if (!consoleShown()) {
+            return;
+        }
+        flushOutput();
+        transcript.keep(line + "\n");
+        broadcast(PageMessages.error(line));
+    }
+
+    synchronized void clear() {
+        consoleShown();
+        transcript.clear();
+        broadcast(PageMessages.clear());
+    }
+
+    synchronized void setFont(String name) {
+        consoleFont = PageMessages.font(name);
+        broadcast(consoleFont);
+    }
+
+    synchronized void setSize(double width, double height) {
+        consoleSize = PageMessages.size(width, height);
+        broadcast(consoleSize);
+    }
+
+    /** The program waits for a line. */
+    synchronized void reading() {
+        if (!consoleShown()) {
+            return;
+        }
+        flushOutput();
+        reading = true;
+        broadcast(PageMessages.reading(true));
+    }
+
+    /** No more output will come and no line will be read. */
+    synchronized void consoleEnded() {
+        flushOutput();
+        reading = false;
+    }
+
+    /**
+     * A person typed lines into a page's console: they are shown after the output, as a terminal shows them.
+     * False when the console is not shown, and the lines go nowhere.
+     */
+    synchronized boolean typed(String[] lines) {
+        if (!consoleShown) {
+            return false;
+        }
+        flushOutput();
+        reading = false;
+        for (String line : lines) {
+            transcript.keep(line + "\n");
+            broadcast(PageMessages.print(line + "\n"));
+        }
+        broadcast(PageMessages.reading(false));
+        return true;
+    }
+
+    /** A person closed the console in a page; false when it was not shown. */
+    synchronized boolean consoleClosedByPerson() {
+        if (!consoleShown) {
+            return false;
+        }
+        consoleShown = false;
+        consoleClosed = true;
+        reading = false;
+        broadcast(PageMessages.consoleClosed());
+        return true;
+    }
+
+    /** What Save Output saves: the console's output, with the lines typed into it. */
+    synchronized String output() {
+        flushOutput();
+        return transcript.text();
+    }
+}
