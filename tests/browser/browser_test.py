@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 import kivpage  # noqa: E402
@@ -310,6 +311,34 @@ def the_page_shows_a_control_as_the_program_sets_it(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+# ---- The page against the table of the messages between it and kiv.jar
+
+
+def page_messages_table():
+    """The kinds of protocol/page-messages.tsv, by direction: news to the page, acts from it."""
+    kinds = {"news": set(), "act": set()}
+    with open(os.path.join(HERE, "..", "..", "protocol", "page-messages.tsv"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                direction, kind, _ = line.rstrip("\n").split("\t")
+                kinds[direction].add(kind)
+    return kinds
+
+
+def page_handles_and_sends_the_kinds_of_the_table(bin_dir):
+    table = page_messages_table()
+    with kivpage.Program(bin_dir, "gallery") as p:
+        p.page()
+        handled = set(p.js("return Object.keys(handlers)"))
+        with urllib.request.urlopen(p.address + "page.js") as served:
+            source = served.read().decode("utf-8")
+    # Every act goes out through send() as an object whose field t is written out: { t: 'mouse', ... }.
+    sent = {m.group(2) for m in re.finditer(r"\bt:\s*(['\"])(\w+)\1", source)}
+    check(handled == table["news"], "the news the page handles %s, the table's %s"
+          % (sorted(handled), sorted(table["news"])))
+    check(sent == table["act"], "the acts the page sends %s, the table's %s" % (sorted(sent), sorted(table["act"])))
+
+
 TESTS = {f.__name__: f for f in (
     word_ladder_dialogue_is_typed_into_the_page,
     gallery_page_shows_the_pixels_of_the_swing_window,
@@ -318,6 +347,7 @@ TESTS = {f.__name__: f for f in (
     keys_and_every_interactor_reach_the_program_as_swing_events,
     closing_the_last_window_ends_the_program_with_status_zero,
     the_page_shows_a_control_as_the_program_sets_it,
+    page_handles_and_sends_the_kinds_of_the_table,
 )}
 
 if __name__ == "__main__":

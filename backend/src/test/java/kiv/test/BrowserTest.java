@@ -1,20 +1,29 @@
 package kiv.test;
 
+import java.io.BufferedReader;
 import java.io.ByteArrayOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.InputStreamReader;
 import java.io.OutputStream;
 import java.io.PrintStream;
 import java.net.Socket;
 import java.net.SocketException;
 import java.net.URI;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
 import java.util.Set;
+import java.util.TreeMap;
+import java.util.TreeSet;
 import java.util.concurrent.atomic.AtomicInteger;
 import kiv.Backend;
+import kiv.browser.Act;
+import kiv.browser.News;
 import kiv.events.Event;
 import kiv.life.Settings;
 import kiv.model.SwingThread;
@@ -272,6 +281,127 @@ public final class BrowserTest {
         }
     }
 
+    /** The table of page messages (protocol/page-messages.tsv, named by -Dkiv.test.pages): kind to fields. */
+    private static Map<String, Set<String>> pageMessages(String direction) throws IOException {
+        String path = System.getProperty("kiv.test.pages");
+        Check.isTrue(path != null, "the table's path is given with -Dkiv.test.pages");
+        Map<String, Set<String>> kinds = new TreeMap<>();
+        List<String> lines = Files.readAllLines(Path.of(path), StandardCharsets.UTF_8);
+        for (int n = 1; n <= lines.size(); n++) {
+            String line = lines.get(n - 1);
+            if (line.isEmpty() || line.startsWith("#")) {
+                continue;
+            }
+            String where = path + " line " + n + ", " + Check.show(line);
+            String[] fields = line.split("\t", -1);
+            Check.equal(3, fields.length, where + ": fields separated by tabs");
+            Check.isTrue(fields[0].equals("news") || fields[0].equals("act"), where + ": news or act");
+            Check.isTrue(fields[1].matches("[a-z][A-Za-z]*"), where + ": a kind");
+            Check.isTrue(fields[2].matches("-|[a-z]+\\??( [a-z]+\\??)*"), where + ": fields, or - for none");
+            if (fields[0].equals(direction)) {
+                Set<String> carried = new TreeSet<>();
+                if (!fields[2].equals("-")) {
+                    carried.addAll(Arrays.asList(fields[2].split(" ")));
+                }
+                Check.isTrue(kinds.put(fields[1], carried) == null, where + ": one line per kind");
+            }
+        }
+        Check.isTrue(!kinds.isEmpty(), path + " lists " + direction);
+        return kinds;
+    }
+
+    @Test
+    public void theKindsOfNewsAndOfActsAreTheTablesBothWays() throws IOException {
+        Set<String> news = new TreeSet<>();
+        for (News n : News.values()) {
+            news.add(n.kind());
+        }
+        Set<String> acts = new TreeSet<>();
+        for (Act a : Act.values()) {
+            acts.add(a.t());
+        }
+        Check.equal(pageMessages("news").keySet(), news, "the kinds of news kiv.jar sends");
+        Check.equal(pageMessages("act").keySet(), acts, "the kinds of act kiv.jar carries out");
+    }
+
+    /** The names of a JSON object's own members, in order; the objects and arrays inside are skipped. */
+    private static List<String> members(String json) {
+        List<String> names = new ArrayList<>();
+        int depth = 0;
+        for (int i = 0; i < json.length(); i++) {
+            char c = json.charAt(i);
+            if (c == '"') {
+                int end = i + 1;
+                while (json.charAt(end) != '"') {
+                    end += json.charAt(end) == '\\' ? 2 : 1;
+                }
+                if (depth == 1 && json.charAt(end + 1) == ':') {
+                    names.add(json.substring(i + 1, end));
+                }
+                i = end;
+            } else if (c == '{' || c == '[') {
+                depth++;
+            } else if (c == '}' || c == ']') {
+                depth--;
+            }
+        }
+        return names;
+    }
+
+    /**
+     * Reads a page's news into {@code seen}, each kind with the other members it came with, until news of the
+     * kind given.
+     */
+    private static void newsUntil(String last, BufferedReader in, Map<String, Set<String>> seen) throws IOException {
+        for (String line = in.readLine(); line != null; line = in.readLine()) {
+            if (!line.startsWith("data: ")) {
+                continue;
+            }
+            List<String> names = members(line.substring(6));
+            Check.equal("kind", names.isEmpty() ? null : names.get(0), "the first member of " + line);
+            String kind = line.substring(6).replaceFirst("^\\{\"kind\":\"([A-Za-z]*)\".*", "$1");
+            Set<String> rest = new TreeSet<>(names.subList(1, names.size()));
+            Set<String> before = seen.putIfAbsent(kind, rest);
+            Check.isTrue(before == null || before.equals(rest), kind + " always with the same members: " + line);
+            if (kind.equals(last)) {
+                return;
+            }
+        }
+        Check.isTrue(false, "the stream ended before news of " + last);
+    }
+
+    @Test
+    public void everyKindOfNewsReachesAPageWithTheFieldsOfTheTable() throws Exception {
+        Map<String, Set<String>> seen = new TreeMap<>();
+        try (Page t = new Page(); Socket stream = new Socket(t.address.getHost(), t.address.getPort())) {
+            stream.setSoTimeout(30_000);
+            stream.getOutputStream().write(("GET /" + t.token() + "/events HTTP/1.1\r\nHost: " + t.hostHeader()
+                    + "\r\n\r\n").getBytes(StandardCharsets.US_ASCII));
+            BufferedReader in = new BufferedReader(new InputStreamReader(stream.getInputStream(), StandardCharsets.UTF_8));
+            // The page hears of the changes from its greeting on.
+            newsUntil("hello", in, seen);
+            for (String line : new String[] {"GCheckBox.create(\"0xc\", \"Tick\")",
+                "GWindow.addToRegion(\"0xw\", \"0xc\", \"SOUTH\")", "GCheckBox.setSelected(\"0xc\", true)",
+                "GWindow.setTitle(\"0xw\", \"Every kind\")", "GWindow.requestFocus(\"0xw\")",
+                "GCompound.create(\"0xtop2\")", "GWindow.create(\"0xw2\", 50, 50, \"0xtop2\")",
+                "GWindow.close(\"0xw2\")", "PEXConsole.print(\"hi\")", "PEXConsole.println()",
+                "PEXConsole.printError(\"oops\")", "PEXConsole.clear()", "PEXConsole.setFont(\"Monospaced-14\")",
+                "PEXConsole.setSize(300, 200)"}) {
+                t.backend.execute(line);
+            }
+            Thread reader = new Thread(() -> t.backend.execute("PEXConsole.getLine()"));
+            reader.start();
+            while (!t.replies.toString(StandardCharsets.UTF_8).contains("result:typed")) {
+                Check.equal(204, t.post("t=line&text=typed"), "a line typed while the program reads");
+                reader.join(100);
+            }
+            Check.equal(204, t.post("t=closeConsole"), "the console closed");
+            t.backend.endOfInput();
+            newsUntil("ended", in, seen);
+            reader.join(10_000);
+        }
+        Check.equal(pageMessages("news"), seen, "the kinds of news a page was sent, with their members");
+    }
 
     @Test
     public void settingsComeFromTheEnvironmentFirstThenFromTheFile() throws Exception {
