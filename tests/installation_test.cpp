@@ -73,6 +73,34 @@ TEST_F(Installation, TheJarIsKivJarsThenTheWorkingDirectorysThenTheOneBesideTheP
     }
 }
 
+// The build writes the options java needs for kiv.jar into kiv.jar.args beside it; java reads a file named
+// after an "@" as if its lines stood on the command line.
+TEST_F(Installation, TheOptionsFileBesideTheJarGoesToJavaBeforeTheJar) {
+    const std::string program = copyOf("returns");
+    dir.write("bin/kiv.jar", "");
+    dir.write("bin/kiv.jar.args", "-Xmx256m\n");
+    dir.write("work/kiv.jar", "");
+    dir.write("work/kiv.jar.args", "-Xmx256m\n");
+    const std::string working = root + "/work/kiv.jar";
+    struct Case {
+        std::string takenAway;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"", {"@kiv.jar.args", "-jar", "kiv.jar", "test-returns"}},
+        {working + ".args", {"-jar", "kiv.jar", "test-returns"}},
+        {working, {"@" + root + "/bin/kiv.jar.args", "-jar", root + "/bin/kiv.jar", "test-returns"}},
+    };
+    for (const Case& c : cases) {
+        if (!c.takenAway.empty()) fs::remove(c.takenAway);
+        FakeBackEnd backEnd;
+        ProcessResult result = runProcess(program, {}, fromWork(backEnd, ""));
+        EXPECT_EQ(result.status, 3) << result.err;
+        EXPECT_EQ(backEnd.arguments(), c.arguments);
+        EXPECT_EQ(backEnd.errors(), "");
+    }
+}
+
 TEST_F(Installation, AKivJarThatNamesNoFileEndsTheProgramWithOneErrorThatNamesIt) {
     const std::string program = copyOf("marked");
     dir.write("work/kiv.jar", "");

@@ -78,6 +78,7 @@ BackEndLocation locateBackEnd() {
         location.jar = findJar(location.problem);
     }
     if (!location.problem.empty()) return location;
+    if (os::isFile(location.jar + ".args")) location.options = "@" + location.jar + ".args";
     location.java = os::findProgram("java");
     if (location.java.empty()) {
         location.problem = "Could not start the back end: there is no java on the search path (PATH); "
@@ -91,8 +92,9 @@ os::ChildPipes startBackEnd() {
     if (!backEnd.problem.empty()) endProgram(backEnd.problem);
     os::ChildPipes pipes;
     std::string failure;
-    if (!os::startProcess(backEnd.java, {"java", "-jar", backEnd.jar, programName()}, "Could not exec kiv.jar",
-                          pipes, failure)) {
+    std::vector<std::string> arguments = {"java", "-jar", backEnd.jar, programName()};
+    if (!backEnd.options.empty()) arguments.insert(arguments.begin() + 1, backEnd.options);
+    if (!os::startProcess(backEnd.java, arguments, "Could not exec kiv.jar", pipes, failure)) {
         endProgram("Could not start " + std::string(backEndName) + ": " + failure);
     }
     return pipes;

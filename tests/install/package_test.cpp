@@ -3,6 +3,7 @@
 // scratch folder, which must find their back end and dictionary there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -71,7 +72,11 @@ TEST_F(DebianPackage, ListsEveryFileTheInstallRulesPutInPlaceAndNothingElse) {
         if (mode[0] != 'd') listed.push_back(path.substr(2));
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, filesBelow(work.path()));
+    // An install makes kiv.jar's class-data-sharing archive for the jar where it puts it; a package, which
+    // is built below a staging folder, carries none.
+    std::vector<std::string> placed = filesBelow(work.path());
+    placed.erase(std::remove(placed.begin(), placed.end(), "usr/share/kiv/kiv.jsa"), placed.end());
+    EXPECT_EQ(listed, placed);
 }
 
 TEST_F(DebianPackage, DependsOnAJavaRuntimeAndRecommendsOneWithWindows) {

@@ -11,9 +11,12 @@
 // How messages name the back end: "the back end (java -jar kiv.jar)".
 extern const char backEndName[];
 
-// What starts the back end: "java -jar <jar> <programName>", with java taken from the search path.
+// What starts the back end: "java -jar <jar> <programName>", with java taken from the search path, and
+// "@<jar>.args" before "-jar" when that file is beside the jar: the options the build wrote for java there
+// (its heap, its collector and its class-data-sharing archive; backend/cds/archive.cmake).
 struct BackEndLocation {
     std::string java;     // the launcher's path
+    std::string options;  // "@<jar>.args", or empty when there is no such file
     std::string jar;      // the argument after "-jar"
     std::string problem;  // when not empty, why the back end cannot start and what to do about it
 };
@@ -24,7 +27,7 @@ struct BackEndLocation {
 // the folders of PATH, as the system's exec would.
 BackEndLocation locateBackEnd();
 
-// Starts "java -jar <jar> <programName()>" with the java and the jar that locateBackEnd finds, and returns
+// Starts "java [@<jar>.args] -jar <jar> <programName()>" with the java and the jar that locateBackEnd finds, and returns
 // the program's ends of the pipes to its standard input and output. Without the back end there is no console
 // to run in: when either is missing, or the process cannot be made, nothing is started and the program ends
 // at once with one "Error: " line that says why.

@@ -34,6 +34,11 @@ public final class LoadBench {
         Jar(String jar, String programName) throws IOException {
             java.util.List<String> command = new java.util.ArrayList<>();
             command.add(System.getProperty("java.home") + "/bin/java");
+            // The options the library gives java for this jar, from the file beside it; those of
+            // KIV_JAR_JAVA_OPTIONS come after them, so that they win.
+            if (new java.io.File(jar + ".args").isFile()) {
+                command.add("@" + jar + ".args");
+            }
             String options = System.getenv("KIV_JAR_JAVA_OPTIONS");
             if (options != null && !options.isBlank()) {
                 command.addAll(java.util.List.of(options.trim().split("\\s+")));
