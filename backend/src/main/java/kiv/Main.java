@@ -30,11 +30,11 @@ import kiv.protocol.Replies;
  * A line is taken apart by {@link kiv.protocol.CommandParser}, without any Swing, and carried out by the
  * {@link Backend} through the {@link kiv.protocol.Catalogue}, which knows every command's arguments and
  * whether the program waits for its reply. Windows and graphical objects live in a
- * {@link kiv.model.Scene} on the Swing event thread, which a {@link View} shows; the console is a
- * {@link kiv.swing.ConsoleWindow} of that view.
+ * {@link kiv.model.Scene} on the Swing event thread, which each {@link kiv.model.View} shows: the Swing
+ * view's windows on the screen, with the console a {@link kiv.swing.ConsoleWindow}, and the web page.
  * Three threads share the work: one only reads standard input, so that the end of the program is noticed
  * even while a command waits (for a typed line, say); the main thread carries the commands out in order;
- * Swing's event thread owns every window.
+ * Swing's event thread owns every window, and everything reaches it through {@link kiv.model.SwingThread}.
  *
  * <h2>Corner cases</h2>
  * <ul>
