@@ -4,6 +4,7 @@ import java.awt.Rectangle;
 import java.awt.image.BufferedImage;
 import java.awt.image.DataBufferInt;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
@@ -21,8 +22,8 @@ import kiv.model.WindowLayout;
  * a page that falls behind skips frames instead of piling them up. The {@link FramePump} decides when an
  * update runs; the update lays each window out as the view that lays windows out does (through the
  * {@link Scene}), paints its canvas with the scene's own painting, on the Swing thread, in {@link Bands};
- * the {@link PageState} sends a changed layout and keeps the pixels to compare; the {@link Encoder} turns
- * changed pictures into frames.
+ * the {@link PageState} sends a layout that changed; a picture whose pixels differ from the window's last goes
+ * to the {@link Encoder}, which turns it into a frame.
  *
  * <p>The pump also carries the console's output: each update first sends the output that waits.
  */
@@ -33,13 +34,16 @@ final class Frames {
     private final AtomicBoolean repaintWanted = new AtomicBoolean();
     private final Bands bands = new Bands();
     private final Encoder encoder;
-    private final FramePump pump = new FramePump(this::update);
+    /** The pixels of each window's last frame, to compare the next picture with; the pump's thread's own. */
+    private final Map<SceneWindow, Picture> last = new HashMap<>();
+    private final FramePump pump;
 
     Frames(Scene scene, PageState state, Consumer<String> complain) {
         this.scene = scene;
         this.state = state;
         this.complain = complain;
         this.encoder = new Encoder(state::framed);
+        this.pump = new FramePump(this::update);
     }
 
     /** The windows may look different: they are painted again soon. */
@@ -64,16 +68,31 @@ final class Frames {
 
     /** One window's layout and picture, made on the Swing thread. */
     private static final class Painted {
-        final String id;
+        final SceneWindow window;
         final String layout;
         final Map<String, InteractorObj> controls;
         final BufferedImage image;
 
-        Painted(String id, String layout, Map<String, InteractorObj> controls, BufferedImage image) {
-            this.id = id;
+        Painted(SceneWindow window, String layout, Map<String, InteractorObj> controls, BufferedImage image) {
+            this.window = window;
             this.layout = layout;
             this.controls = controls;
             this.image = image;
+        }
+    }
+
+    /** A picture's pixels, row by row, and its width. */
+    private static final class Picture {
+        final int[] pixels;
+        final int width;
+
+        Picture(BufferedImage image) {
+            pixels = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
+            width = image.getWidth();
+        }
+
+        boolean sameAs(Picture other) {
+            return other != null && other.width == width && Arrays.equals(other.pixels, pixels);
         }
     }
 
@@ -99,6 +118,7 @@ final class Frames {
                     send(p);
                 }
             }
+            last.keySet().retainAll(shown);
             return swing;
         } catch (RuntimeException e) {
             complain.accept("could not update the web page: " + e);
@@ -119,16 +139,21 @@ final class Frames {
             }
             Rectangle canvas = layout.canvas;
             BufferedImage image = bands.paint(canvas.getSize(), g -> w.paintCanvas(g, canvas.width, canvas.height));
-            painted.add(new Painted(w.id(), PageMessages.layout(w.id(), layout), controls, image));
+            painted.add(new Painted(w, PageMessages.layout(w.id(), layout), controls, image));
         }
         return painted;
     }
 
-    /** Hands a window's picture to the encoder when its pixels changed. */
+    /** Sends a window's layout, and hands its picture to the encoder when its pixels changed. */
     private void send(Painted p) {
-        int[] pixels = ((DataBufferInt) p.image.getRaster().getDataBuffer()).getData();
-        if (state.painted(p.id, p.layout, p.controls, pixels, p.image.getWidth())) {
-            encoder.encode(p.id, p.image);
+        String id = p.window.id();
+        if (!state.laidOut(id, p.layout, p.controls)) {
+            return;
+        }
+        Picture picture = new Picture(p.image);
+        if (!picture.sameAs(last.get(p.window))) {
+            last.put(p.window, picture);
+            encoder.encode(id, p.image);
         }
     }
 }

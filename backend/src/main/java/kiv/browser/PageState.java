@@ -1,7 +1,6 @@
 package kiv.browser;
 
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -30,8 +29,6 @@ final class PageState {
         Map<String, InteractorObj> controls = new HashMap<>();
         byte[] frame;
         long frameNumber;
-        int[] pixels;
-        int frameWidth;
 
         PageWindow(SceneWindow record) {
             this.record = record;
@@ -200,11 +197,10 @@ final class PageState {
     }
 
     /**
-     * A window painted anew: its layout goes out when it changed, and this says whether its pixels did, in
-     * which case they are the ones the next frame must show.
+     * A window laid out anew, with the interactors the layout placed: the layout goes out when it changed.
+     * False when the pages no longer show the window.
      */
-    synchronized boolean painted(String id, String layout, Map<String, InteractorObj> controls, int[] pixels,
-            int width) {
+    synchronized boolean laidOut(String id, String layout, Map<String, InteractorObj> controls) {
         PageWindow w = windows.get(id);
         if (w == null) {
             return false;
@@ -214,11 +210,6 @@ final class PageState {
             w.layout = layout;
             broadcast(layout);
         }
-        if (w.pixels != null && w.frameWidth == width && Arrays.equals(w.pixels, pixels)) {
-            return false;
-        }
-        w.pixels = pixels;
-        w.frameWidth = width;
         return true;
     }
 
