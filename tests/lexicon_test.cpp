@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -293,6 +294,44 @@ TEST_F(LexiconFile, WordCountsUpToTheLargestIntAreAcceptedAndBeyondRejected) {
     EXPECT_EQ(load(backwardDoublingGraph(30, "")).size(), INT_MAX);
     name = file(backwardDoublingGraph(30, edge('b', Last | Word)), "too-many-backward.dat");
     EXPECT_EQ(errorOf([&] { Lexicon tooMany(name); }), "Improperly formed lexicon file " + name);
+}
+
+// Every word of one to `levels` letters a and b, in ascending order.
+std::vector<std::string> wordsOfAAndB(int levels) {
+    std::vector<std::string> words;
+    std::vector<std::string> shorter = {""};
+    for (int k = 0; k < levels; ++k) {
+        std::vector<std::string> longer;
+        for (const std::string& word : shorter) {
+            longer.push_back(word + "a");
+            longer.push_back(word + "b");
+        }
+        shorter = longer;
+        words.insert(words.end(), longer.begin(), longer.end());
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// A walk reads a spelling of the graph's words that the first walk makes and keeps; a graph that spells
+// far more words than it has edges is spelled by each walk as it goes, a piece at a time. Both merge the
+// added words alike, and copies and later walks read the same words.
+TEST_F(LexiconFile, WalksOfSmallAndOfWordRichGraphsYieldTheSameWordsAsAWordList) {
+    for (int levels : {3, 11}) {
+        Lexicon lexicon = load(graphFile(doublingLevels(levels, 0)));
+        std::vector<std::string> expected = wordsOfAAndB(levels);
+        for (const char* added : {"aab", "aaz", "b", "ba", "c", ""}) {
+            lexicon.add(added);
+            if (std::find(expected.begin(), expected.end(), added) == expected.end()) expected.push_back(added);
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(wordsOf(lexicon), expected) << levels << " levels";
+        EXPECT_EQ(wordsOf(lexicon), expected) << levels << " levels, walked again";
+        EXPECT_EQ(wordsOf(Lexicon(lexicon)), expected) << levels << " levels, a copy";
+        Lexicon assigned;
+        assigned = lexicon;
+        EXPECT_EQ(wordsOf(assigned), expected) << levels << " levels, assigned";
+    }
 }
 
 TEST_F(LexiconFile, AChainOfAMillionEdgesLoadsAndIsWalkedWithoutDeepRecursion) {

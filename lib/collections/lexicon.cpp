@@ -77,19 +77,6 @@ const Lexicon::Edge* findEdge(const Lexicon::Edge* run, int code, bool ascending
     }
 }
 
-// Where two strings of the same length differ, if in exactly one byte; else Shortcuts::nowhere.
-std::size_t onlyDifference(const char* a, const char* b, std::size_t length) {
-    constexpr std::size_t nowhere = static_cast<std::size_t>(-1);
-    std::size_t found = nowhere;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (a[i] != b[i]) {
-            if (found != nowhere) return nowhere;
-            found = i;
-        }
-    }
-    return found;
-}
-
 std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
     return std::unique_ptr<Lexicon::Edge[]>(new Lexicon::Edge[detail::toSize(count)]);
 }
@@ -230,6 +217,8 @@ Lexicon::Lexicon(const Lexicon& other)
         root = edges.get() + (other.root - other.edges.get());
         shortcuts.opening = other.shortcuts.opening;
         shortcuts.ascending = other.shortcuts.ascending;
+        spelled = other.spelled;
+        spelledMade = other.spelledMade;
     }
 }
 
@@ -244,6 +233,8 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
         std::swap(addedWords, copy.addedWords);
         shortcuts.opening.swap(copy.shortcuts.opening);
         std::swap(shortcuts.ascending, copy.shortcuts.ascending);
+        spelled.swap(copy.spelled);
+        std::swap(spelledMade, copy.spelledMade);
         forgetRecentPath();
     }
     return *this;
@@ -379,6 +370,7 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     }
 
     forgetRecentPath();
+    forgetSpelling();
     edges = std::move(loaded);
     root = edges.get() + rootIndex;
     edgeCount = fresh;
@@ -388,29 +380,27 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
 
 // A walk takes two shortcuts. The first two letters take no search of a run: the opening table, made with
 // the graph, holds the edge of every first letter and of every pair of first letters (32 letter codes
-// each, 4 kB). And the bytes this word shares with the word of the walk before it are not walked again:
+// each, 4 kB). And the bytes this word shares with the word of the lookup before it are not walked again:
 // the walk keeps the edges it passed. Both keep the first edge of each letter, as a search of the run
-// from its start finds it.
-const Lexicon::Edge* Lexicon::walk(const char* bytes, std::size_t length) const {
-    if (root == nullptr || length == 0) {
-        return nullptr;
-    }
+// from its start finds it. The walk starts below `shared` bytes that the caller found equal to the last
+// word's.
+const Lexicon::Edge* Lexicon::walk(const char* bytes, std::size_t length, std::size_t shared) const {
     Shortcuts& kept = shortcuts;
+    kept.answeredAt = Shortcuts::nowhere;
+    kept.changedAt = Shortcuts::nowhere;
     if (kept.path.size() < length) {
         kept.path.resize(length);
         kept.bytes.resize(length);
     }
     // Local pointers, since a store of a byte could change any field as far as the compiler knows.
     const Edge** path = kept.path.data();
-    char* walked = &kept.bytes[0];
+    char* last = &kept.bytes[0];
     const std::uint32_t* opening = kept.opening.data();
+    std::copy(bytes + shared, bytes + length, last + shared);
+    kept.length = length;
     // The same bytes stand for the same letters; bytes that differ only in case would walk the same
     // edges too, but are walked again.
-    std::size_t i = 0;
-    std::size_t most = std::min(length, kept.depth);
-    while (i < most && walked[i] == bytes[i]) {
-        ++i;
-    }
+    std::size_t i = std::min(shared, kept.depth);
     for (; i < length; ++i) {
         int code = letterCode(bytes[i]);
         const Edge* edge = nullptr;
@@ -429,10 +419,22 @@ const Lexicon::Edge* Lexicon::walk(const char* bytes, std::size_t length) const 
             return nullptr;
         }
         path[i] = edge;
-        walked[i] = bytes[i];
     }
     kept.depth = length;
-    return path[length - 1];
+    return length == 0 ? nullptr : path[length - 1];
+}
+
+const Lexicon::Edge* Lexicon::followPath(const std::string& word) const {
+    if (root == nullptr || word.empty()) {
+        return nullptr;
+    }
+    const Shortcuts& kept = shortcuts;
+    std::size_t most = std::min(word.size(), kept.length);
+    std::size_t shared = 0;
+    while (shared < most && kept.bytes[shared] == word[shared]) {
+        ++shared;
+    }
+    return walk(word.data(), word.size(), shared);
 }
 
 // A ladder search asks about a word with each letter a to z in turn at one position. Once two words in a
@@ -441,45 +443,61 @@ const Lexicon::Edge* Lexicon::walk(const char* bytes, std::size_t length) const 
 // rest of the word below each letter. Every word after them that differs only there is then answered
 // from those letters, without a walk.
 bool Lexicon::graphHolds(const std::string& word) const {
-    if (root == nullptr) {
+    if (root == nullptr || word.empty()) {
         return false;
     }
     Shortcuts& kept = shortcuts;
     const char* bytes = word.data();
+    const char* last = kept.bytes.data();
     std::size_t length = word.size();
-    std::size_t changed = length == kept.last.size() ? onlyDifference(kept.last.data(), bytes, length)
-                                                     : Shortcuts::nowhere;
+    std::size_t most = std::min(length, kept.length);
+    std::size_t shared = 0;
+    while (shared < most && last[shared] == bytes[shared]) {
+        ++shared;
+    }
+    std::size_t changed = Shortcuts::nowhere;
+    if (length == kept.length && shared < length) {
+        std::size_t i = shared + 1;
+        while (i < length && last[i] == bytes[i]) {
+            ++i;
+        }
+        if (i == length) {
+            changed = shared;
+        }
+    }
     if (changed != Shortcuts::nowhere && (changed == kept.answeredAt || changed == kept.changedAt)) {
         if (changed != kept.answeredAt) {
             findLettersAt(changed);
         }
-        kept.last[changed] = bytes[changed];
+        kept.bytes[changed] = bytes[changed];
         int code = letterCode(bytes[changed]);
         return code >= 0 && code < 32 && (kept.letters >> code & 1u) != 0;
     }
-    kept.answeredAt = Shortcuts::nowhere;
+    const Edge* edge = walk(bytes, length, shared);
     kept.changedAt = changed;
-    kept.last.assign(word);
-    const Edge* edge = walk(bytes, length);
     return edge != nullptr && edge->endsWord();
 }
 
-// The letters that make a word of the last word asked when put at the position.
+// The letters that make a word of the last word asked when put at the position. The last walk went down
+// that word, so the path holds the edges of the letters before the position as far as they are in the
+// graph; where it stops short of the position, no word begins with those letters.
 void Lexicon::findLettersAt(std::size_t position) const {
     Shortcuts& kept = shortcuts;
-    const char* bytes = kept.last.data();
-    std::size_t length = kept.last.size();
+    const char* bytes = kept.bytes.data();
+    std::size_t length = kept.length;
     kept.answeredAt = position;
     kept.letters = 0;
     const Edge* run = root;
     if (position > 0) {
-        const Edge* above = walk(bytes, position);
-        if (above == nullptr || above->childIndex() == 0) {
+        if (kept.depth < position || kept.path[position - 1]->childIndex() == 0) {
             return;
         }
-        run = childRun(above);
+        run = childRun(kept.path[position - 1]);
     }
-    // At the first position the opening table gives each letter's edge for the second letter at once.
+    // The words answered from the letters differ from the walked one there, so its edges below no longer
+    // stand for the last word.
+    kept.depth = position;
+// At the first position the opening table gives each letter's edge for the second letter at once.
     int second = position == 0 && length > 1 ? letterCode(bytes[1]) : -1;
     bool opened = second >= 0 && second < 32;
     std::size_t rest = opened ? 2 : position + 1;
@@ -539,7 +557,7 @@ void Lexicon::buildOpening() {
 
 void Lexicon::forgetRecentPath() const {
     shortcuts.depth = 0;
-    shortcuts.last.clear();
+    shortcuts.length = 0;
     shortcuts.answeredAt = Shortcuts::nowhere;
     shortcuts.changedAt = Shortcuts::nowhere;
 }
@@ -598,6 +616,7 @@ bool Lexicon::containsPrefix(std::string prefix) const {
 
 void Lexicon::clear() {
     forgetRecentPath();
+    forgetSpelling();
     shortcuts.opening.clear();
     edges.reset();
     root = nullptr;
@@ -618,6 +637,106 @@ void Lexicon::forEachWord(void (*fn)(const std::string&)) const {
     }
 }
 
+// A spelling writes each word as the number of letters it keeps of the word before it, the number of
+// letters it adds, and those letters; both numbers in groups of seven bits, the lowest first, each group
+// but the last with its top bit set (under 128, one byte). Words of a dictionary share most of their
+// letters with the word before them, so the spelling of the bundled one is about 1.4 times the size of its
+// graph, and a walk over it reads bytes in order instead of stepping through the graph.
+namespace {
+
+void putNumber(std::vector<unsigned char>& out, std::size_t number) {
+    while (number >= 128) {
+        out.push_back(static_cast<unsigned char>(number & 127) | 128);
+        number >>= 7;
+    }
+    out.push_back(static_cast<unsigned char>(number));
+}
+
+std::size_t takeNumber(const unsigned char*& at) {
+    std::size_t number = 0;
+    for (int shift = 0;; shift += 7) {
+        unsigned char group = *at++;
+        number |= static_cast<std::size_t>(group & 127) << shift;
+        if (group < 128) {
+            return number;
+        }
+    }
+}
+
+}  // namespace
+
+// Depth first in stored edge order, as the word count was taken: down into an edge's child run when it has
+// one, else to the next edge of the nearest run on the path that has one left; every edge that ends a word
+// spells one.
+bool Lexicon::Speller::spell(std::vector<unsigned char>& out, long long words) {
+    bool spelledAny = false;
+    while (words > 0 && !finished) {
+        if (edge == nullptr) {
+            edge = lexicon->root;
+            letters.assign(1, letterByte(edge));
+        } else {
+            do {
+                if (edge->childIndex() != 0) {
+                    path.push_back(edge);
+                    edge = lexicon->childRun(edge);
+                } else {
+                    while (edge->lastInRun()) {
+                        if (path.empty()) {
+                            finished = true;
+                            return spelledAny;
+                        }
+                        edge = path.back();
+                        path.pop_back();
+                    }
+                    ++edge;
+                }
+                std::size_t at = path.size();
+                if (at == letters.size()) {
+                    letters += letterByte(edge);
+                } else {
+                    letters[at] = letterByte(edge);
+                }
+                unchanged = std::min(unchanged, at);
+            } while (!edge->endsWord());
+        }
+        if (edge->endsWord()) {
+            std::size_t length = path.size() + 1;
+            std::size_t kept = std::min(unchanged, lastLength);
+            putNumber(out, kept);
+            putNumber(out, length - kept);
+            out.insert(out.end(), letters.begin() + static_cast<std::ptrdiff_t>(kept),
+                       letters.begin() + static_cast<std::ptrdiff_t>(length));
+            lastLength = length;
+            unchanged = length;
+            spelledAny = true;
+            --words;
+        }
+    }
+    return spelledAny;
+}
+
+// One spelling serves every walk while it is at most a few times the size of the graph: a graph of a few
+// hundred bytes can spell billions of words, and then each walk spells its own, a piece at a time.
+const std::vector<unsigned char>* Lexicon::spelling() const {
+    constexpr long long wordsPerEdge = 8;
+    if (static_cast<long long>(graphWordCount) > wordsPerEdge * edgeCount) {
+        return nullptr;
+    }
+    if (!spelledMade && root != nullptr) {
+        Speller(this).spell(spelled, graphWordCount);
+        spelled.resize(spelled.size() + iterator::spare);
+        spelled.shrink_to_fit();
+    }
+    spelledMade = true;
+    return &spelled;
+}
+
+void Lexicon::forgetSpelling() {
+    spelled.clear();
+    spelled.shrink_to_fit();
+    spelledMade = false;
+}
+
 Lexicon::iterator::iterator(const Lexicon* walked, bool atEnd) : lexicon(walked) {
     if (atEnd) {
         index = lexicon->size();
@@ -625,18 +744,23 @@ Lexicon::iterator::iterator(const Lexicon* walked, bool atEnd) : lexicon(walked)
     }
     nextAdded = lexicon->addedWords.begin();
     addedEnd = lexicon->addedWords.end();
-    currentEdge = lexicon->root;
-    if (currentEdge != nullptr) {
-        letters += letterByte(currentEdge);
+    if (lexicon->root != nullptr) {
+        const std::vector<unsigned char>* all = lexicon->spelling();
+        if (all != nullptr) {
+            nextStep = all->data();
+            stepsEnd = all->data() + (all->size() - spare);
+        } else {
+            speller = Speller(lexicon);
+        }
+        advanceGraph();
     }
-    skipToWord();
     advanceAdded();
 }
 
 // Compares the graph word with the current added word, so the two sources merge into one ascending
 // sequence.
 bool Lexicon::iterator::graphWordPrecedesAdded() const {
-    std::size_t prefixLength = detail::toSize(depth());
+    std::size_t prefixLength = graphLength - 1;
     int order = currentAdded.compare(0, prefixLength, letters, 0, prefixLength);
     if (order != 0) {
         return order > 0;
@@ -647,39 +771,33 @@ bool Lexicon::iterator::graphWordPrecedesAdded() const {
     return static_cast<unsigned char>(currentAdded[prefixLength]) >= static_cast<unsigned char>(letters[prefixLength]);
 }
 
-// Moves on to the next edge that ends a word, depth first in stored edge order: down into an edge's child
-// run when it has one, else to the next edge of the nearest run on the path that has one left. Past the
-// last edge currentEdge becomes null.
-void Lexicon::iterator::advanceGraph() {
-    const Edge* edge = currentEdge;
-    do {
-        if (edge->childIndex() != 0) {
-            path.push(edge);
-            edge = lexicon->childRun(edge);
-        } else {
-            while (edge->lastInRun()) {
-                if (path.isEmpty()) {
-                    currentEdge = nullptr;
-                    return;
-                }
-                edge = path.pop();
-            }
-            ++edge;
-        }
-        std::size_t at = detail::toSize(depth());
-        if (at == letters.size()) {
-            letters += letterByte(edge);
-        } else {
-            letters[at] = letterByte(edge);
-        }
-    } while (!edge->endsWord());
-    currentEdge = edge;
+// The next word of the spelling, however it is written; past the last, graphLength becomes 0.
+void Lexicon::iterator::advanceGraphSlowly() {
+    if (nextStep == stepsEnd && !spellMore()) {
+        graphLength = 0;
+        return;
+    }
+    std::size_t kept = takeNumber(nextStep);
+    std::size_t added = takeNumber(nextStep);
+    graphLength = kept + added;
+    if (letters.size() < graphLength + spare) {
+        letters.resize(graphLength + spare);
+    }
+    std::memcpy(&letters[kept], nextStep, added);
+    nextStep += added;
 }
 
-void Lexicon::iterator::skipToWord() {
-    if (currentEdge != nullptr && !currentEdge->endsWord()) {
-        advanceGraph();
+// This iterator's own speller writes the next piece, when there is one.
+bool Lexicon::iterator::spellMore() {
+    constexpr long long wordsAPiece = 256;
+    piece.clear();
+    if (!speller.spell(piece, wordsAPiece)) {
+        return false;
     }
+    piece.resize(piece.size() + spare);
+    nextStep = piece.data();
+    stepsEnd = piece.data() + (piece.size() - spare);
+    return true;
 }
 
 void Lexicon::iterator::advanceAdded() {

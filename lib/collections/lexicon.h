@@ -10,6 +10,7 @@
 // places, so size() is the graph's word count plus the set's size.
 
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <iterator>
 #include <memory>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "collections/set.h"
-#include "collections/stack.h"
 #include "core/sizes.h"
 
 /// \file
@@ -44,6 +44,26 @@ public:
         /// The index of the first edge of the child run, 0 for none.
         int childIndex() const { return static_cast<int>(bits >> 8); }
     };
+
+    /// \cond
+    // Spells the graph's words in iteration order, a piece at a time (lexicon.cpp says how).
+    class Speller {
+    public:
+        Speller() = default;
+        explicit Speller(const Lexicon* spelled) : lexicon(spelled), finished(false) {}
+        // Appends the spelling of up to `words` more words; false when none was left.
+        bool spell(std::vector<unsigned char>& out, long long words);
+
+    private:
+        const Lexicon* lexicon = nullptr;
+        const Edge* edge = nullptr;      // the edge of the word spelled last, null before the first
+        bool finished = true;            // a speller of no lexicon spells nothing
+        std::vector<const Edge*> path;   // the edges above it
+        std::string letters;             // the letters of path and edge
+        std::size_t unchanged = 0;       // how many of letters stand as they did for the word before
+        std::size_t lastLength = 0;      // that word's length
+    };
+    /// \endcond
 
     /// An input iterator over every word exactly once, in ascending byte order when the graph's runs are
     /// stored in letter order (as lexicon-build writes them). It yields copies and stays meaningful only
@@ -77,23 +97,29 @@ public:
         iterator(const Lexicon* lexicon, bool atEnd);
 
         // Whether the next word comes from the graph rather than from the added words.
-        bool graphWordComesFirst() const { return currentEdge != nullptr && (!addedLeft || graphWordPrecedesAdded()); }
+        bool graphWordComesFirst() const { return graphLength != 0 && (!addedLeft || graphWordPrecedesAdded()); }
         bool graphWordPrecedesAdded() const;
         void advanceGraph();
-        void skipToWord();
+        void advanceGraphSlowly();
+        bool spellMore();
         void advanceAdded();
-        int depth() const { return path.size(); }
 
         const Lexicon* lexicon = nullptr;
         int index = 0;
-        // The letters of the edges on path, then that of currentEdge: the current graph word is the first
-        // depth() + 1 of them. Places past those hold letters of words already passed; the walk writes
-        // over them rather than shortening and growing the string, so a step costs one letter at most.
+        // The current graph word is the first graphLength of these letters, and graphLength is 0 once the
+        // graph is used up (it spells no empty word). Places past those hold letters of words passed.
         std::string letters;
+        std::size_t graphLength = 0;
+        // The spelling of the graph words still to come (lexicon.cpp says how): the lexicon's, or, for a
+        // graph that spells far more words than it has edges, pieces that this iterator's own speller
+        // writes as it goes.
+        static constexpr std::size_t spare = 16;
+        const unsigned char* nextStep = nullptr;
+        const unsigned char* stepsEnd = nullptr;  // the spare bytes follow
+        std::vector<unsigned char> piece;
+        Speller speller;
         std::string currentAdded;          // meaningful only while addedLeft
         bool addedLeft = false;            // the empty word is a word, so emptiness cannot say "used up"
-        const Edge* currentEdge = nullptr; // null once the graph is used up
-        Stack<const Edge*> path;           // the edges above currentEdge
         Set<std::string>::iterator nextAdded;
         Set<std::string>::iterator addedEnd;
     };
@@ -160,16 +186,17 @@ private:
         static constexpr std::size_t nowhere = static_cast<std::size_t>(-1);
         std::vector<std::uint32_t> opening;  // edges of the first two letters, by letter code
         bool ascending = false;              // whether the letters of every run ascend
-        std::vector<const Edge*> path;       // the last walk's edges, one a letter as far as it matched
-        std::string bytes;                   // the bytes of the word they spell
+        std::string bytes;                   // its first length bytes: the word of the last lookup in the
+        std::size_t length = 0;              // graph
+        std::vector<const Edge*> path;       // the last walk's edges, one a letter as far as they matched
         std::size_t depth = 0;               // how many of them are valid
-        std::string last;                    // the word of the last lookup in the graph
-        std::size_t changedAt = nowhere;     // where it differed from the one before, if in one place only
-        std::size_t answeredAt = nowhere;    // the position that letters answers for, around last
+        std::size_t changedAt = nowhere;     // where the last word differed from the one before, if in one
+                                             // place only
+        std::size_t answeredAt = nowhere;    // the position that letters answers for, around the last word
         std::uint32_t letters = 0;           // bit c: letter code c there makes a word
     };
-    const Edge* followPath(const std::string& word) const { return walk(word.data(), word.size()); }
-    const Edge* walk(const char* bytes, std::size_t length) const;
+    const Edge* followPath(const std::string& word) const;
+    const Edge* walk(const char* bytes, std::size_t length, std::size_t shared) const;
     bool graphHolds(const std::string& word) const;
     void findLettersAt(std::size_t position) const;
     void buildOpening();
@@ -177,15 +204,39 @@ private:
     const Edge* edgeAt(std::uint32_t number) const { return number == 0 ? nullptr : edges.get() + (number - 1); }
     mutable Shortcuts shortcuts;
 
+    // The spelling of every graph word, made by the first walk that asks for it, or null when the graph
+    // spells too many words for one (each walk then spells its own as it goes).
+    const std::vector<unsigned char>* spelling() const;
+    void forgetSpelling();
+    mutable std::vector<unsigned char> spelled;
+    mutable bool spelledMade = false;
+
     template <typename>
     friend struct ContainerInspector;
 };
 
 /// @}
 
-// A walk costs these two calls per word, so they are inline; the steps through the graph are not.
+// A walk costs these calls per word, so they are inline.
 inline std::string Lexicon::iterator::operator*() const {
-    return graphWordComesFirst() ? std::string(letters.data(), detail::toSize(depth() + 1)) : currentAdded;
+    return graphWordComesFirst() ? std::string(letters.data(), graphLength) : currentAdded;
+}
+
+// The usual step of the spelling: both numbers under 128 and at most 16 letters added. A spelling ends in
+// 16 spare bytes and letters keeps 16 spare places, so the letters are copied 16 at a time, whatever their
+// number: the copy then takes no decision that depends on the word.
+inline void Lexicon::iterator::advanceGraph() {
+    if (stepsEnd - nextStep >= 2) {
+        std::size_t kept = nextStep[0];
+        std::size_t added = nextStep[1];
+        if (kept < 128 && added <= spare && kept + spare <= letters.size()) {
+            std::memcpy(&letters[kept], nextStep + 2, spare);
+            nextStep += 2 + added;
+            graphLength = kept + added;
+            return;
+        }
+    }
+    advanceGraphSlowly();
 }
 
 inline Lexicon::iterator& Lexicon::iterator::operator++() {
