@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "collections/text.h"
 #include "collections/vector.h"
 #include "core/error.h"
 
@@ -108,6 +109,35 @@ public:
     const_iterator begin() const { return cells.begin(); }
     /// \overload
     const_iterator end() const { return cells.end(); }
+
+    /// Writes the grid row by row as {{1, 2, 3}, {4, 5, 6}}, in the form in which every collection prints, strings in double quotes and characters in single ones. A grid of no rows writes {}
+    /// whatever its number of columns.
+    friend std::ostream& operator<<(std::ostream& out, const Grid& grid) {
+        out << '{';
+        for (int row = 0; row < grid.rows; ++row) {
+            if (row > 0) out << ", ";
+            const_iterator first = grid.cells.begin() + row * grid.cols;
+            detail::writeList(out, first, first + grid.cols);
+        }
+        return out << '}';
+    }
+    /// Reads rows in the form that << writes, such as {{1, 2, 3}, {4, 5, 6}}, in place of the grid's own;
+    /// {} is a grid of 0 rows and 0 columns. Rows of different lengths, like any other input, fail the
+    /// stream, and the grid stays as it was.
+    friend std::istream& operator>>(std::istream& in, Grid& grid) {
+        Grid read;
+        bool done = detail::readList(in, [&read](std::istream& from) {
+            int before = read.cells.size();
+            if (!detail::readElements<T>(from, [&read](T&& element) { read.cells.add(std::move(element)); })) return false;
+            int width = read.cells.size() - before;
+            if (read.rows > 0 && width != read.cols) return detail::failed(from);
+            read.cols = width;
+            ++read.rows;
+            return true;
+        });
+        if (done) grid = std::move(read);
+        return in;
+    }
 
 private:
     // The element at (row, col); outside the grid, the error of the operation named.

@@ -23,6 +23,7 @@
 #include <string>
 #include <utility>
 
+#include "collections/text.h"
 #include "collections/vector.h"
 
 /// \file
@@ -152,6 +153,30 @@ public:
     bool operator==(const HashMap& other) const;
     /// The opposite of ==.
     bool operator!=(const HashMap& other) const { return !(*this == other); }
+
+    /// Writes each key and its value, in the map's own order, as {"a":1, "b":2}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    friend std::ostream& operator<<(std::ostream& out, const HashMap& map) {
+        out << '{';
+        const char* separator = "";
+        for (int i = 0; i < map.bucketCount; ++i) {
+            for (const Cell* cell = map.buckets[i]; cell; cell = cell->next) {
+                out << separator;
+                detail::writeEntry(out, cell->key, cell->value);
+                separator = ", ";
+            }
+        }
+        return out << '}';
+    }
+    /// Reads keys and values in the form that << writes, such as {"a":1, "b":2}, in place of the map's own; a
+    /// key read twice keeps the later value. On any other input the stream fails and the map stays as it
+    /// was.
+    friend std::istream& operator>>(std::istream& in, HashMap& map) {
+        HashMap read;
+        if (detail::readEntries<K, V>(in, [&read](K&& key, V&& value) { read.put(key, value); })) {
+            map = std::move(read);
+        }
+        return in;
+    }
 
     /// An iterator at the map's first key; foreach and range-for loops walk the keys with it.
     iterator begin() const { return iterator(this, 0); }

@@ -11,6 +11,7 @@
 
 #include "collections/hashmap.h"
 #include "collections/set_algebra.h"
+#include "collections/text.h"
 
 /// \file
 /// HashSet, an unordered collection of distinct values.
@@ -126,6 +127,20 @@ public:
     iterator begin() const { return iterator(map.begin()); }
     /// The iterator past the last element.
     iterator end() const { return iterator(map.end()); }
+
+    /// Writes the elements, in the set's own order, as {1, 2, 3}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    friend std::ostream& operator<<(std::ostream& out, const HashSet& set) {
+        return detail::writeList(out, set.begin(), set.end());
+    }
+    /// Reads elements in the form that << writes, such as {1, 2, 3}, in place of the set's own; an element
+    /// read twice is in the set once. On any other input the stream fails and the set stays as it was.
+    friend std::istream& operator>>(std::istream& in, HashSet& set) {
+        HashSet read;
+        if (detail::readElements<T>(in, [&read](T&& element) { read.add(element); })) {
+            set = std::move(read);
+        }
+        return in;
+    }
 
 private:
     HashMap<T, bool> map;

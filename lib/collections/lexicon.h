@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "collections/set.h"
+#include "collections/text.h"
 #include "core/sizes.h"
 
 /// \file
@@ -166,6 +167,11 @@ public:
     iterator begin() const { return iterator(this, false); }
     /// The iterator past the last word.
     iterator end() const { return iterator(this, true); }
+
+    /// Writes the words, in iteration order, as {"a", "at"}, in the form in which every collection prints.
+    friend std::ostream& operator<<(std::ostream& out, const Lexicon& lexicon) {
+        return detail::writeList(out, lexicon.begin(), lexicon.end());
+    }
 
 private:
     void readDawgFile(std::istream& in, const std::string& filename);

@@ -27,6 +27,7 @@
 
 #include "collections/nodepool.h"
 #include "collections/stack.h"
+#include "collections/text.h"
 #include "collections/vector.h"
 #include "core/sizes.h"
 
@@ -255,6 +256,24 @@ public:
     bool operator==(const Map& other) const;
     /// The opposite of ==.
     bool operator!=(const Map& other) const { return !(*this == other); }
+
+    /// Writes each key and its value, in ascending order of the keys, as {"a":1, "b":2}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    friend std::ostream& operator<<(std::ostream& out, const Map& map) {
+        Vector<const Node*> ordered = map.nodesInOrder();
+        return detail::writeList(out, ordered.begin(), ordered.end(), [](std::ostream& to, const Node* node) {
+            detail::writeEntry(to, node->key, node->value);
+        });
+    }
+    /// Reads keys and values in the form that << writes, such as {"a":1, "b":2}, in place of the map's own; a
+    /// key read twice keeps the later value. On any other input the stream fails and the map stays as it
+    /// was.
+    friend std::istream& operator>>(std::istream& in, Map& map) {
+        Map read;
+        if (detail::readEntries<K, V>(in, [&read](K&& key, V&& value) { read.put(key, value); })) {
+            map = std::move(read);
+        }
+        return in;
+    }
 
     /// An iterator at the smallest key; foreach and range-for loops walk the keys with it.
     iterator begin() const { return iterator(this, false); }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "collections/text.h"
 #include "collections/vector.h"
 #include "core/error.h"
 
@@ -63,6 +64,24 @@ public:
     bool operator==(const PriorityQueue& other) const;
     /// The opposite of ==.
     bool operator!=(const PriorityQueue& other) const { return !(*this == other); }
+
+    /// Writes each value after its priority and a colon, in the order dequeue would give them:
+    /// {1:"fire!", 2:"post", 3:"wash up"}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    friend std::ostream& operator<<(std::ostream& out, const PriorityQueue& queue) {
+        Vector<const Entry*> ordered = queue.entriesInOrder();
+        return detail::writeList(out, ordered.begin(), ordered.end(), [](std::ostream& to, const Entry* entry) {
+            detail::writeEntry(to, entry->priority, entry->value);
+        });
+    }
+    /// Reads values in the form that << writes, enqueueing them in the order they come, in place of the
+    /// queue's own. On any other input the stream fails and the queue stays as it was.
+    friend std::istream& operator>>(std::istream& in, PriorityQueue& queue) {
+        PriorityQueue read;
+        if (detail::readEntries<double, T>(in, [&read](double priority, T&& value) { read.enqueue(std::move(value), priority); })) {
+            queue = std::move(read);
+        }
+        return in;
+    }
 
 private:
     struct Entry {

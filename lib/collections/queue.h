@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "collections/text.h"
 #include "collections/vector.h"
 #include "core/error.h"
 
@@ -55,6 +56,25 @@ public:
     bool operator==(const Queue& other) const;
     /// The opposite of ==.
     bool operator!=(const Queue& other) const { return !(*this == other); }
+
+    /// Writes the values as {front, ..., back}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    friend std::ostream& operator<<(std::ostream& out, const Queue& queue) {
+        out << '{';
+        for (int i = 0, at = queue.head; i < queue.count; ++i, at = queue.following(at)) {
+            if (i > 0) out << ", ";
+            detail::writeElement(out, queue.slot(at));
+        }
+        return out << '}';
+    }
+    /// Reads values in the form that << writes, enqueueing them from the front on, in place of the queue's
+    /// own. On any other input the stream fails and the queue stays as it was.
+    friend std::istream& operator>>(std::istream& in, Queue& queue) {
+        Queue read;
+        if (detail::readElements<T>(in, [&read](T&& value) { read.enqueue(std::move(value)); })) {
+            queue = std::move(read);
+        }
+        return in;
+    }
 
 private:
     static constexpr int initialCapacity = 10;

@@ -8,6 +8,7 @@
 
 #include "collections/map.h"
 #include "collections/set_algebra.h"
+#include "collections/text.h"
 
 /// \file
 /// Set, an ordered collection of distinct values.
@@ -122,6 +123,20 @@ public:
     iterator begin() const { return iterator(map.begin()); }
     /// The iterator past the largest element.
     iterator end() const { return iterator(map.end()); }
+
+    /// Writes the elements, in ascending order, as {1, 2, 3}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    friend std::ostream& operator<<(std::ostream& out, const Set& set) {
+        return detail::writeList(out, set.begin(), set.end());
+    }
+    /// Reads elements in the form that << writes, such as {1, 2, 3}, in place of the set's own; an element
+    /// read twice is in the set once. On any other input the stream fails and the set stays as it was.
+    friend std::istream& operator>>(std::istream& in, Set& set) {
+        Set read;
+        if (detail::readElements<T>(in, [&read](T&& element) { read.add(element); })) {
+            set = std::move(read);
+        }
+        return in;
+    }
 
 private:
     Map<T, bool> map;

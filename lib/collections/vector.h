@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "collections/slots.h"
+#include "collections/text.h"
 #include "core/error.h"
 #include "core/sizes.h"
 
@@ -158,6 +159,20 @@ public:
     const_iterator begin() const;
     /// \overload
     const_iterator end() const;
+
+    /// Writes the elements as {1, 2, 3}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    friend std::ostream& operator<<(std::ostream& out, const Vector& vector) {
+        return detail::writeList(out, vector.begin(), vector.end());
+    }
+    /// Reads elements in the form that << writes, such as {1, 2, 3}, into the vector in place of its own.
+    /// On any other input the stream fails and the vector stays as it was.
+    friend std::istream& operator>>(std::istream& in, Vector& vector) {
+        Vector read;
+        if (detail::readElements<T>(in, [&read](T&& element) { read.add(std::move(element)); })) {
+            vector = std::move(read);
+        }
+        return in;
+    }
 
 private:
     using Slots = detail::Slots<T>;
