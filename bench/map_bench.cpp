@@ -1,7 +1,8 @@
 // Map and Set against std::map and std::set: inserting new keys, replacing values, lookups that hit and
-// miss, the subscript operator on present keys, in-order walks and deep copies.
+// miss, the subscript operator on present keys, removal, in-order walks and deep copies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,10 @@ template <typename K, typename V>
 bool has(const Map<K, V>& m, const K& k) { return m.containsKey(k); }
 template <typename K, typename V>
 bool has(const std::map<K, V>& m, const K& k) { return m.count(k) != 0; }
+template <typename K, typename V>
+void remove(Map<K, V>& m, const K& k) { m.remove(k); }
+template <typename K, typename V>
+void remove(std::map<K, V>& m, const K& k) { m.erase(k); }
 template <typename T>
 void add(Set<T>& s, const T& x) { s.add(x); }
 template <typename T>
@@ -120,6 +125,27 @@ void copyMap(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Every key removed, in another random order than they were put; the full map is copied before each run
+// with the clock stopped.
+template <typename M, typename Key>
+void removeKeys(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    std::vector<Key> ks = keys<Key>(n);
+    M full;
+    for (const Key& k : ks) put(full, k, 1);
+    std::vector<Key> order(ks.rbegin(), ks.rend());
+    bench::Lcg random(99);
+    for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[random.below(static_cast<std::uint32_t>(i))]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        M m(full);
+        state.ResumeTiming();
+        for (const Key& k : order) remove(m, k);
+        benchmark::DoNotOptimize(m);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 template <typename S>
 void setAdd(benchmark::State& state) {
     std::vector<std::string> ws = bench::randomWords(static_cast<int>(state.range(0)));
@@ -176,6 +202,10 @@ BENCHMARK(lookups<KivInts, int>)->Name("Map containsKey int/kiv")->Arg(100000);
 BENCHMARK(lookups<StdInts, int>)->Name("Map containsKey int/std")->Arg(100000);
 BENCHMARK(subscriptPresent<KivStrings, std::string>)->Name("Map operator[] string/kiv")->Arg(100000);
 BENCHMARK(subscriptPresent<StdStrings, std::string>)->Name("Map operator[] string/std")->Arg(100000);
+BENCHMARK(removeKeys<KivStrings, std::string>)->Name("Map remove string/kiv")->Arg(1000)->Arg(100000);
+BENCHMARK(removeKeys<StdStrings, std::string>)->Name("Map remove string/std")->Arg(1000)->Arg(100000);
+BENCHMARK(removeKeys<KivInts, int>)->Name("Map remove int/kiv")->Arg(100000);
+BENCHMARK(removeKeys<StdInts, int>)->Name("Map remove int/std")->Arg(100000);
 BENCHMARK(walkKeys<KivStrings, std::string>)->Name("Map iterate string/kiv")->Arg(100000);
 BENCHMARK(walkKeys<StdStrings, std::string>)->Name("Map iterate string/std")->Arg(100000);
 BENCHMARK(copyMap<KivStrings, std::string>)->Name("Map copy string/kiv")->Arg(100000);

@@ -1,8 +1,10 @@
-// Vector against std::vector: appending (with growth), indexed reads, deep copies, front insertion and
-// the walk with iterators.
+// Vector against std::vector: appending (with growth), indexed reads, deep copies, front insertion, the
+// walk with iterators, and sorting (Vector::sort beside std::sort).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "collections/vector.h"
@@ -18,6 +20,10 @@ template <typename T>
 void insertFront(Vector<T>& v, const T& x) { v.insert(0, x); }
 template <typename T>
 void insertFront(std::vector<T>& v, const T& x) { v.insert(v.begin(), x); }
+template <typename T>
+void sortAll(Vector<T>& v) { v.sort(); }
+template <typename T>
+void sortAll(std::vector<T>& v) { std::sort(v.begin(), v.end()); }
 template <typename T>
 int sizeOf(const Vector<T>& v) { return v.size(); }
 template <typename T>
@@ -94,6 +100,26 @@ void insertAtFront(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The same shuffled elements sorted each run; the unsorted copy is made with the clock stopped.
+template <typename Container, typename T>
+void sortShuffled(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    Container unsorted;
+    if constexpr (std::is_same_v<T, int>) {
+        for (int x : bench::shuffledInts(n)) add(unsorted, x);
+    } else {
+        for (const std::string& w : bench::randomWords(n)) add(unsorted, w);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Container v(unsorted);
+        state.ResumeTiming();
+        sortAll(v);
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 }  // namespace
 
 BENCHMARK(appendInts<Vector<int>>)->Name("Vector add int/kiv")->Arg(1000)->Arg(100000);
@@ -108,3 +134,7 @@ BENCHMARK(copyStrings<Vector<std::string>>)->Name("Vector copy string/kiv")->Arg
 BENCHMARK(copyStrings<std::vector<std::string>>)->Name("Vector copy string/std")->Arg(8)->Arg(10000);
 BENCHMARK(insertAtFront<Vector<int>>)->Name("Vector insert(0)/kiv")->Arg(1000);
 BENCHMARK(insertAtFront<std::vector<int>>)->Name("Vector insert(0)/std")->Arg(1000);
+BENCHMARK(sortShuffled<Vector<int>, int>)->Name("Vector sort int/kiv")->Arg(100000);
+BENCHMARK(sortShuffled<std::vector<int>, int>)->Name("Vector sort int/std")->Arg(100000);
+BENCHMARK(sortShuffled<Vector<std::string>, std::string>)->Name("Vector sort string/kiv")->Arg(100000);
+BENCHMARK(sortShuffled<std::vector<std::string>, std::string>)->Name("Vector sort string/std")->Arg(100000);

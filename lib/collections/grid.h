@@ -3,9 +3,12 @@
 
 // Grid<T> keeps its rows × columns elements in one Vector, row after row: the element at (row, col) is
 // element row * numCols() + col. Every access tests both indices, and rows * columns must fit an int, as
-// every size in the library does.
+// every size in the library does. The numbers of rows and columns are kept as size_t rather than int: a
+// store into an int element could, for all the compiler knows, change an int field, which it would then
+// have to read again before the next access of a loop.
 
 #include <climits>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -71,9 +74,9 @@ public:
     virtual ~Grid() = default;
 
     /// The number of rows.
-    int numRows() const { return rows; }
+    int numRows() const { return static_cast<int>(rows); }
     /// The number of columns.
-    int numCols() const { return cols; }
+    int numCols() const { return static_cast<int>(cols); }
     /// Whether (row, col) lies inside the grid: 0 <= row < numRows() and 0 <= col < numCols().
     bool inBounds(int row, int col) const;
 
@@ -114,10 +117,10 @@ public:
     /// whatever its number of columns.
     friend std::ostream& operator<<(std::ostream& out, const Grid& grid) {
         out << '{';
-        for (int row = 0; row < grid.rows; ++row) {
+        for (int row = 0; row < grid.numRows(); ++row) {
             if (row > 0) out << ", ";
-            const_iterator first = grid.cells.begin() + row * grid.cols;
-            detail::writeList(out, first, first + grid.cols);
+            const_iterator first = grid.cells.begin() + row * grid.numCols();
+            detail::writeList(out, first, first + grid.numCols());
         }
         return out << '}';
     }
@@ -129,7 +132,7 @@ public:
         bool done = detail::readList(in, [&read](std::istream& from) {
             int before = read.cells.size();
             if (!detail::readElements<T>(from, [&read](T&& element) { read.cells.add(std::move(element)); })) return false;
-            int width = read.cells.size() - before;
+            auto width = detail::toSize(read.cells.size() - before);
             if (read.rows > 0 && width != read.cols) return detail::failed(from);
             read.cols = width;
             ++read.rows;
@@ -148,26 +151,26 @@ private:
     static int elementsFor(int rows, int cols, const char* operation);
 
     Vector<T> cells;
-    int rows = 0;
-    int cols = 0;
+    std::size_t rows = 0; // at most INT_MAX, as is cols
+    std::size_t cols = 0;
 };
 
 /// @}
 
 template <typename T>
 Grid<T>::Grid(int rowCount, int colCount, const T& value)
-    : cells(elementsFor(rowCount, colCount, "Grid"), value), rows(rowCount), cols(colCount) {}
+    : cells(elementsFor(rowCount, colCount, "Grid"), value), rows(detail::toSize(rowCount)), cols(detail::toSize(colCount)) {}
 
 template <typename T>
 Grid<T>::Grid(std::initializer_list<std::initializer_list<T>> list) {
-    int width = list.size() == 0 ? 0 : detail::toInt(list.begin()->size());
+    std::size_t width = list.size() == 0 ? 0 : list.begin()->size();
     for (const std::initializer_list<T>& row : list) {
-        if (detail::toInt(row.size()) != width) {
+        if (row.size() != width) {
             error("Grid: every row must have as many columns as the first");
         }
         for (const T& value : row) cells.add(value);
     }
-    rows = detail::toInt(list.size());
+    rows = list.size();
     cols = width;
 }
 
@@ -192,27 +195,27 @@ Grid<T>& Grid<T>::operator=(Grid&& other) noexcept {
 // The casts fold the two tests of each index into one: a negative index becomes a large unsigned number.
 template <typename T>
 bool Grid<T>::inBounds(int row, int col) const {
-    return static_cast<unsigned>(row) < static_cast<unsigned>(rows) &&
-           static_cast<unsigned>(col) < static_cast<unsigned>(cols);
+    return static_cast<unsigned>(row) < rows && static_cast<unsigned>(col) < cols;
 }
 
 template <typename T>
 T& Grid<T>::cell(int row, int col, const char* operation) {
     if (!inBounds(row, col)) outside(row, col, operation);
-    return cells.data()[row * cols + col];
+    return cells.data()[static_cast<std::size_t>(row) * cols + static_cast<std::size_t>(col)];
 }
 
 template <typename T>
 const T& Grid<T>::cell(int row, int col, const char* operation) const {
     if (!inBounds(row, col)) outside(row, col, operation);
-    return cells.data()[row * cols + col];
+    return cells.data()[static_cast<std::size_t>(row) * cols + static_cast<std::size_t>(col)];
 }
 
 template <typename T>
 void Grid<T>::outside(int row, int col, const char* operation) const {
     auto counted = [](int n, const char* one, const char* many) { return std::to_string(n) + (n == 1 ? one : many); };
     error(std::string(operation) + ": row " + std::to_string(row) + ", column " + std::to_string(col) +
-          " is outside a grid of " + counted(rows, " row", " rows") + " and " + counted(cols, " column", " columns"));
+          " is outside a grid of " + counted(numRows(), " row", " rows") + " and " +
+          counted(numCols(), " column", " columns"));
 }
 
 template <typename T>
@@ -230,16 +233,18 @@ int Grid<T>::elementsFor(int rowCount, int colCount, const char* operation) {
 template <typename T>
 void Grid<T>::resize(int rowCount, int colCount) {
     Vector<T> resized(elementsFor(rowCount, colCount, "resize"), T());
-    int keptRows = rows < rowCount ? rows : rowCount;
-    int keptCols = cols < colCount ? cols : colCount;
-    for (int row = 0; row < keptRows; ++row) {
-        for (int col = 0; col < keptCols; ++col) {
-            resized.data()[row * colCount + col] = std::move(cells.data()[row * cols + col]);
+    std::size_t newRows = detail::toSize(rowCount);
+    std::size_t newCols = detail::toSize(colCount);
+    std::size_t keptRows = rows < newRows ? rows : newRows;
+    std::size_t keptCols = cols < newCols ? cols : newCols;
+    for (std::size_t row = 0; row < keptRows; ++row) {
+        for (std::size_t col = 0; col < keptCols; ++col) {
+            resized.data()[row * newCols + col] = std::move(cells.data()[row * cols + col]);
         }
     }
     cells = std::move(resized);
-    rows = rowCount;
-    cols = colCount;
+    rows = newRows;
+    cols = newCols;
 }
 
 template <typename T>
