@@ -97,7 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogue{"word-count", "The cat saw the dog.\nThe dog, the cat!\n\n",
                  "Type some lines, then an empty line to finish.\n> > > 4 different words:\n"
                  "cat 2\ndog 2\nsaw 1\nthe 4\n"},
-        Dialogue{"word-count", "", "Type some lines, then an empty line to finish.\n> 0 different words:\n"}),
+        Dialogue{"word-count", "", "Type some lines, then an empty line to finish.\n> 0 different words:\n"},
+        // Ada books two seats and asks for a taken one; Alan asks for one that does not exist.
+        Dialogue{"seating", "Ada\n0\n0\nAda\n0\n0\nAlan\n9\n9\nAda\n3\n5\n\n",
+                 "Your name (empty to finish): Seats booked by Ada so far: 0\nRow: Seat: "
+                 "Your name (empty to finish): Seats booked by Ada so far: 1\nRow: Seat: That seat is taken.\n"
+                 "Your name (empty to finish): Seats booked by Alan so far: 0\nRow: Seat: "
+                 "There is no seat 9 in row 9.\n"
+                 "Your name (empty to finish): Seats booked by Ada so far: 1\nRow: Seat: "
+                 "Your name (empty to finish): row 0: A.....\nrow 1: ......\nrow 2: ......\nrow 3: .....A\n"
+                 "Seats booked: {\"Ada\":2}\n"}),
     [](const testing::TestParamInfo<Dialogue>& param) {
         std::string name = param.param.program + std::to_string(param.index);
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
@@ -157,6 +166,28 @@ TEST(BouncingBallExample, MovesTheBallUnderGravityOnEveryTickAndThrowsItUpAtACli
     // From (20, 40), falling faster at every tick, then thrown up by the click.
     EXPECT_EQ(placed, (Lines{"20, 40)", "23, 40.5)", "26, 41.5)", "29, 27)"}));
     EXPECT_EQ(countOf(lines, "GTimer.startTimer("), 1);
+}
+
+TEST(GameOfLifeExample, PaintsEachGenerationOnATickAndChangesTheCellThatIsClicked) {
+    FakeBackEnd backEnd(answerWait({"timerTicked(\"0x1\", 1)"}) + answerWait({"mouseClicked(\"0x1\", 2, 0, 590, 440)"}) +
+                        answerWait({"windowClosed(\"0x1\", 3)"}));
+    ProcessResult result = runProcess(binPath("game-of-life"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    // The cells painted after each clearing of the window: the glider and the R-pentomino (5 cells each),
+    // the next generation (the glider's 5 and the pentomino's 6), then that and the clicked corner cell.
+    std::vector<int> painted;
+    for (const std::string& line : backEnd.commands()) {
+        if (line.rfind("GWindow.clear(", 0) == 0) painted.push_back(0);
+        if (line.rfind("GWindow.draw(", 0) == 0 && !painted.empty()) painted.back()++;
+    }
+    EXPECT_EQ(painted, (std::vector<int>{10, 11, 12}));
+    Lines corner;
+    for (const std::string& line : linesOf(backEnd.commands(), "GObject.setLocation(")) {
+        if (line.find(", 586, 436)") != std::string::npos) corner.push_back(line);
+    }
+    EXPECT_EQ(corner.size(), 1u) << "the clicked cell, row 29 and column 39, is painted once";
+    EXPECT_EQ(countOf(backEnd.commands(), "GTimer.startTimer("), 1);
 }
 
 TEST(ClickToDrawExample, PaintsADotWhereTheMouseIsPressedAndAlongADragButNotWhereItOnlyMoves) {
