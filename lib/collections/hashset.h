@@ -109,9 +109,9 @@ public:
     /// The difference: the elements of this set that are not in the other.
     HashSet operator-(const HashSet& other) const { return detail::differenceOf(*this, other); }
     /// A copy of this set with the element added.
-    HashSet operator+(const T& element) const;
+    HashSet operator+(const T& element) const { return detail::withElement(*this, element); }
     /// A copy of this set without the element.
-    HashSet operator-(const T& element) const;
+    HashSet operator-(const T& element) const { return detail::withoutElement(*this, element); }
     /// Adds the other set's elements to this one.
     HashSet& operator+=(const HashSet& other) { return *this = *this + other; }
     /// Keeps only the elements that are also in the other set.
@@ -119,9 +119,15 @@ public:
     /// Takes out the elements that are in the other set.
     HashSet& operator-=(const HashSet& other) { return *this = *this - other; }
     /// Adds the element, as add does.
-    HashSet& operator+=(const T& element);
+    HashSet& operator+=(const T& element) {
+        add(element);
+        return *this;
+    }
     /// Takes the element out, as remove does.
-    HashSet& operator-=(const T& element);
+    HashSet& operator-=(const T& element) {
+        remove(element);
+        return *this;
+    }
 
     /// An iterator at the set's first element; foreach and range-for loops walk the set with it.
     iterator begin() const { return iterator(map.begin()); }
@@ -134,44 +140,12 @@ public:
     }
     /// Reads elements in the form that << writes, such as {1, 2, 3}, in place of the set's own; an element
     /// read twice is in the set once. On any other input the stream fails and the set stays as it was.
-    friend std::istream& operator>>(std::istream& in, HashSet& set) {
-        HashSet read;
-        if (detail::readElements<T>(in, [&read](T&& element) { read.add(element); })) {
-            set = std::move(read);
-        }
-        return in;
-    }
+    friend std::istream& operator>>(std::istream& in, HashSet& set) { return detail::readSet<T>(in, set); }
 
 private:
     HashMap<T, bool> map;
 };
 
 /// @}
-
-template <typename T>
-HashSet<T> HashSet<T>::operator+(const T& element) const {
-    HashSet sum(*this);
-    sum.add(element);
-    return sum;
-}
-
-template <typename T>
-HashSet<T> HashSet<T>::operator-(const T& element) const {
-    HashSet rest(*this);
-    rest.remove(element);
-    return rest;
-}
-
-template <typename T>
-HashSet<T>& HashSet<T>::operator+=(const T& element) {
-    add(element);
-    return *this;
-}
-
-template <typename T>
-HashSet<T>& HashSet<T>::operator-=(const T& element) {
-    remove(element);
-    return *this;
-}
 
 #endif

@@ -105,9 +105,9 @@ public:
     /// The difference: the elements of this set that are not in the other.
     Set operator-(const Set& other) const { return detail::differenceOf(*this, other); }
     /// A copy of this set with the element added.
-    Set operator+(const T& element) const;
+    Set operator+(const T& element) const { return detail::withElement(*this, element); }
     /// A copy of this set without the element.
-    Set operator-(const T& element) const;
+    Set operator-(const T& element) const { return detail::withoutElement(*this, element); }
     /// Adds the other set's elements to this one.
     Set& operator+=(const Set& other) { return *this = *this + other; }
     /// Keeps only the elements that are also in the other set.
@@ -115,9 +115,15 @@ public:
     /// Takes out the elements that are in the other set.
     Set& operator-=(const Set& other) { return *this = *this - other; }
     /// Adds the element, as add does.
-    Set& operator+=(const T& element);
+    Set& operator+=(const T& element) {
+        add(element);
+        return *this;
+    }
     /// Takes the element out, as remove does.
-    Set& operator-=(const T& element);
+    Set& operator-=(const T& element) {
+        remove(element);
+        return *this;
+    }
 
     /// An iterator at the smallest element; foreach and range-for loops walk the set with it.
     iterator begin() const { return iterator(map.begin()); }
@@ -130,44 +136,12 @@ public:
     }
     /// Reads elements in the form that << writes, such as {1, 2, 3}, in place of the set's own; an element
     /// read twice is in the set once. On any other input the stream fails and the set stays as it was.
-    friend std::istream& operator>>(std::istream& in, Set& set) {
-        Set read;
-        if (detail::readElements<T>(in, [&read](T&& element) { read.add(element); })) {
-            set = std::move(read);
-        }
-        return in;
-    }
+    friend std::istream& operator>>(std::istream& in, Set& set) { return detail::readSet<T>(in, set); }
 
 private:
     Map<T, bool> map;
 };
 
 /// @}
-
-template <typename T>
-Set<T> Set<T>::operator+(const T& element) const {
-    Set sum(*this);
-    sum.add(element);
-    return sum;
-}
-
-template <typename T>
-Set<T> Set<T>::operator-(const T& element) const {
-    Set rest(*this);
-    rest.remove(element);
-    return rest;
-}
-
-template <typename T>
-Set<T>& Set<T>::operator+=(const T& element) {
-    add(element);
-    return *this;
-}
-
-template <typename T>
-Set<T>& Set<T>::operator-=(const T& element) {
-    remove(element);
-    return *this;
-}
 
 #endif
