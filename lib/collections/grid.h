@@ -113,8 +113,9 @@ public:
     /// \overload
     const_iterator end() const { return cells.end(); }
 
-    /// Writes the grid row by row as {{1, 2, 3}, {4, 5, 6}}, in the form in which every collection prints, strings in double quotes and characters in single ones. A grid of no rows writes {}
-    /// whatever its number of columns.
+    /// Writes the grid row by row as {{1, 2, 3}, {4, 5, 6}}, in the form in which every collection prints,
+    /// strings in double quotes and characters in single ones. A grid of no rows writes {} whatever its
+    /// number of columns.
     friend std::ostream& operator<<(std::ostream& out, const Grid& grid) {
         out << '{';
         for (int row = 0; row < grid.numRows(); ++row) {
@@ -131,7 +132,8 @@ public:
         Grid read;
         bool done = detail::readList(in, [&read](std::istream& from) {
             int before = read.cells.size();
-            if (!detail::readElements<T>(from, [&read](T&& element) { read.cells.add(std::move(element)); })) return false;
+            auto keep = [&read](T&& element) { read.cells.add(std::move(element)); };
+            if (!detail::readElements<T>(from, keep)) return false;
             auto width = detail::toSize(read.cells.size() - before);
             if (read.rows > 0 && width != read.cols) return detail::failed(from);
             read.cols = width;
@@ -159,7 +161,9 @@ private:
 
 template <typename T>
 Grid<T>::Grid(int rowCount, int colCount, const T& value)
-    : cells(elementsFor(rowCount, colCount, "Grid"), value), rows(detail::toSize(rowCount)), cols(detail::toSize(colCount)) {}
+    : cells(elementsFor(rowCount, colCount, "Grid"), value),
+      rows(detail::toSize(rowCount)),
+      cols(detail::toSize(colCount)) {}
 
 template <typename T>
 Grid<T>::Grid(std::initializer_list<std::initializer_list<T>> list) {

@@ -154,7 +154,8 @@ public:
     /// The opposite of ==.
     bool operator!=(const HashMap& other) const { return !(*this == other); }
 
-    /// Writes each key and its value, in the map's own order, as {"a":1, "b":2}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// Writes each key and its value, in the map's own order, as {"a":1, "b":2}, in the form in which every
+    /// collection prints, strings in double quotes and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const HashMap& map) {
         out << '{';
         const char* separator = "";

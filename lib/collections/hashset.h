@@ -134,7 +134,8 @@ public:
     /// The iterator past the last element.
     iterator end() const { return iterator(map.end()); }
 
-    /// Writes the elements, in the set's own order, as {1, 2, 3}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// Writes the elements, in the set's own order, as {1, 2, 3}, in the form in which every collection prints,
+    /// strings in double quotes and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const HashSet& set) {
         return detail::writeList(out, set.begin(), set.end());
     }

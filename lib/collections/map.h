@@ -257,7 +257,8 @@ public:
     /// The opposite of ==.
     bool operator!=(const Map& other) const { return !(*this == other); }
 
-    /// Writes each key and its value, in ascending order of the keys, as {"a":1, "b":2}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// Writes each key and its value, in ascending order of the keys, as {"a":1, "b":2}, in the form in which
+    /// every collection prints, strings in double quotes and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const Map& map) {
         Vector<const Node*> ordered = map.nodesInOrder();
         return detail::writeList(out, ordered.begin(), ordered.end(), [](std::ostream& to, const Node* node) {

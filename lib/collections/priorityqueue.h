@@ -66,7 +66,8 @@ public:
     bool operator!=(const PriorityQueue& other) const { return !(*this == other); }
 
     /// Writes each value after its priority and a colon, in the order dequeue would give them:
-    /// {1:"fire!", 2:"post", 3:"wash up"}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// {1:"fire!", 2:"post", 3:"wash up"}, in the form in which every collection prints, strings in double
+    /// quotes and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const PriorityQueue& queue) {
         Vector<const Entry*> ordered = queue.entriesInOrder();
         return detail::writeList(out, ordered.begin(), ordered.end(), [](std::ostream& to, const Entry* entry) {
@@ -77,7 +78,8 @@ public:
     /// queue's own. On any other input the stream fails and the queue stays as it was.
     friend std::istream& operator>>(std::istream& in, PriorityQueue& queue) {
         PriorityQueue read;
-        if (detail::readEntries<double, T>(in, [&read](double priority, T&& value) { read.enqueue(std::move(value), priority); })) {
+        auto keep = [&read](double priority, T&& value) { read.enqueue(std::move(value), priority); };
+        if (detail::readEntries<double, T>(in, keep)) {
             queue = std::move(read);
         }
         return in;

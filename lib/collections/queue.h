@@ -57,7 +57,8 @@ public:
     /// The opposite of ==.
     bool operator!=(const Queue& other) const { return !(*this == other); }
 
-    /// Writes the values as {front, ..., back}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// Writes the values as {front, ..., back}, in the form in which every collection prints, strings in double
+    /// quotes and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const Queue& queue) {
         out << '{';
         for (int i = 0, at = queue.head; i < queue.count; ++i, at = queue.following(at)) {

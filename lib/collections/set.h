@@ -130,7 +130,8 @@ public:
     /// The iterator past the largest element.
     iterator end() const { return iterator(map.end()); }
 
-    /// Writes the elements, in ascending order, as {1, 2, 3}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// Writes the elements, in ascending order, as {1, 2, 3}, in the form in which every collection prints,
+    /// strings in double quotes and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const Set& set) {
         return detail::writeList(out, set.begin(), set.end());
     }

@@ -51,7 +51,8 @@ public:
     /// The opposite of ==.
     bool operator!=(const Stack& other) const { return !(*this == other); }
 
-    /// Writes the values as {bottom, ..., top}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// Writes the values as {bottom, ..., top}, in the form in which every collection prints, strings in double
+    /// quotes and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const Stack& stack) { return out << stack.elements; }
     /// Reads values in the form that << writes, pushing them from the bottom up, in place of the stack's
     /// own. On any other input the stream fails and the stack stays as it was.

@@ -160,7 +160,8 @@ public:
     /// \overload
     const_iterator end() const;
 
-    /// Writes the elements as {1, 2, 3}, in the form in which every collection prints, strings in double quotes and characters in single ones.
+    /// Writes the elements as {1, 2, 3}, in the form in which every collection prints, strings in double quotes
+    /// and characters in single ones.
     friend std::ostream& operator<<(std::ostream& out, const Vector& vector) {
         return detail::writeList(out, vector.begin(), vector.end());
     }
