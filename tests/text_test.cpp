@@ -202,17 +202,34 @@ TEST(Text, AReadOfAnythingElseFailsTheStreamAndLeavesTheCollectionAsItWas) {
         EXPECT_FALSE(readInto(text, g)) << text;
         EXPECT_EQ(g, (Grid<int>{{7}})) << text;
     }
+    const char* badReals[] = {"{nan}", "{-nan}", "{1e999}", "{-1e999}", "{1.5.5}", "{e5}", "{1e}", "{0x}", "{--1}", "{}1"};
+    for (const char* text : badReals) {
+        Vector<double> v = {0.5};
+        bool ok = readInto(text, v);
+        if (std::string(text) == "{}1") {
+            EXPECT_TRUE(ok && v.isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(ok) << text;
+        EXPECT_EQ(v, (Vector<double>{0.5})) << text;
+    }
     PriorityQueue<std::string> q;
     EXPECT_FALSE(readInto(R"({"a":1})", q));
-    EXPECT_FALSE(readInto(R"({nan:"a"})", q));
+    EXPECT_FALSE(readInto(R"({nan:"a"})", q)) << "a NaN priority is refused, not raised";
     EXPECT_TRUE(q.isEmpty());
 }
 
 TEST(Text, ReadingBackWhatWasWrittenGivesAnEqualCollection) {
     Vector<std::string> strings = {"", "\"", "\\", std::string("\0\x01\xff", 3), "line\nbreak", "caf\xc3\xa9"};
     EXPECT_EQ(roundTrip(strings), strings);
-    Vector<double> reals = {0.1, -2.5e-300, 1.0 / 3, 123456789.125, -0.0, 5e-324, 1.7976931348623157e308};
+    Vector<double> reals = {0.1,  -2.5e-300, 1.0 / 3,  123456789.125, -0.0, 5e-324, 1.7976931348623157e308,
+                            1e-310, INFINITY, -INFINITY};
     EXPECT_EQ(roundTrip(reals), reals);
+    Vector<float> floats = {0.1f, 1e-40f, 3.4028235e38f};
+    EXPECT_EQ(roundTrip(floats), floats);
+    Vector<double> spelled;
+    ASSERT_TRUE(readInto("{+1.5, .5, 2., 1E3, 0x10, infinity}", spelled));
+    EXPECT_EQ(spelled, (Vector<double>{1.5, 0.5, 2, 1000, 16, INFINITY}));
     Vector<int> ints = {INT_MIN, -1, 0, INT_MAX};
     EXPECT_EQ(roundTrip(ints), ints);
     Vector<Vector<char>> nested = {{'a', '\n'}, {}, {'\'', '"'}};

@@ -16,13 +16,19 @@
 //
 // Reading takes the same form, with any whitespace between the parts. A read that meets anything else,
 // or the end of the input, fails the stream (failbit) and leaves the collection as it was; it never
-// raises an error. Infinities and NaN print as inf, -inf and nan, which a read does not take back.
+// raises an error. Floating-point numbers are read here rather than by the stream, whose readers differ
+// from one standard library to another (one takes nan, another refuses the numbers below the normal
+// range): infinities read back as inf and -inf, but NaN, which equals nothing, prints as nan and is not
+// read.
 //
 // This file is included by the collections' headers and not meant to be included on its own.
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <ios>
 #include <istream>
 #include <limits>
@@ -200,6 +206,35 @@ inline bool readBool(std::istream& in, bool& value) {
     return failed(in);
 }
 
+// Reads a floating-point number: the longest run of letters, digits, signs and points, which must be one
+// number as strtod reads it. A number too large for the type fails; one too small for its normal range
+// reads as the nearest value the type holds.
+template <typename Real>
+bool readReal(std::istream& in, Real& value) {
+    in >> std::ws;
+    std::string token;
+    while (true) {
+        int c = in.peek();
+        if (c == std::char_traits<char>::eof() || !(std::isalnum(c) || c == '+' || c == '-' || c == '.')) break;
+        token += static_cast<char>(in.get());
+    }
+    if (token.empty()) return failed(in);
+    errno = 0;
+    char* end = nullptr;
+    Real read;
+    if constexpr (std::is_same_v<Real, float>) {
+        read = std::strtof(token.c_str(), &end);
+    } else if constexpr (std::is_same_v<Real, double>) {
+        read = std::strtod(token.c_str(), &end);
+    } else {
+        read = std::strtold(token.c_str(), &end);
+    }
+    bool overflowed = errno == ERANGE && std::isinf(read);
+    if (end != token.c_str() + token.size() || std::isnan(read) || overflowed) return failed(in);
+    value = read;
+    return true;
+}
+
 // Reads one item of a collection in the text form.
 template <typename T>
 bool readElement(std::istream& in, T& value) {
@@ -213,6 +248,8 @@ bool readElement(std::istream& in, T& value) {
         return true;
     } else if constexpr (std::is_same_v<T, bool>) {
         return readBool(in, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return readReal(in, value);
     } else {
         in >> std::ws >> value;
         return static_cast<bool>(in);
