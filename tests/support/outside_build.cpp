@@ -32,12 +32,14 @@ Toolchain systemToolchain() {
 }
 
 std::string buildWithCMake(const Toolchain& toolchain, const std::string& source, const std::string& build,
-                           const std::string& prefixPath) {
-    ProcessResult configured =
-        runProcess("cmake", {"-S", source, "-B", build, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefixPath,
-                             "-DCMAKE_CXX_COMPILER=" + toolchain.compiler, "-DCMAKE_CXX_FLAGS=" + toolchain.flags,
-                             "-DCMAKE_EXE_LINKER_FLAGS=" + toolchain.flags},
-                   forABuild());
+                           const std::string& prefixPath, const std::vector<std::string>& definitions) {
+    std::vector<std::string> arguments = {"-S", source, "-B", build, "-G", "Ninja",
+                                          "-DCMAKE_PREFIX_PATH=" + prefixPath,
+                                          "-DCMAKE_CXX_COMPILER=" + toolchain.compiler,
+                                          "-DCMAKE_CXX_FLAGS=" + toolchain.flags,
+                                          "-DCMAKE_EXE_LINKER_FLAGS=" + toolchain.flags};
+    for (const std::string& definition : definitions) arguments.push_back("-D" + definition);
+    ProcessResult configured = runProcess("cmake", arguments, forABuild());
     std::string failure = failureOf("cmake configure", configured);
     if (!failure.empty()) return failure;
     return failureOf("cmake --build", runProcess("cmake", {"--build", build}, forABuild()));

@@ -2,6 +2,7 @@
 #define KIV_TESTS_SUPPORT_OUTSIDE_BUILD_H
 
 #include <string>
+#include <vector>
 
 #include "support/process.h"
 #include "support/terminal.h"
@@ -22,9 +23,10 @@ Toolchain thisBuildsToolchain();
 Toolchain systemToolchain();
 
 // Configures and builds the CMake project in source into build, finding kiv through prefixPath
-// (CMAKE_PREFIX_PATH). The empty string on success; otherwise the failed step's output.
+// (CMAKE_PREFIX_PATH), with the further -D arguments given. The empty string on success; otherwise the
+// failed step's output.
 std::string buildWithCMake(const Toolchain& toolchain, const std::string& source, const std::string& build,
-                           const std::string& prefixPath);
+                           const std::string& prefixPath, const std::vector<std::string>& definitions = {});
 
 // Compiles and links one source file into output with the flags that pkg-config gives for kiv when it
 // looks in pkgConfigDir. The empty string on success; otherwise the compiler's output.
