@@ -4,6 +4,12 @@
 /// \file
 /// Everything the library offers to programs: a program includes kiv.h and defines programMain.
 
+// The library is written in C++17: an older standard would stop at the first newer construct, with a
+// message that does not say why.
+#if __cplusplus < 201703L
+#error "kiv needs C++17 or later: compile with -std=c++17 (or a later standard)"
+#endif
+
 #include "collections/foreach.h"
 #include "collections/grid.h"
 #include "collections/hashmap.h"
@@ -21,6 +27,7 @@
 #include "core/random.h"
 #include "core/scanner.h"
 #include "core/strings.h"
+#include "core/version.h"
 #include "graphics/color.h"
 #include "graphics/compound.h"
 #include "graphics/events.h"

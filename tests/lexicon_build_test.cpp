@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "collections/lexicon.h"
+#include "core/version.h"
 #include "support/process.h"
 
 namespace {
@@ -288,6 +289,16 @@ TEST_F(LexiconBuild, FailuresAreReportedAndLeaveNoFile) {
         EXPECT_EQ(usage.status, 2);
         EXPECT_EQ(usage.err.rfind("usage: lexicon-build", 0), 0u) << usage.err;
     }
+}
+
+TEST_F(LexiconBuild, VersionSaysWhichKivItBelongsToAndWritesNothing) {
+    ProcessOptions inDir;
+    inDir.workingDirectory = dir.path();
+    ProcessResult version = runProcess(binPath("lexicon-build"), {"--version", "list.txt", "words.dat"}, inDir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lexicon-build (kiv) " KIV_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 // The names in the directory, sorted.

@@ -1,6 +1,7 @@
 // lexicon-build: turns a word list, one word a line, into the binary word-graph file that Lexicon loads.
 //
 //   lexicon-build [--no-capitals] [--all-left-out] <word list> <output file>
+//   lexicon-build --version
 //
 // Words are lower-cased; a line that is then anything but the letters a to z is left out and reported.
 // With --no-capitals a line holding a capital letter is left out too: in a spelling list those are
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "output_file.h"
 #include "word_graph.h"
 
@@ -33,7 +35,8 @@ int usage() {
     std::cerr << "usage: lexicon-build [--no-capitals] [--all-left-out] <word list> <output file>\n"
                  "  --no-capitals   leave out lines with capital letters (proper names, abbreviations)\n"
                  "  --all-left-out  list every line left out, not only the first "
-              << leftOutShown << "\n";
+              << leftOutShown << "\n"
+              << "  --version       say which version of kiv this is, and do nothing else\n";
     return 2;
 }
 
@@ -91,6 +94,9 @@ int main(int argc, char** argv) {
             noCapitals = true;
         } else if (arg == "-h" || arg == "--help") {
             usage();
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "lexicon-build (kiv) " KIV_VERSION "\n";
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usage();
