@@ -22,11 +22,9 @@ int programMain() {
     window.add(&greeting);
 
     std::cout << "Click in the window, or close it, to finish." << std::endl;
-    for (;;) {
-        GEvent e = waitForEvent(CLICK_EVENT + WINDOW_EVENT);
-        if (e.getEventType() == MOUSE_CLICKED || e.getEventType() == WINDOW_CLOSED) {
-            break;
-        }
+    int type = 0;
+    while (type != MOUSE_CLICKED && type != WINDOW_CLOSED) {
+        type = waitForEvent(CLICK_EVENT + WINDOW_EVENT).getEventType();
     }
     // The window does not own what it shows, so it lets go of the shapes before they go.
     window.remove(&greeting);
