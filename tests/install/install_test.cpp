@@ -75,8 +75,9 @@ TEST_F(InstalledKiv, HoldsTheLibraryItsBackEndDataProgramsAndStarterButNoPrivate
     for (const char* file :
          {"bin/word-ladder", "bin/random-writer", "bin/lexicon-build", "include/kiv/kiv.h",
           KIV_INSTALL_LIBDIR "/libkiv.a", KIV_INSTALL_LIBDIR "/cmake/kiv/kivConfig.cmake",
-          KIV_INSTALL_LIBDIR "/pkgconfig/kiv.pc", "share/kiv/kiv.jar", "share/kiv/EnglishWords.dat", "share/kiv/DevilsDictionary.txt",
-          "share/kiv/starter/CMakeLists.txt", "share/kiv/starter/main.cpp"}) {
+          KIV_INSTALL_LIBDIR "/pkgconfig/kiv.pc", "include/kiv/core/version.h", "share/kiv/kiv.jar",
+          "share/kiv/EnglishWords.dat", "share/kiv/DevilsDictionary.txt", "share/kiv/starter/CMakeLists.txt",
+          "share/kiv/starter/CMakePresets.json", "share/kiv/starter/main.cpp"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix() + "/" + file)) << file;
     }
 
@@ -186,22 +187,23 @@ TEST_F(InstalledKiv, TheStarterOpensInAnEditorWithoutAnError) {
     EXPECT_EQ(checked.status, 0);
 }
 
-TEST_F(InstalledKiv, FindPackageTakesNoVersionOrAnyRangeThatHoldsThisOne) {
+TEST_F(InstalledKiv, FindPackageTakesNoVersionAnEarlierOneOrARangeThatHoldsThisOne) {
     const struct {
         std::string request;
         bool found;
     } cases[] = {
-        {"", true},          {"0.1", true},       {"0.1...1.0", true}, {KIV_VERSION, true},
-        {"99.0", false},     {"0.0.1...0.0.9", false},
+        {"", true},      {"0.1", true}, {"0.1...1.0", true}, {KIV_VERSION, true},
+        {"99.0", false}, {"0.0.1...0.0.9", false},
     };
     for (const auto& asked : cases) {
         TempDir project;
         project.write("CMakeLists.txt", "cmake_minimum_required(VERSION 3.25)\n"
                                         "project(asks LANGUAGES NONE)\n"
                                         "find_package(kiv " + asked.request + " REQUIRED)\n");
-        ProcessResult configured =
-            runProcess("cmake", {"-S", project.path(), "-B", project.path() + "/build", "-DCMAKE_PREFIX_PATH=" + prefix()});
-        EXPECT_EQ(configured.status == 0, asked.found) << "find_package(kiv " << asked.request << ")\n" << configured.err;
+        ProcessResult configured = runProcess(
+            "cmake", {"-S", project.path(), "-B", project.path() + "/build", "-DCMAKE_PREFIX_PATH=" + prefix()});
+        EXPECT_EQ(configured.status == 0, asked.found)
+            << "find_package(kiv " << asked.request << ")\n" << configured.err;
     }
 }
 

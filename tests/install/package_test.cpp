@@ -112,7 +112,8 @@ TEST_F(DebianPackage, CarriesTheManualTheExamplesTheManualPagesAndTheCopyright) 
         EXPECT_EQ(readFile(shipped), readFile(KIV_SOURCE_DIR "/examples/" + name + "/main.cpp")) << name;
     }
     // Debian's machine-readable form.
-    EXPECT_EQ(readFile(doc + "/copyright").rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+    const std::string form = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n";
+    EXPECT_EQ(readFile(doc + "/copyright").rfind(form, 0), 0u);
 }
 
 // A build that no build-tree folder leaves a trace in: neither the source tree nor the folder the package
