@@ -49,8 +49,10 @@ std::string buildWithPkgConfig(const Toolchain& toolchain, const std::string& so
                                const std::string& pkgConfigDir) {
     ProcessOptions options = forABuild();
     options.setEnv["PKG_CONFIG_PATH"] = pkgConfigDir;
-    // As the README writes it: the flags come through the shell's command substitution.
-    std::string command = "\"$0\" $1 \"$2\" -o \"$3\" $(pkg-config --cflags --libs kiv)";
+    // As the README writes it: the flags come through the shell's command substitution. pkg-config gives no
+    // standard, so the command names C++17, as the README asks of a compiler whose default is older (clang
+    // before 16); a standard among the toolchain's flags comes after it and wins.
+    std::string command = "\"$0\" -std=c++17 $1 \"$2\" -o \"$3\" $(pkg-config --cflags --libs kiv)";
     return failureOf("pkg-config build",
                      runProcess("/bin/sh", {"-c", command, toolchain.compiler, toolchain.flags, source, output},
                                 options));

@@ -28,8 +28,9 @@ Toolchain systemToolchain();
 std::string buildWithCMake(const Toolchain& toolchain, const std::string& source, const std::string& build,
                            const std::string& prefixPath, const std::vector<std::string>& definitions = {});
 
-// Compiles and links one source file into output with the flags that pkg-config gives for kiv when it
-// looks in pkgConfigDir. The empty string on success; otherwise the compiler's output.
+// Compiles and links one source file into output as C++17 (unless the toolchain's flags name another
+// standard) with the flags that pkg-config gives for kiv when it looks in pkgConfigDir. The empty string
+// on success; otherwise the compiler's output.
 std::string buildWithPkgConfig(const Toolchain& toolchain, const std::string& source, const std::string& output,
                                const std::string& pkgConfigDir);
 
