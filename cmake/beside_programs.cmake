@@ -4,8 +4,8 @@
 # says. So once the project has defined them all, at the end of its top-level CMakeLists.txt, every
 # program that links kiv gets a copy of kiv.jar and the data files in its own folder when it is built.
 #
-# The files to copy are the global property kiv_files_beside_programs; a program waits for kiv.jar to be
-# built when the target kiv_backend exists.
+# The files to copy are the global property kiv_files_beside_programs; a program waits for kiv.jar and the
+# options beside it to be made when the targets that make them exist.
 
 # Whether the target links kiv, itself or through the libraries it links.
 function(kiv_target_links_kiv target result)
@@ -74,9 +74,11 @@ function(kiv_place_files_beside_programs)
       COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${program}>
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} $<TARGET_FILE_DIR:${program}>
       VERBATIM)
-    if(TARGET kiv_backend)
-      add_dependencies(${copy} kiv_backend)
-    endif()
+    foreach(maker kiv_backend kiv_backend_archive)
+      if(TARGET ${maker})
+        add_dependencies(${copy} ${maker})
+      endif()
+    endforeach()
     add_dependencies(${program} ${copy})
   endforeach()
 endfunction()
