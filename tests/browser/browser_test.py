@@ -311,6 +311,29 @@ def the_page_shows_a_control_as_the_program_sets_it(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+def every_kind_of_control_shows_what_the_program_sets_it_to(bin_dir):
+    from selenium.webdriver.support.ui import Select
+
+    with kivpage.Program(bin_dir, "test-sets_controls") as p:
+        d = p.page()
+        wait_for_frames(p, 1)
+
+        def shown():
+            return (int(by_css(d, "section.graphics input[type=range]").get_attribute("value")),
+                    by_css(d, "section.graphics label.control input").is_selected(),
+                    by_css(d, "section.graphics input[type=text]").get_attribute("value"),
+                    Select(by_css(d, "section.graphics select")).first_selected_option.text)
+
+        p.until(lambda: shown() == (10, False, "", "one"), lambda: "the controls as made: %s" % (shown(),))
+        # Each click on Set makes the program call setValue, setSelected, setText and setSelectedItem.
+        for clicks, expected in ((1, (35, True, "clicks: 1", "two")), (2, (60, False, "clicks: 2", "three")),
+                                 (3, (85, True, "clicks: 3", "one"))):
+            by_css(d, "section.graphics button.control").click()
+            p.until(lambda: "set %d\n" % clicks in p.errors(), "the program's change number %d" % clicks)
+            p.until(lambda: shown() == expected, lambda: "the page to show %s, not %s" % (expected, shown()))
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 # ---- The page against the table of the messages between it and kiv.jar
 
 
@@ -347,6 +370,7 @@ TESTS = {f.__name__: f for f in (
     keys_and_every_interactor_reach_the_program_as_swing_events,
     closing_the_last_window_ends_the_program_with_status_zero,
     the_page_shows_a_control_as_the_program_sets_it,
+    every_kind_of_control_shows_what_the_program_sets_it_to,
     page_handles_and_sends_the_kinds_of_the_table,
 )}
 
