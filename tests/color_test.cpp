@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/error.h"
+#include "core/random.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -77,6 +80,46 @@ TEST(Color, NormalizingDropsWhitespaceAndUnderscoresAndLowersCase) {
     EXPECT_EQ(normalizeColorName(" Light_Gray\t\v\f\r\n"), "lightgray");
     EXPECT_EQ(normalizeColorName(""), "");
     EXPECT_EQ(normalizeColorName("A-B"), "a-b");
+}
+
+TEST(Color, RedGreenAndBlueMakeAColourAndComeBackOutOfIt) {
+    struct Case {
+        int red, green, blue, color;
+    };
+    for (Case c : {Case{255, 200, 0, 0xFFC800}, Case{0, 0, 0, 0x000000}, Case{255, 255, 255, 0xFFFFFF},
+                   Case{1, 2, 3, 0x010203}, Case{0x12, 0x34, 0x56, 0x123456}}) {
+        EXPECT_EQ(rgbColor(c.red, c.green, c.blue), c.color);
+        EXPECT_EQ(getRed(c.color), c.red);
+        EXPECT_EQ(getGreen(c.color), c.green);
+        EXPECT_EQ(getBlue(c.color), c.blue);
+    }
+    // Like formatColor, the parts ignore the bits above the colour's.
+    EXPECT_EQ(getRed(0x7F123456), 0x12);
+    EXPECT_EQ(getBlue(-1), 255);
+}
+
+TEST(Color, APartOutsideZeroTo255IsRefusedByName) {
+    EXPECT_EQ(errorOf([] { rgbColor(256, 0, 0); }), "rgbColor: red must be from 0 to 255, not 256");
+    EXPECT_EQ(errorOf([] { rgbColor(0, -1, 0); }), "rgbColor: green must be from 0 to 255, not -1");
+    EXPECT_EQ(errorOf([] { rgbColor(0, 0, 1000); }), "rgbColor: blue must be from 0 to 255, not 1000");
+}
+
+TEST(Color, RandomColoursAreColoursAndRepeatAfterTheSameSeed) {
+    seedRandom(7);
+    std::vector<int> first;
+    bool differ = false;
+    for (int i = 0; i < 100; i++) {
+        int color = randomColor();
+        EXPECT_GE(color, 0);
+        EXPECT_LE(color, 0xFFFFFF);
+        differ = differ || (!first.empty() && color != first.back());
+        first.push_back(color);
+    }
+    EXPECT_TRUE(differ);
+    seedRandom(7);
+    for (int color : first) {
+        EXPECT_EQ(randomColor(), color);
+    }
 }
 
 }  // namespace

@@ -137,6 +137,23 @@ TEST(ShapesExample, AddsOneShapeOfEveryKindToItsWindowAndEnds) {
     EXPECT_EQ(countOf(lines, "GLabel.create("), 10);
 }
 
+TEST(ColourNamesExample, PaintsASquareOfEveryNamedColourAndOfFiveMixedOnesAndEnds) {
+    FakeBackEnd backEnd(repeated(labelMeasured, 18));
+    ProcessResult result = runProcess(binPath("colour-names"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines fills = linesOf(backEnd.commands(), "GObject.setFillColor(");
+    Lines colors;
+    for (const std::string& line : fills) {
+        colors.push_back(line.substr(line.size() - 10));
+    }
+    EXPECT_EQ(colors, (Lines{"\"#000000\")", "\"#595959\")", "\"#999999\")", "\"#BFBFBF\")", "\"#FFFFFF\")",
+                             "\"#FF0000\")", "\"#FFFF00\")", "\"#00FF00\")", "\"#00FFFF\")", "\"#0000FF\")",
+                             "\"#FF00FF\")", "\"#FFC800\")", "\"#FFAFAF\")", "\"#FF2800\")", "\"#C3283C\")",
+                             "\"#872878\")", "\"#4B28B4\")", "\"#0F28F0\")"}));
+    EXPECT_EQ(countOf(backEnd.commands(), "GLabel.create("), 18);
+}
+
 TEST(TreeExample, PaintsABranchForEveryForkAndALeafAtEveryTipAndEnds) {
     FakeBackEnd backEnd;
     ProcessResult result = runProcess(binPath("tree"), {}, backEnd.options());

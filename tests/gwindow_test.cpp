@@ -93,6 +93,25 @@ TEST(GWindow, ColoursAreStoredCanonicallyAndABadOneChangesNothing) {
     EXPECT_EQ(gw.getColor(), "");
 }
 
+TEST(GWindow, TheBackgroundIsWhiteUntilSetAndEachSettingIsSentCanonically) {
+    Transcript transcript;
+    GWindow gw;
+    EXPECT_EQ(gw.getBackground(), "#FFFFFF");
+    gw.setBackground("Light Gray");
+    EXPECT_EQ(gw.getBackground(), "#BFBFBF");
+    gw.setBackground(0x102030);
+    EXPECT_EQ(gw.getBackground(), "#102030");
+    EXPECT_EQ(errorOf([&] { gw.setBackground("purple"); }), "setColor: Undefined color - purple");
+    EXPECT_EQ(gw.getBackground(), "#102030");
+    gw.setBackground("");
+    EXPECT_EQ(gw.getBackground(), "#FFFFFF");
+    Lines lines = transcript.lines();
+    std::string id = idsOf(lines).window;
+    EXPECT_EQ(after(lines, 2), (Lines{"GWindow.setBackground(" + id + ", \"#BFBFBF\")",
+                                      "GWindow.setBackground(" + id + ", \"#102030\")",
+                                      "GWindow.setBackground(" + id + ", \"#FFFFFF\")"}));
+}
+
 TEST(GWindow, DrawingPaintsWithATemporaryObjectInTheWindowColour) {
     Transcript transcript;
     GWindow gw;

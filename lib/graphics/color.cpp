@@ -9,6 +9,7 @@
 
 #include "collections/map.h"
 #include "core/error.h"
+#include "core/random.h"
 
 namespace {
 
@@ -97,4 +98,35 @@ std::string normalizeColorName(const std::string& name) {
         }
     }
     return result;
+}
+
+namespace {
+
+int colorPart(const char* part, int value) {
+    if (value < 0 || value > 255) {
+        error(std::string("rgbColor: ") + part + " must be from 0 to 255, not " + std::to_string(value));
+    }
+    return value;
+}
+
+}  // namespace
+
+int rgbColor(int red, int green, int blue) {
+    return colorPart("red", red) << 16 | colorPart("green", green) << 8 | colorPart("blue", blue);
+}
+
+int getRed(int color) {
+    return (color >> 16) & 0xFF;
+}
+
+int getGreen(int color) {
+    return (color >> 8) & 0xFF;
+}
+
+int getBlue(int color) {
+    return color & 0xFF;
+}
+
+int randomColor() {
+    return randomInteger(0, 0xFFFFFF);
 }

@@ -44,7 +44,7 @@ GWindow::GWindow(double width, double height, bool visible) : gwd(nullptr) {
 GWindow::GWindow(GWindowData* record) : gwd(record) {}
 
 void GWindow::create(double width, double height, bool visible) {
-    gwd = new GWindowData{width, height, "", "", false, nullptr};
+    gwd = new GWindowData{width, height, "", "", false, nullptr, "#FFFFFF"};
     windowRecords().push_back(gwd);
     gwd->contents = new GCompound();
     backend::createWindow(gwd, width, height, gwd->contents);
@@ -117,6 +117,22 @@ void GWindow::setColor(int rgb) {
 
 std::string GWindow::getColor() const {
     return record("getColor").color;
+}
+
+void GWindow::setBackground(const std::string& color) {
+    GWindowData& data = record("setBackground");
+    int rgb = parseColor(color);
+    // No colour at all leaves a canvas its white, as it has before any is set.
+    data.background = formatColor(rgb == -1 ? 0xFFFFFF : rgb);
+    backend::setWindowBackground(gwd, data.background);
+}
+
+void GWindow::setBackground(int rgb) {
+    setBackground(formatColor(rgb));
+}
+
+std::string GWindow::getBackground() const {
+    return record("getBackground").background;
 }
 
 template <typename Shape>

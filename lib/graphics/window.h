@@ -23,6 +23,7 @@ struct GWindowData {
     std::string color;    ///< canonical form, or empty for no colour
     bool visible;         ///< as last set with setVisible
     GCompound* contents;  ///< the top-level compound of the objects added to the window
+    std::string background;  ///< the canvas's colour in canonical form: "#FFFFFF" until set
 };
 
 /// A handle on a graphics window that the back end shows. Copies are handles on the same window and compare
@@ -74,6 +75,17 @@ public:
     /// The colour for the draw and fill operations in canonical form, or the empty text (black) when none
     /// has been set.
     std::string getColor() const;
+
+    /// The colour of the canvas where nothing is drawn, a colour name, "#" and hex digits or a number
+    /// 0xRRGGBB, shown at once; white until set. A text that does not parse raises the colour error and
+    /// changes nothing.
+    ///
+    ///     gw.setBackground("BLACK");
+    void setBackground(const std::string& color);
+    /// \overload
+    void setBackground(int rgb);
+    /// The canvas's colour in canonical form: "#FFFFFF" until set.
+    std::string getBackground() const;
 
     /// Draws a line from (x0, y0) to (x1, y1). The draw and fill operations paint once with a temporary
     /// object in the window's colour; the back end keeps the pixels, the window holds no object afterwards.

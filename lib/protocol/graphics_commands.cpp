@@ -83,6 +83,10 @@ void setWindowTitle(const GWindowData* window, const std::string& title) {
     tell(withId("GWindow.setTitle(", window).escaped(title));
 }
 
+void setWindowBackground(const GWindowData* window, const std::string& color) {
+    tell(withId("GWindow.setBackground(", window).raw(color, "setBackground"));
+}
+
 double getScreenWidth() {
     return realResult(CommandLine("GWindow.getScreenWidth("));
 }

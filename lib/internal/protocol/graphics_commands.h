@@ -36,6 +36,8 @@ void clearWindow(const GWindowData* window);
 void repaintWindow(const GWindowData* window);
 // Sets the title of the window's frame.
 void setWindowTitle(const GWindowData* window, const std::string& title);
+// Sets the colour of the window's canvas, a canonical colour text.
+void setWindowBackground(const GWindowData* window, const std::string& color);
 // The screen's size in pixels.
 double getScreenWidth();
 double getScreenHeight();

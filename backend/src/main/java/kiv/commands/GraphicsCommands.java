@@ -87,6 +87,7 @@ public final class GraphicsCommands {
             scene.changed();
         }));
         c.draw("GWindow.setTitle", "ie", doing(a -> scene.setTitle(window(a), a.text(1))));
+        c.draw("GWindow.setBackground", "ir", doing(a -> scene.setBackground(window(a), Colors.parse(a.raw(1)))));
         c.query("GWindow.getScreenWidth", "", a -> Numbers.real(screen().width));
         c.query("GWindow.getScreenHeight", "", a -> Numbers.real(screen().height));
         c.draw("GWindow.draw", "ii", doing(a -> scene.draw(window(a), scene.object(a.id(1)))));

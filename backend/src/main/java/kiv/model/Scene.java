@@ -1,5 +1,6 @@
 package kiv.model;
 
+import java.awt.Color;
 import java.awt.image.BufferedImage;
 import java.util.ArrayList;
 import java.util.HashMap;
@@ -153,6 +154,13 @@ public final class Scene {
     public void setTitle(SceneWindow w, String title) {
         w.setTitle(title);
         tell(v -> v.windowTitled(w));
+    }
+
+    /** The canvas's colour where nothing is drawn; null, no colour, is the white it starts with. */
+    public void setBackground(SceneWindow w, Color color) {
+        w.setBackground(color == null ? SceneWindow.BACKGROUND : color);
+        tell(v -> v.windowBackground(w));
+        changed();
     }
 
     public void requestFocus(SceneWindow w) {

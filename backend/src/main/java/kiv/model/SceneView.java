@@ -24,6 +24,12 @@ public interface SceneView {
 
     void windowTitled(SceneWindow window);
 
+    /**
+     * The program set the colour of the window's canvas; the canvas is painted again after it, as after any
+     * change, so only a view that paints the background itself needs this.
+     */
+    default void windowBackground(SceneWindow window) {}
+
     /** The program asked for the keyboard to go to the window. */
     void focusRequested(SceneWindow window);
 

@@ -19,7 +19,7 @@ import java.util.Map;
  * interactors stand in a row across the middle of the canvas. An interactor stands in one region at a time.
  */
 public final class SceneWindow {
-    /** The colour of a canvas where nothing is drawn. */
+    /** The colour of a canvas where nothing is drawn, until the program sets another. */
     public static final Color BACKGROUND = Color.WHITE;
 
     final String id;
@@ -29,6 +29,7 @@ public final class SceneWindow {
     private int shownWidth;
     private int shownHeight;
     private String title = "";
+    private Color background = BACKGROUND;
     private BufferedImage drawn;
     private final Map<String, List<InteractorObj>> regions = new HashMap<>();
 
@@ -63,6 +64,15 @@ public final class SceneWindow {
 
     void setTitle(String title) {
         this.title = title;
+    }
+
+    /** The colour of the canvas where nothing is drawn. */
+    public Color background() {
+        return background;
+    }
+
+    void setBackground(Color background) {
+        this.background = background;
     }
 
     /** The interactors in a region, in the order they were added; the list cannot be changed. */
@@ -120,7 +130,7 @@ public final class SceneWindow {
      * controls of its own paints below them.
      */
     public void paintCanvas(Graphics2D g, int canvasWidth, int canvasHeight) {
-        g.setColor(BACKGROUND);
+        g.setColor(background);
         g.fillRect(0, 0, canvasWidth, canvasHeight);
         paint(g);
     }

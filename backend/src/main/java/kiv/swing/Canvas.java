@@ -37,7 +37,7 @@ final class Canvas extends JPanel {
     Canvas(GraphicsWindow window, int width, int height) {
         super(null);
         this.window = window;
-        setBackground(SceneWindow.BACKGROUND);
+        setBackground(window.record.background());
         setOpaque(true);
         setPreferredSize(new Dimension(width, height));
         setSize(width, height);

@@ -69,6 +69,11 @@ public final class SwingWindows implements SceneView {
     }
 
     @Override
+    public void windowBackground(SceneWindow window) {
+        on(window, w -> w.canvas.setBackground(window.background()));
+    }
+
+    @Override
     public void focusRequested(SceneWindow window) {
         on(window, GraphicsWindow::requestFocus);
     }

@@ -27,6 +27,7 @@ public final class ProtocolTest extends Harness {
         // Each line with the pattern of its one reply, or null for a command that must get none.
         String[][] lines = {
             {"GWindow.setTitle(" + WINDOW + ", \"Demo\")", null},
+            {"GWindow.setBackground(" + WINDOW + ", \"#FFC800\")", null},
             {"GWindow.repaint(" + WINDOW + ")", null},
             {"GWindow.requestFocus(" + WINDOW + ")", null},
             {"GWindow.getScreenWidth()", "result:\\d+"},

@@ -32,6 +32,15 @@ public final class RenderingTest extends Harness {
     }
 
     @Test
+    public void theCanvasTakesTheBackgroundTheProgramSetsAndNoColourGivesItsWhiteBack() throws Exception {
+        BufferedImage image = paint("GWindow.clear(\"0xw\")", "GWindow.setBackground(\"0xw\", \"#102030\")");
+        Check.isTrue(Scenes.close(image.getRGB(50, 130), 0x102030, 0), "the background where nothing is drawn");
+        Check.isTrue(Scenes.close(image.getRGB(30, 25), 0xFF0000, 40), "the objects over it");
+        send("GWindow.setBackground(\"0xw\", \"\")");
+        Check.isTrue(Scenes.close(snapshot("0xw").getRGB(50, 130), 0xFFFFFF, 0), "white again");
+    }
+
+    @Test
     public void removedObjectsAndRestackedOnesRepaint() throws Exception {
         BufferedImage image = paint("GObject.sendToFront(\"0x9\")", "GObject.remove(\"0x1\")");
         Check.isTrue(Scenes.close(image.getRGB(190, 85), 0xFFFF00, 40), "yellow in front again");
