@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "internal/os/program.h"
 #include "internal/os/terminal.h"
 #include "internal/platform/console_mode.h"
 #include "internal/platform/output.h"
@@ -33,11 +34,16 @@ int runMain(int /*argc*/, char** /*argv*/) {
     }
 }
 
-// Its presence tells the start that this main is the program's (see startBeforeMain).
-void libraryMainMarker() {}
+// Replaces the start's weak definition, which answers false: a program that defines its own main leaves
+// this file out of its link (see startBeforeMain).
+#if defined(__GNUC__)
+bool libraryMainLinked() {
+    return true;
+}
+#endif
 
 int main(int argc, char** argv) {
-    startProgram(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    startProgram(os::mainArgument(argc > 0 ? argv[0] : nullptr));
     enterMain();
 
     os::endOnBrokenStandardOutput();

@@ -11,6 +11,7 @@
 
 #include "internal/os/environment.h"
 #include "internal/os/file_system.h"
+#include "internal/os/process.h"
 #include "internal/os/terminal.h"
 #include "internal/start/installed_files.h"
 #include "internal/start/startup.h"
@@ -79,7 +80,7 @@ BackEndLocation locateBackEnd() {
     }
     if (!location.problem.empty()) return location;
     if (os::isFile(location.jar + ".args")) location.options = "@" + location.jar + ".args";
-    location.java = os::findProgram("java");
+    location.java = os::findJava();
     if (location.java.empty()) {
         location.problem = "Could not start the back end: there is no java on the search path (PATH); "
                            "install a Java runtime, version 17 or later";

@@ -17,11 +17,19 @@ namespace {
 // whatever was noted, however early static initialisation notes it.
 const char* installedHeader = nullptr;
 
+// The name with every backslash a slash: both separate folders in a name.
+std::string withSlashes(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
 // The prefix below which the path has the relative name given: the path without "/" and that name, or the
 // empty string when it does not end so.
 std::string prefixHolding(const std::string& path, const std::string& below) {
     std::string tail = "/" + below;
-    if (below.empty() || below[0] == '/' || path.size() <= tail.size() || !endsWith(path, tail)) return "";
+    if (below.empty() || os::isAbsolutePath(below) || path.size() <= tail.size() || !endsWith(withSlashes(path), tail)) {
+        return "";
+    }
     return path.substr(0, path.size() - tail.size());
 }
 
@@ -42,8 +50,8 @@ std::vector<std::string> installedDataFolders() {
     const std::string dataBelowPrefix = std::string(KIV_INSTALL_DATADIR) + "/kiv";
     std::vector<std::string> prefixes;
     // A data folder given as an absolute path stays where the build put it, whatever holds the prefix.
-    if (dataBelowPrefix[0] != '/') {
-        if (installedHeader != nullptr && installedHeader[0] == '/') {
+    if (!os::isAbsolutePath(dataBelowPrefix)) {
+        if (installedHeader != nullptr && os::isAbsolutePath(installedHeader)) {
             prefixes.push_back(prefixHolding(installedHeader,
                                              std::string(KIV_INSTALL_INCLUDEDIR) + "/kiv/platform/installation.h"));
         }

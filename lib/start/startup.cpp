@@ -13,25 +13,10 @@
 #include "internal/os/terminal.h"
 #include "internal/start/settings.h"
 
-// Defined beside the library's main, in its object file, which a program that defines its own main leaves
-// out of its link. Declared weak here, the reference does not pull that file in, and stays null without it.
-// Without weak references the library's main is taken to be there.
-#if defined(__GNUC__)
-[[gnu::weak]] void libraryMainMarker();
-#endif
-
 namespace {
 
 bool started = false;
 bool mainEntered = false;
-
-bool libraryMainLinked() {
-#if defined(__GNUC__)
-    return &libraryMainMarker != nullptr;
-#else
-    return true;
-#endif
-}
 
 // Ends a program with its own main at its first command. _Exit, because exit would destroy the program's
 // objects in static storage, whose commands would come back here; what the program printed is flushed first.
@@ -47,6 +32,19 @@ bool libraryMainLinked() {
 
 }  // namespace
 
+// A weak definition, which the library's main replaces (platform/main.cpp), rather than a weak reference to
+// it, which not every system's linker resolves (Windows' does not). Without weak symbols the library's main
+// is taken to be there.
+#if defined(__GNUC__)
+[[gnu::weak]] bool libraryMainLinked() {
+    return false;
+}
+#else
+bool libraryMainLinked() {
+    return true;
+}
+#endif
+
 std::string& programName() {
     static std::string* name = new std::string();
     return *name;
@@ -61,7 +59,7 @@ std::string runningProgramFolder(const std::string& argv0) {
     std::string program = os::runningProgramPath();
     if (!program.empty()) return directoryOf(program);
     if (argv0.find('/') == std::string::npos) return "";
-    if (argv0[0] == '/') return directoryOf(argv0);
+    if (os::isAbsolutePath(argv0)) return directoryOf(argv0);
     std::string start, failure;
     return os::currentDirectory(start, failure) ? directoryOf(start + "/" + argv0) : "";
 }

@@ -11,7 +11,9 @@
 // The new file keeps the mode of the file it replaces, and its owner where the system allows; a new name gets
 // the mode a newly created file gets. The temporary file is removed on every failure, and also when the run
 // is ended by SIGINT, SIGTERM or SIGHUP, or by SIGXFSZ (a write past the file-size limit), before the signal
-// ends the process as it would have. There is one output file per run.
+// ends the process as it would have. On Windows the new file takes the attributes and the security of the
+// file it replaces, and the temporary file goes when the console ends the run (Ctrl+C, Ctrl+Break, its window
+// closed). There is one output file per run.
 class OutputFile {
 public:
     // Creates the temporary file beside the one the name stands for; throws std::runtime_error with the
@@ -31,7 +33,12 @@ private:
     void removeTemporary();
 
     std::string target;
+#if defined(_WIN32)
+    void* file = nullptr;  // the temporary file's handle
+    bool replacing = false;
+#else
     int fd = -1;
+#endif
 };
 
 #endif

@@ -9,9 +9,9 @@
 // separator. A failure that the caller reports comes back with the system's own text for it.
 namespace os {
 
-// "/", the separator of directories in a name.
+// "/", the separator of directories in a name, which Windows takes as well as its own "\".
 extern const char directorySeparator[];
-// ":", the separator of directories in a search path.
+// The separator of directories in a search path: ":", and ";" on Windows, where names hold colons.
 extern const char searchPathSeparator[];
 
 // Whether anything of that name exists; the queries follow symbolic links, except isSymbolicLink.
@@ -19,6 +19,10 @@ bool exists(const std::string& name);
 bool isFile(const std::string& name);
 bool isDirectory(const std::string& name);
 bool isSymbolicLink(const std::string& name);
+
+// Whether the name starts from a root rather than from the working directory: "/" on POSIX systems; on
+// Windows a drive's "C:\" or "C:/", or a separator (the current drive's root, or a server's "\\").
+bool isAbsolutePath(const std::string& name);
 
 // Opens the stream on the file of that name, closing what it had open first, as the stream's own open does
 // with that mode, the name being UTF-8 even where the system's narrow names are not. For reading, a file

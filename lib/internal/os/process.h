@@ -26,7 +26,8 @@ struct ChildPipes {
 // other descriptor of the program's reaches it. True with the program's ends of the pipes; false with the
 // system's reason when the pipes or the process could not be made. The program is not told whether the
 // child went on to run: a child that cannot become the program writes "<failurePrefix>: <path>: <reason>"
-// on standard error and ends with status 127, without returning into the program's code.
+// on standard error and ends with status 127, without returning into the program's code. (On Windows, which
+// makes the process and starts the program in one step, a program that cannot start makes this false.)
 bool startProcess(const std::string& path, const std::vector<std::string>& arguments,
                   const std::string& failurePrefix, ChildPipes& pipes, std::string& failure);
 
@@ -48,6 +49,11 @@ void ignoreBrokenPipes();
 // working directory), or in the system's default folders when PATH is not set, as the system would start
 // it; the empty string when there is none.
 std::string findProgram(const std::string& name);
+
+// The java launcher to start the back end with: the first java on the search path, as findProgram finds
+// it; on Windows java.exe in the bin folder of JAVA_HOME comes first, since Java's installers there set
+// JAVA_HOME and need not change PATH. The empty string when there is none.
+std::string findJava();
 
 }  // namespace os
 

@@ -13,6 +13,11 @@ std::string runningProgramPath();
 // keeps no record of it.
 std::string firstArgument();
 
+// main's first argument as UTF-8: argv0 itself (the empty string for none) where the system hands main its
+// arguments as it was given them; on Windows, where main's arguments are in the system's code page, which
+// cannot hold every name, the first argument of the wide command line.
+std::string mainArgument(const char* argv0);
+
 }  // namespace os
 
 #endif

@@ -31,6 +31,10 @@ std::string bundleDirectoryOf(const std::string& argv0);
 // that cannot be entered is ignored).
 void startProgram(const std::string& argv0);
 
+// Whether the library's main is in the program: its object file, which a program that defines its own main
+// leaves out of its link, says true.
+bool libraryMainLinked();
+
 // Said by the library's main once it has begun: from then on a command with no back end to take it is
 // dropped, as console-less mode wants.
 void enterMain();

@@ -68,6 +68,10 @@ bool isSymbolicLink(const std::string& name) {
     return lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+bool isAbsolutePath(const std::string& name) {
+    return !name.empty() && name[0] == '/';
+}
+
 void openStream(std::ifstream& stream, const std::string& name, std::ios::openmode mode) {
     if (stream.is_open()) stream.close();
     if (!canReadFirstByte(name)) {

@@ -132,4 +132,8 @@ std::string findProgram(const std::string& name) {
     }
 }
 
+std::string findJava() {
+    return findProgram("java");
+}
+
 }  // namespace os

@@ -1,3 +1,4 @@
+// The output file on POSIX systems: mkstemp beside the target, rename into place.
 #include "output_file.h"
 
 #include <fcntl.h>

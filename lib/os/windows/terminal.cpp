@@ -1,0 +1,31 @@
+// The terminal and standard error on Windows. A console program writes its lines to standard error with a
+// carriage return before each newline, as the C runtime does for std::cerr, so the reports written past the
+// streams end their lines the same way.
+#include "internal/os/terminal.h"
+
+#include <windows.h>
+
+#include "internal/os/process.h"
+
+namespace os {
+
+void writeToStandardError(const std::string& text) {
+    std::string lines;
+    for (char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    std::string ignored;
+    writeAll(reinterpret_cast<PipeEnd>(GetStdHandle(STD_ERROR_HANDLE)), lines.data(), lines.size(), ignored);
+}
+
+// CONOUT$ is the console the program runs in, whatever its standard streams are joined to.
+void openTerminal(std::ofstream& stream) {
+    stream.open(L"CONOUT$", std::ios::out | std::ios::trunc);
+}
+
+// A write to a pipe whose reader has gone fails on Windows without ending the program, and the failure
+// reaches the stream, which the end of main reports.
+void endOnBrokenStandardOutput() {}
+
+}  // namespace os
