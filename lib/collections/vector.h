@@ -47,8 +47,12 @@ inline int doubledCapacity(int capacity) {
 /// @{
 
 /// A growable array of T with index-tested access: add appends, [] reads and changes an element in place,
-/// and an index out of range is an error rather than a crash. T must be default-constructible and
-/// assignable; contains, indexOf, lastIndexOf and == also need T's ==, and sort T's <.
+/// and an index out of range is an error rather than a crash.
+///
+/// \exampleprints{Vector}
+///
+/// T must be default-constructible and assignable; contains, indexOf, lastIndexOf and == also need T's ==,
+/// and sort T's <.
 ///
 /// Its iterators are random-access, so the standard algorithms work on it:
 /// `std::sort(v.begin(), v.end())`, `std::find(v.begin(), v.end(), x)`.

@@ -100,6 +100,8 @@ private:
 };
 
 /// An ellipse inscribed in the rectangle at its location.
+///
+/// \exampledraws{GOval}
 class GOval : public GObject {
 public:
     /// An oval inscribed in the rectangle of that size at (0, 0), or at (x, y).
