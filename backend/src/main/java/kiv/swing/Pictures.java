@@ -16,7 +16,9 @@ import javax.imageio.ImageIO;
  * <p>Names: a window is saved under its title, with every character other than a letter, a digit, a blank,
  * "-" or "_" turned into "_" ("Gallery.png"); a window without a title, or whose name an earlier window
  * took, is saved as "window-N.png", N being its number among the windows saved, from 1, in the order the
- * program made them. A picture of the same name already in the folder is replaced.
+ * program made them, or as "window-N-2.png", "window-N-3.png" and so on when a title took that name. No two
+ * windows get one name, even where the file system does not tell upper case from lower (macOS, Windows). A
+ * picture of the same name already in the folder is replaced.
  */
 public final class Pictures {
     private static final int LONGEST_NAME = 100;
@@ -44,10 +46,16 @@ public final class Pictures {
             b.append(plain ? c : '_');
         }
         String name = b.toString().strip();
-        if (name.isEmpty() || !taken.add(name.toLowerCase(java.util.Locale.ROOT))) {
+        if (name.isEmpty() || !taken.add(caseless(name))) {
             name = "window-" + number;
-            taken.add(name);
+            for (int again = 2; !taken.add(caseless(name)); again++) {
+                name = "window-" + number + "-" + again;
+            }
         }
         return name + ".png";
+    }
+
+    private static String caseless(String name) {
+        return name.toLowerCase(java.util.Locale.ROOT);
     }
 }
