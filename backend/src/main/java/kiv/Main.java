@@ -9,6 +9,7 @@ import java.nio.file.Path;
 import java.util.Locale;
 import java.util.concurrent.ArrayBlockingQueue;
 import java.util.concurrent.BlockingQueue;
+import java.util.logging.LogManager;
 import javax.swing.SwingUtilities;
 import kiv.life.DisplayCheck;
 import kiv.life.Settings;
@@ -77,6 +78,8 @@ public final class Main {
     }
 
     public static void main(String[] args) throws InterruptedException {
+        // Standard error is the program's terminal: nothing the Java libraries log there is for its reader.
+        LogManager.getLogManager().reset();
         endOnAnyUncaughtFailure(new Complaints(System.err));
         String programName = args.length > 0 ? new File(args[0]).getName() : "kiv";
         Settings settings = Settings.ofThisProcess();

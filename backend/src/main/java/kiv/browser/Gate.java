@@ -13,8 +13,8 @@ import java.util.Base64;
  * constant time), so that no other user of the machine can watch the program or type into it;</li>
  * <li>name the server in its Host header as the loopback address (or localhost) and this port, so that a
  * web site whose name was made to point at 127.0.0.1 (DNS rebinding) cannot use a page of its own;</li>
- * <li>be a GET, or a POST from the page itself: a POST whose Origin or Sec-Fetch-Site shows another site is
- * refused even with the token.</li>
+ * <li>be a GET (or a HEAD), or a POST from the page itself: a POST whose Origin or Sec-Fetch-Site shows
+ * another site is refused even with the token.</li>
  * </ul>
  * A refusal says as little as it can: a wrong or missing token looks like a page that is not there.
  */
@@ -59,7 +59,7 @@ final class Gate {
      * be "/" + token + "/" + the rest.
      */
     Refusal check(String method, String rawPath, String host, String origin, String fetchSite) {
-        if (!method.equals("GET") && !method.equals("POST")) {
+        if (!method.equals("GET") && !method.equals("HEAD") && !method.equals("POST")) {
             return new Refusal(405, "Method not allowed");
         }
         if (host == null || !(host.equals("127.0.0.1:" + port) || host.equals("localhost:" + port))) {

@@ -14,6 +14,8 @@ import java.nio.charset.StandardCharsets;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.atomic.AtomicInteger;
+import java.util.logging.Level;
+import java.util.logging.Logger;
 
 /**
  * The page's web server, the JDK's own, on the loopback address and a port the system chose. Every request
@@ -26,6 +28,7 @@ import java.util.concurrent.atomic.AtomicInteger;
  * <li>GET "picture?w=ID" and "output": Save Picture and Save Output, as downloads;</li>
  * <li>POST "input": what a person did, one {@link Form} per line, carried out in order.</li>
  * </ul>
+ * A HEAD request is answered as its GET would be, without the body (and, for "events", without a stream).
  *
  * <p>Nothing a request holds can hurt the program: each is handled on a small pool of threads, a body is
  * read only up to {@link #LARGEST_BODY} bytes, and any failure ends that request alone with an error
@@ -36,6 +39,11 @@ final class PageServer {
     static final int LARGEST_BODY = 4 * 1024 * 1024;
     static final int STREAMS = 6;
     private static final int THREADS = STREAMS + 6;
+    /**
+     * The JDK's server logs what it thinks odd on standard error, which is the program's terminal; nothing of
+     * it is for the person there. Held here, since the logging keeps only weak references to its loggers.
+     */
+    private static final Logger SERVER_LOG = Logger.getLogger("com.sun.net.httpserver");
 
     private final BrowserView view;
     private final Gate gate = new Gate();
@@ -53,6 +61,7 @@ final class PageServer {
         if (System.getProperty("sun.net.httpserver.maxReqTime") == null) {
             System.setProperty("sun.net.httpserver.maxReqTime", "30");
         }
+        SERVER_LOG.setLevel(Level.OFF);
         server = HttpServer.create(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), 50);
         gate.port(server.getAddress().getPort());
         AtomicInteger n = new AtomicInteger();
@@ -170,6 +179,11 @@ final class PageServer {
     }
 
     private void events(HttpExchange x) throws IOException {
+        if (head(x)) {
+            headers(x, "text/event-stream; charset=utf-8");
+            x.sendResponseHeaders(200, -1);
+            return;
+        }
         if (streams.incrementAndGet() > STREAMS) {
             streams.decrementAndGet();
             text(x, 503, "Too many pages open");
@@ -236,9 +250,19 @@ final class PageServer {
         h.set("Content-Security-Policy", "default-src 'self'; img-src 'self' blob:; frame-ancestors 'none'");
     }
 
+    private static boolean head(HttpExchange x) {
+        return x.getRequestMethod().equals("HEAD");
+    }
+
+    /** Sends the response; to a HEAD request, all but the body, whose length the headers still give. */
     private static void send(HttpExchange x, int status, String type, byte[] body) throws IOException {
         headers(x, type);
         if (body == null) {
+            x.sendResponseHeaders(status, -1);
+            return;
+        }
+        if (head(x)) {
+            x.getResponseHeaders().set("Content-Length", Integer.toString(body.length));
             x.sendResponseHeaders(status, -1);
             return;
         }

@@ -95,6 +95,15 @@ public final class BrowserTest {
             }
         }
 
+        /** The whole response to the request, read until the server closes the connection. */
+        private String response(String request) throws IOException {
+            try (Socket s = new Socket(address.getHost(), address.getPort())) {
+                s.setSoTimeout(10_000);
+                s.getOutputStream().write(request.getBytes(StandardCharsets.UTF_8));
+                return new String(s.getInputStream().readAllBytes(), StandardCharsets.ISO_8859_1);
+            }
+        }
+
         private int request(String method, String path, String headers, String body) throws IOException {
             String text = method + " " + path + " HTTP/1.1\r\n" + headers + "Connection: close\r\n"
                     + (body == null ? "" : "Content-Length: " + body.getBytes(StandardCharsets.UTF_8).length + "\r\n")
@@ -141,6 +150,34 @@ public final class BrowserTest {
             Check.equal(List.of(), t.backend.events().takeMatching(Event.MOUSE_EVENT), "it reached nobody");
             t.stillWorks();
         }
+    }
+
+    @Test
+    public void aHeadRequestIsAnsweredAsItsGetWouldBeWithoutTheBody() throws Exception {
+        try (Page t = new Page()) {
+            String host = "Host: " + t.hostHeader() + "\r\n";
+            String page = "/" + t.token() + "/";
+            // Each with the status and content type of its GET; "events" gives no stream.
+            String[][] cases = {{page, host, "200", "text/html"}, {page + "page.js", host, "200", "text/javascript"},
+                {page + "events", host, "200", "text/event-stream"}, {page + "frame?w=0xw", host, "200", "image/png"},
+                {page + "nothing", host, "404", "text/plain"}, {"/", host, "404", "text/plain"},
+                {page, "Host: evil.example\r\n", "403", "text/plain"}};
+            for (String[] c : cases) {
+                String response = t.response("HEAD " + c[0] + " HTTP/1.1\r\n" + c[1] + "Connection: close\r\n\r\n");
+                String what = "HEAD " + c[0] + " with " + c[1].strip() + ": " + response;
+                Check.isTrue(response.startsWith("HTTP/1.1 " + c[2] + " "), what);
+                Check.isTrue(response.toLowerCase().contains("content-type: " + c[3]), what);
+                Check.isTrue(response.endsWith("\r\n\r\n"), "nothing after the headers: " + what);
+            }
+            String get = t.response("GET " + page + " HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n");
+            String head = t.response("HEAD " + page + " HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n");
+            Check.equal(contentLength(get), contentLength(head), "the length of the page, in both");
+            t.stillWorks();
+        }
+    }
+
+    private static String contentLength(String response) {
+        return response.toLowerCase().replaceFirst("(?s).*\r\ncontent-length: *(\\d+)\r\n.*", "$1");
     }
 
     @Test

@@ -135,4 +135,52 @@ public final class JarTest {
             terminal.destroyForcibly();
         }
     }
+
+    /**
+     * The page's address as the jar printed it, its port and its path in groups 1 and 2. The page starts when
+     * the first window reaches the Swing thread, which may be after the replies that follow it.
+     */
+    private static java.util.regex.Matcher printedAddress(JarProcess jar) throws InterruptedException {
+        java.util.regex.Pattern printed = java.util.regex.Pattern.compile("http://127\\.0\\.0\\.1:(\\d+)(/[^/]+/)");
+        long deadline = System.currentTimeMillis() + 30_000;
+        while (true) {
+            java.util.regex.Matcher address = printed.matcher(jar.errors());
+            if (address.find()) {
+                return address;
+            }
+            Check.isTrue(System.currentTimeMillis() < deadline, "the page's address: " + jar.errors());
+            Thread.sleep(50);
+        }
+    }
+
+    @Test
+    public void requestsToThePageWriteNothingOnTheProgramsStreams() throws Exception {
+        try (JarProcess jar = JarProcess.withoutDisplay("quiet")) {
+            jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 100, 100, \"0xtop\")",
+                    "GWindow.getScreenWidth()");
+            jar.untilResult(30);
+            java.util.regex.Matcher address = printedAddress(jar);
+            int port = Integer.parseInt(address.group(1));
+            // Refused or answered, with the token and without, each request as the JDK's server would log.
+            for (String request : new String[] {"HEAD / HTTP/1.1\r\nHost: x\r\n\r\n",
+                "HEAD " + address.group(2) + " HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n",
+                "HEAD " + address.group(2) + "events HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n",
+                "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n", "BREW / HTTP/1.1\r\n\r\n", "\r\n\r\n"}) {
+                try (java.net.Socket s = new java.net.Socket("127.0.0.1", port)) {
+                    s.setSoTimeout(10_000);
+                    s.getOutputStream().write(request.getBytes(java.nio.charset.StandardCharsets.US_ASCII));
+                    s.shutdownOutput();
+                    s.getInputStream().readAllBytes();
+                } catch (java.io.IOException cut) {
+                    // The server may end the connection early; only what it writes on its streams counts.
+                }
+            }
+            jar.send("GWindow.getScreenWidth()");
+            jar.untilResult(30);
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(30), "exit");
+            Check.isTrue(jar.errors().matches("The program's windows are in a web page: open [^ ]+ in a browser on "
+                    + "this machine\\.\n"), "only the page's address on standard error: " + jar.errors());
+        }
+    }
 }
