@@ -12,7 +12,9 @@ import java.net.InetAddress;
 import java.net.InetSocketAddress;
 import java.nio.charset.StandardCharsets;
 import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.ThreadPoolExecutor;
+import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.logging.Level;
 import java.util.logging.Logger;
@@ -30,15 +32,24 @@ import java.util.logging.Logger;
  * </ul>
  * A HEAD request is answered as its GET would be, without the body (and, for "events", without a stream).
  *
- * <p>Nothing a request holds can hurt the program: each is handled on a small pool of threads, a body is
- * read only up to {@link #LARGEST_BODY} bytes, and any failure ends that request alone with an error
- * status. At most {@link #STREAMS} pages may be open at once, since each holds a thread.
+ * <p>Nothing a request holds can hurt the program: a body is read only up to {@link #LARGEST_BODY} bytes, and
+ * any failure ends that request alone with an error status. At most {@link #STREAMS} pages may be open at
+ * once, since each holds a thread.
+ *
+ * <p>The JDK's server reads a request's headers on the thread that then handles it, before anyone can tell
+ * whether the request has the token. So that a client without it cannot keep the page's own requests
+ * waiting by sending its headers a byte at a time, a request must arrive whole within
+ * {@link #REQUEST_SECONDS} seconds or its connection is closed, and the threads are many: up to
+ * {@link #THREADS}, made when requests come and ended when idle, so that slow clients that each hold one
+ * for those seconds leave plenty for the page.
  */
 final class PageServer {
     /** Room for a pasted line of a few megabytes; the page splits its batches to stay inside it. */
     static final int LARGEST_BODY = 4 * 1024 * 1024;
     static final int STREAMS = 6;
-    private static final int THREADS = STREAMS + 6;
+    /** Long enough for a body of {@link #LARGEST_BODY} over a slow ssh tunnel, short enough not to be a siege. */
+    static final int REQUEST_SECONDS = 5;
+    static final int THREADS = 64;
     /**
      * The JDK's server logs what it thinks odd on standard error, which is the program's terminal; nothing of
      * it is for the person there. Held here, since the logging keeps only weak references to its loggers.
@@ -56,20 +67,23 @@ final class PageServer {
     }
 
     void start() throws IOException {
-        // A request whose headers and body do not arrive within this many seconds is dropped, so that a
-        // client that sends them very slowly cannot hold the threads; the page's own requests are quick.
+        // Read once, when the first server is made.
         if (System.getProperty("sun.net.httpserver.maxReqTime") == null) {
-            System.setProperty("sun.net.httpserver.maxReqTime", "30");
+            System.setProperty("sun.net.httpserver.maxReqTime", Integer.toString(REQUEST_SECONDS));
         }
         SERVER_LOG.setLevel(Level.OFF);
         server = HttpServer.create(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), 50);
         gate.port(server.getAddress().getPort());
         AtomicInteger n = new AtomicInteger();
-        pool = Executors.newFixedThreadPool(THREADS, r -> {
-            Thread t = new Thread(r, "kiv page " + n.incrementAndGet());
-            t.setDaemon(true);
-            return t;
-        });
+        // A thread for each request up to THREADS (a pool whose core threads end when idle), then a queue.
+        ThreadPoolExecutor threads = new ThreadPoolExecutor(THREADS, THREADS, 10, TimeUnit.SECONDS,
+                new LinkedBlockingQueue<>(), r -> {
+                    Thread t = new Thread(r, "kiv page " + n.incrementAndGet());
+                    t.setDaemon(true);
+                    return t;
+                });
+        threads.allowCoreThreadTimeOut(true);
+        pool = threads;
         server.setExecutor(pool);
         server.createContext("/", this::handle);
         server.start();

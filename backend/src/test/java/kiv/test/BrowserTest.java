@@ -287,6 +287,53 @@ public final class BrowserTest {
     }
 
     @Test
+    public void clientsThatSendTheirHeadersSlowlyCannotHoldUpThePageAndAreCutOff() throws Exception {
+        try (Page t = new Page()) {
+            // Each sends a request line and then a header line every half second, for longer than it may.
+            List<Socket> slow = new ArrayList<>();
+            List<Thread> writers = new ArrayList<>();
+            AtomicInteger cutOff = new AtomicInteger();
+            for (int i = 0; i < 20; i++) {
+                Socket s = new Socket(t.address.getHost(), t.address.getPort());
+                slow.add(s);
+                Thread w = new Thread(() -> {
+                    try {
+                        OutputStream out = s.getOutputStream();
+                        out.write("GET / HTTP/1.1\r\n".getBytes(StandardCharsets.US_ASCII));
+                        for (int n = 0; n < 60; n++) {
+                            out.write(("X-Slow-" + n + ": 1\r\n").getBytes(StandardCharsets.US_ASCII));
+                            out.flush();
+                            Thread.sleep(500);
+                        }
+                    } catch (IOException closedByTheServer) {
+                        cutOff.incrementAndGet();
+                    } catch (InterruptedException e) {
+                        Thread.currentThread().interrupt();
+                    }
+                });
+                w.start();
+                writers.add(w);
+            }
+            Thread.sleep(1000);
+            for (String path : new String[] {"", "page.js", "page.css", "frame?w=0xw"}) {
+                long start = System.nanoTime();
+                Check.equal(200, t.get("/" + t.token() + "/" + path), "GET " + path);
+                long millis = (System.nanoTime() - start) / 1_000_000;
+                // The page's requests take a few milliseconds; waiting for a slow client to be cut off takes seconds.
+                Check.isTrue(millis < 2000, "GET " + path + " answered beside the slow clients, in " + millis + " ms");
+            }
+            t.stillWorks();
+            for (Thread w : writers) {
+                w.join(20_000);
+            }
+            Check.equal(20, cutOff.get(), "slow clients cut off before they sent their headers for 30 s");
+            for (Socket s : slow) {
+                s.close();
+            }
+        }
+    }
+
+    @Test
     public void aWindowResizedInThePageTellsTheProgramOnceItsCanvasChanged() throws Exception {
         try (Page t = new Page()) {
             Check.equal(204, t.post("t=resize&w=0xw&width=200&height=100"), "the size it has");
