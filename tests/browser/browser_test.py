@@ -334,6 +334,32 @@ def every_kind_of_control_shows_what_the_program_sets_it_to(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+# ---- More pages than kiv.jar serves at once
+
+
+def a_seventh_page_says_so_and_connects_once_another_closes(bin_dir):
+    with kivpage.Program(bin_dir, "word-ladder", env={"KIV_VIEW": "browser"}) as p:
+        d = p.page()
+        first = d.current_window_handle
+        status = lambda: by_css(d, "#status").text
+        # Five more pages, as any client that has the address may open: with the first, as many as may be open.
+        others = [kivpage.news_stream(p) for _ in range(5)]
+        d.switch_to.new_window("tab")
+        d.get(p.address)
+        p.until(lambda: status().startswith("Too many pages of this program are open (6 at most)"),
+                lambda: "the seventh page to say that it is one too many: " + status())
+        time.sleep(3)
+        check(status().startswith("Too many pages"), "it says so while the others stay: " + status())
+        others.pop().close()
+        p.until(lambda: status() == "Running", lambda: "the seventh page to connect: " + status())
+        p.until(lambda: "Enter the starting word" in by_css(d, "#output").text, "the seventh page's console")
+        d.switch_to.window(first)
+        check(status() == "Running", "the first page is still connected: " + status())
+        for s in others:
+            s.close()
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 # ---- The page against the table of the messages between it and kiv.jar
 
 
@@ -372,6 +398,7 @@ TESTS = {f.__name__: f for f in (
     the_page_shows_a_control_as_the_program_sets_it,
     every_kind_of_control_shows_what_the_program_sets_it_to,
     page_handles_and_sends_the_kinds_of_the_table,
+    a_seventh_page_says_so_and_connects_once_another_closes,
 )}
 
 if __name__ == "__main__":

@@ -136,6 +136,23 @@ class Program:
         self.close()
 
 
+def news_stream(program):
+    """A connection to the program's stream of news, as a page of its own, once the server has greeted it."""
+    import socket
+    import urllib.parse
+
+    address = urllib.parse.urlsplit(program.address)
+    s = socket.create_connection((address.hostname, address.port), timeout=30)
+    s.sendall(("GET %sevents HTTP/1.1\r\nHost: %s\r\n\r\n" % (address.path, address.netloc)).encode("ascii"))
+    received = b""
+    while b'"kind":"hello"' not in received:
+        more = s.recv(4096)
+        if not more:
+            raise AssertionError("the stream of news ended before its greeting: %r" % received)
+        received += more
+    return s
+
+
 def complaints(text):
     """The lines of a standard error that are kiv.jar's complaints."""
     return [line for line in text.splitlines() if line.startswith("kiv.jar: ")]

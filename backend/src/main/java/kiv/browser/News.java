@@ -22,7 +22,8 @@ public enum News {
     SIZE("size"),
     READING("reading"),
     CONSOLE_CLOSED("consoleClosed"),
-    ENDED("ended");
+    ENDED("ended"),
+    FULL("full");
 
     private final String kind;
 

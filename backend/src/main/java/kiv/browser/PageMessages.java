@@ -26,7 +26,9 @@ import kiv.model.WindowLayout;
  * it;</li>
  * <li>frame: id, n (the number of the window's newest picture, which the page fetches);</li>
  * <li>console; print: text; error: text (a line of the program's error report); clear; font: css; size: w,
- * h; reading: on; consoleClosed; ended.</li>
+ * h; reading: on; consoleClosed; ended;</li>
+ * <li>full: pages (the most that may be open at once); the only news to a page that would be one too
+ * many, which connects again a moment later.</li>
  * </ul>
  * The controls' kinds: button (label), checkbox (label, selected), slider (min, max, value), text (text),
  * chooser (items, selected: an index) and other.
@@ -116,6 +118,10 @@ final class PageMessages {
 
     static String ended() {
         return news(News.ENDED).toString();
+    }
+
+    static String full(int pages) {
+        return news(News.FULL).put("pages", pages).toString();
     }
 
     /** A size asked for, from the smallest usable up to 16384 pixels; NaN, which compares false, the smallest. */

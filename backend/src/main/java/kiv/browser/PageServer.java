@@ -25,7 +25,9 @@ import java.util.logging.Logger;
  *
  * <ul>
  * <li>GET "" (the page), "page.js", "page.css": the page itself, from kiv.jar;</li>
- * <li>GET "events": the stream of news for the page ({@link PageStream});</li>
+ * <li>GET "events": the stream of news for the page ({@link PageStream}); to a page beyond the
+ * {@link #STREAMS} open at once, only the news that it is one too many, after which the browser asks again
+ * every {@link #FULL_RETRY_MILLIS} ms until one of the others has gone;</li>
  * <li>GET "frame?w=ID": the latest picture of a window's canvas, as PNG;</li>
  * <li>GET "picture?w=ID" and "output": Save Picture and Save Output, as downloads;</li>
  * <li>POST "input": what a person did, one {@link Form} per line, carried out in order.</li>
@@ -34,7 +36,7 @@ import java.util.logging.Logger;
  *
  * <p>Nothing a request holds can hurt the program: a body is read only up to {@link #LARGEST_BODY} bytes, and
  * any failure ends that request alone with an error status. At most {@link #STREAMS} pages may be open at
- * once, since each holds a thread.
+ * once, since each holds a thread (and browsers open no more connections than that to one server).
  *
  * <p>The JDK's server reads a request's headers on the thread that then handles it, before anyone can tell
  * whether the request has the token. So that a client without it cannot keep the page's own requests
@@ -47,6 +49,7 @@ final class PageServer {
     /** Room for a pasted line of a few megabytes; the page splits its batches to stay inside it. */
     static final int LARGEST_BODY = 4 * 1024 * 1024;
     static final int STREAMS = 6;
+    static final int FULL_RETRY_MILLIS = 2000;
     /** Long enough for a body of {@link #LARGEST_BODY} over a slow ssh tunnel, short enough not to be a siege. */
     static final int REQUEST_SECONDS = 5;
     static final int THREADS = 64;
@@ -200,7 +203,14 @@ final class PageServer {
         }
         if (streams.incrementAndGet() > STREAMS) {
             streams.decrementAndGet();
-            text(x, 503, "Too many pages open");
+            // A stream that ends, unlike a refusal, makes the browser's EventSource connect again.
+            headers(x, "text/event-stream; charset=utf-8");
+            byte[] full = ("retry: " + FULL_RETRY_MILLIS + "\ndata: " + PageMessages.full(STREAMS) + "\n\n")
+                    .getBytes(StandardCharsets.UTF_8);
+            x.sendResponseHeaders(200, full.length);
+            try (OutputStream out = x.getResponseBody()) {
+                out.write(full);
+            }
             return;
         }
         PageStream stream = new PageStream();

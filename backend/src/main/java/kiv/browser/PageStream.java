@@ -18,7 +18,11 @@ import java.util.concurrent.TimeUnit;
 final class PageStream {
     static final int LIMIT = 10_000;
     private static final String END = new String("end");
-    private static final long KEEP_ALIVE_SECONDS = 15;
+    /**
+     * A write is also how a page that has gone is noticed (the second write after the browser closed its end
+     * fails), which frees its place for another page: so not much longer than a few seconds.
+     */
+    private static final long KEEP_ALIVE_SECONDS = 3;
 
     private final LinkedBlockingQueue<String> messages = new LinkedBlockingQueue<>();
     private volatile boolean dropped;

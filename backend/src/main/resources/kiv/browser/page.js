@@ -16,6 +16,8 @@ const windows = new Map();
 // Counts for tests and benchmarks: the frames drawn so far.
 const stats = window.kivStats = { frames: 0 };
 let ended = false;
+// Whether kiv.jar said that this page is one more than it serves at once; it then connects again by itself.
+let full = false;
 
 // The console keeps this many characters of output, as kiv.jar does for late pages.
 const OUTPUT_KEPT = 1 << 20;
@@ -461,6 +463,7 @@ const handlers = {
     }
     output.textContent = '';
     consoleWindow.hidden = true;
+    full = false;
     document.title = m.program;
     document.getElementById('program').textContent = m.program;
     statusLine.textContent = 'Running';
@@ -509,6 +512,11 @@ const handlers = {
     programEnded();
     news.close();
   },
+  full: m => {
+    full = true;
+    statusLine.textContent = 'Too many pages of this program are open (' + m.pages + ' at most): this page ' +
+        'will connect once one of the others is closed.';
+  },
 };
 
 const news = new EventSource(base + 'events');
@@ -520,7 +528,7 @@ news.onmessage = e => {
   }
 };
 news.onerror = () => {
-  if (!ended) {
+  if (!ended && !full) {
     statusLine.textContent = 'Lost the connection to the program; trying again…';
   }
 };

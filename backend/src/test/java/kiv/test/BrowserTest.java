@@ -104,6 +104,15 @@ public final class BrowserTest {
             }
         }
 
+        /** A connection to the page's stream of news, its request sent. */
+        private Socket stream() throws IOException {
+            Socket s = new Socket(address.getHost(), address.getPort());
+            s.setSoTimeout(30_000);
+            s.getOutputStream().write(("GET /" + token() + "/events HTTP/1.1\r\nHost: " + hostHeader()
+                    + "\r\n\r\n").getBytes(StandardCharsets.US_ASCII));
+            return s;
+        }
+
         private int request(String method, String path, String headers, String body) throws IOException {
             String text = method + " " + path + " HTTP/1.1\r\n" + headers + "Connection: close\r\n"
                     + (body == null ? "" : "Content-Length: " + body.getBytes(StandardCharsets.UTF_8).length + "\r\n")
@@ -333,6 +342,52 @@ public final class BrowserTest {
         }
     }
 
+    private static BufferedReader lines(Socket s) throws IOException {
+        return new BufferedReader(new InputStreamReader(s.getInputStream(), StandardCharsets.UTF_8));
+    }
+
+    @Test
+    public void aPageOneTooManyIsToldSoAndConnectsOnceAnotherHasGone() throws Exception {
+        try (Page t = new Page()) {
+            List<Socket> open = new ArrayList<>();
+            for (int i = 0; i < 6; i++) {
+                Socket s = t.stream();
+                open.add(s);
+                newsUntil("hello", lines(s), new TreeMap<>());
+            }
+            List<String> told = new ArrayList<>();
+            try (Socket seventh = t.stream()) {
+                BufferedReader in = lines(seventh);
+                String line;
+                do {
+                    line = in.readLine();
+                    told.add(line);
+                } while (line != null && !line.startsWith("data: "));
+            }
+            Check.isTrue(told.contains("retry: 2000") && told.contains("data: {\"kind\":\"full\",\"pages\":6}"),
+                    "the seventh page is told that it is one too many, and to ask again: " + told);
+            open.remove(0).close();
+            // As the browser does, the seventh asks again until it is let in.
+            long deadline = System.currentTimeMillis() + 30_000;
+            boolean connected = false;
+            while (!connected && System.currentTimeMillis() < deadline) {
+                try (Socket again = t.stream()) {
+                    BufferedReader in = lines(again);
+                    String line = in.readLine();
+                    while (line != null && !line.startsWith("data: ")) {
+                        line = in.readLine();
+                    }
+                    connected = line != null && line.startsWith("data: {\"kind\":\"hello\"");
+                }
+                Thread.sleep(500);
+            }
+            Check.isTrue(connected, "the seventh page connects once another page has gone");
+            for (Socket s : open) {
+                s.close();
+            }
+        }
+    }
+
     @Test
     public void aWindowResizedInThePageTellsTheProgramOnceItsCanvasChanged() throws Exception {
         try (Page t = new Page()) {
@@ -478,6 +533,18 @@ public final class BrowserTest {
             while (!t.replies.toString(StandardCharsets.UTF_8).contains("result:typed")) {
                 Check.equal(204, t.post("t=line&text=typed"), "a line typed while the program reads");
                 reader.join(100);
+            }
+            // A page beyond the most that may be open at once is told just that.
+            List<Socket> more = new ArrayList<>();
+            for (int i = 0; i < 5; i++) {
+                more.add(t.stream());
+                newsUntil("hello", lines(more.get(i)), new TreeMap<>());
+            }
+            try (Socket oneTooMany = t.stream()) {
+                newsUntil("full", lines(oneTooMany), seen);
+            }
+            for (Socket s : more) {
+                s.close();
             }
             Check.equal(204, t.post("t=closeConsole"), "the console closed");
             t.backend.endOfInput();
