@@ -1,9 +1,7 @@
-# cmake -DXML=<folder> -DHTML=<folder> -DDRAWING=<names> -DPRINTING=<names> [-DAWAITING=<classes>]
-#       -P check-pages.cmake
+# cmake -DXML=<folder> -DHTML=<folder> -DDRAWING=<names> -DPRINTING=<names> -P check-pages.cmake:
 # Reads the manual Doxygen made (its XML, and the HTML to tell which classes have a page) and fails unless
 # every class page opens with an example of docs/classes: a program that draws with its picture, one that
-# prints with what it prints. DRAWING and PRINTING name those examples; AWAITING lists the classes whose
-# example is still to be written.
+# prints with what it prints. DRAWING and PRINTING name those examples.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${XML}/index.xml index)
 string(REGEX MATCHALL "<compound refid=\"[A-Za-z0-9_]+\" kind=\"(class|struct|union)\"><name>[^<]*" compounds
@@ -20,9 +18,6 @@ foreach(compound IN LISTS compounds)
     continue()
   endif()
   math(EXPR pages "${pages} + 1")
-  if(name IN_LIST AWAITING)
-    continue()
-  endif()
   # The class's own description follows the sections of its members.
   file(READ ${XML}/${id}.xml page)
   string(FIND "${page}" "</sectiondef>" members REVERSE)

@@ -23,8 +23,11 @@
 /// \addtogroup collections
 /// @{
 
-/// A two-dimensional array of T, rows × columns, for a board, a maze or a picture: `grid[row][col]` and
-/// `get(row, col)` read an element, `grid[row][col] = x` and `set(row, col, x)` change one, and an index
+/// A two-dimensional array of T, rows × columns, for a board, a maze or a picture.
+///
+/// \exampleprints{Grid}
+///
+/// `grid[row][col]` and `get(row, col)` read an element, `grid[row][col] = x` and `set(row, col, x)` change one, and an index
 /// outside the grid is an error that names the row, the column and the grid's size. foreach and range-for
 /// loops walk the elements row by row, each row from column 0 on. Copies are deep. T must be
 /// default-constructible and assignable; == also needs T's ==.

@@ -70,15 +70,23 @@ inline int hashKey(char key) {
     return detail::withoutSignBit(static_cast<std::uint32_t>(static_cast<signed char>(key)));
 }
 
-/// An unordered map from K to V; K needs a hashKey overload and an equality operator, and == also needs
-/// V's ==. Its keys come in no particular order, but foreach walks them in the same order in every run of a
+/// An unordered map from K to V, which finds a key in the same short time however many it holds.
+///
+/// \exampleprints{HashMap}
+///
+/// K needs a hashKey overload (strings, ints, longs and chars have one) and an equality operator, and ==
+/// also needs V's ==. Its keys come in no particular order, but foreach walks them in the same order in every run of a
 /// program that makes the same changes.
 template <typename K, typename V>
 class HashMap {
     struct Cell;
 
 public:
-    /// An input iterator over the keys, yielding copies, in the map's own order. It stays meaningful only
+    /// An input iterator over the keys, yielding copies, in the map's own order.
+    ///
+    /// \exampleprints{HashMap-iterator}
+    ///
+    /// It stays meaningful only
     /// while its map is neither modified nor destroyed; dereferencing or incrementing it at the end raises
     /// "HashMap: the iterator is past the last key".
     class iterator {

@@ -18,8 +18,12 @@
 /// \addtogroup collections
 /// @{
 
-/// HashSet<T>: a set kept in a hash table, whose add, remove and contains take the same short time however
-/// many elements it holds. T needs a hashKey overload (strings, ints, longs and chars have one) and ==. Its
+/// A set kept in a hash table, whose add, remove and contains take the same short time however many
+/// elements it holds.
+///
+/// \exampleprints{HashSet}
+///
+/// T needs a hashKey overload (strings, ints, longs and chars have one) and ==. Its
 /// elements come in no particular order, but foreach walks them in the same order in every run of a
 /// program that makes the same changes. Copies are deep.
 ///
@@ -29,7 +33,11 @@
 template <typename T>
 class HashSet {
 public:
-    /// An input iterator over the elements, yielding copies, in the set's own order. At the end,
+    /// An input iterator over the elements, yielding copies, in the set's own order.
+    ///
+    /// \exampleprints{HashSet-iterator}
+    ///
+    /// At the end,
     /// dereferencing and incrementing raise "HashMap: the iterator is past the last key".
     class iterator {
     public:

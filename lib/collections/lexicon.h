@@ -26,10 +26,16 @@
 /// \addtogroup collections
 /// @{
 
-/// A set of lower-case words with fast membership and prefix tests, made for large dictionaries: it loads a
-/// binary word-graph file such as EnglishWords.dat, or a plain list of words, and its lookups ignore case.
+/// A set of lower-case words with fast membership and prefix tests, made for large dictionaries.
+///
+/// \exampleprints{Lexicon}
+///
+/// It loads a binary word-graph file such as EnglishWords.dat, or a plain list of words, and its lookups
+/// ignore case.
 class Lexicon {
 public:
+    // The word graph's own form, which only the lexicon and lexicon-build read, so the manual leaves it out.
+    /// \cond
     /// One edge of the word graph, as a 32-bit word in host order: the letter (1 for a to 26 for z) in bits
     /// 0-4, "last edge of its run" in bit 5, "the path down to here spells a word" in bit 6, and in bits
     /// 8-31 the index of the first edge of the child run, 0 for none.
@@ -45,6 +51,7 @@ public:
         /// The index of the first edge of the child run, 0 for none.
         int childIndex() const { return static_cast<int>(bits >> 8); }
     };
+    /// \endcond
 
     /// \cond
     // Spells the graph's words in iteration order, a piece at a time (lexicon.cpp says how).
@@ -67,7 +74,11 @@ public:
     /// \endcond
 
     /// An input iterator over every word exactly once, in ascending byte order when the graph's runs are
-    /// stored in letter order (as lexicon-build writes them). It yields copies and stays meaningful only
+    /// stored in letter order (as lexicon-build writes them).
+    ///
+    /// \exampleprints{Lexicon-iterator}
+    ///
+    /// It yields copies and stays meaningful only
     /// while its lexicon is neither changed nor destroyed.
     class iterator {
     public:

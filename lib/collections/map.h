@@ -109,14 +109,20 @@ struct KeyPrefix<std::string> {
 /// \addtogroup collections
 /// @{
 
-/// An ordered map from K to V: map[key] finds a key's value, inserting the key with a default value the first
-/// time, get(key) reads one without inserting anything, and foreach walks the keys in ascending order. K
-/// needs a less-than operator; == also needs V's ==.
+/// An ordered map from K to V, for remembering things by name.
+///
+/// \exampleprints{Map}
+///
+/// map[key] finds a key's value, inserting the key with a default value the first time, get(key) reads
+/// one without inserting anything, and foreach walks the keys in ascending order. K needs a less-than
+/// operator; == also needs V's ==.
 template <typename K, typename V>
 class Map {
     struct Node;
 
 public:
+    // The ordering of the keys, which only the map itself and its tests set, so the manual leaves it out.
+    /// \cond
     /// The ordering of a map's keys. A map owns its comparator and copies it with clone().
     class Comparator {
     public:
@@ -156,8 +162,13 @@ public:
     private:
         F function;
     };
+    /// \endcond
 
-    /// An input iterator over the keys in ascending order. It yields copies of the keys and stays
+    /// An input iterator over the keys in ascending order.
+    ///
+    /// \exampleprints{Map-iterator}
+    ///
+    /// It yields copies of the keys and stays
     /// meaningful only while its map is neither modified nor destroyed. At the end, dereferencing raises
     /// "peek: Attempting to peek at an empty stack" and incrementing "pop: Attempting to pop an empty stack".
     class iterator {

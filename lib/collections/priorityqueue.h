@@ -22,8 +22,11 @@
 /// \addtogroup collections
 /// @{
 
-/// A queue of T whose values leave in order of priority, the smallest priority first, as on a list of
-/// tasks where 1 is the most urgent: enqueue("wash up", 3) and enqueue("fire!", 1), and dequeue gives
+/// A queue of T whose values leave in order of priority, the smallest priority first.
+///
+/// \exampleprints{PriorityQueue}
+///
+/// It works as a list of tasks where 1 is the most urgent: enqueue("wash up", 3) and enqueue("fire!", 1), and dequeue gives
 /// "fire!" first. Values of equal priority leave in the order they were enqueued. == needs T's ==.
 template <typename T>
 class PriorityQueue {

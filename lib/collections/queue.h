@@ -19,8 +19,11 @@
 /// \addtogroup collections
 /// @{
 
-/// A first-in, first-out queue of T: enqueue adds a value at the back, dequeue takes the front one off. ==
-/// needs T's ==.
+/// A first-in, first-out queue of T: enqueue adds a value at the back, dequeue takes the front one off.
+///
+/// \exampleprints{Queue}
+///
+/// == needs T's ==.
 template <typename T>
 class Queue {
 public:

@@ -15,8 +15,11 @@
 /// \addtogroup collections
 /// @{
 
-/// Set<T>: an ordered set whose elements are the keys of a Map<T, bool>, walked in ascending order. T needs
-/// a less-than operator. Copies are deep, as the map's are.
+/// An ordered set, which holds each element once and walks them in ascending order.
+///
+/// \exampleprints{Set}
+///
+/// T needs a less-than operator. Copies are deep.
 ///
 /// The set algebra is written with operators, each making a new set: `a + b` is the union (the elements
 /// of either), `a * b` the intersection (the elements of both) and `a - b` the difference (the elements of
@@ -25,7 +28,11 @@
 template <typename T>
 class Set {
 public:
-    /// An input iterator over the elements in ascending order, yielding copies. At the end,
+    /// An input iterator over the elements in ascending order, yielding copies.
+    ///
+    /// \exampleprints{Set-iterator}
+    ///
+    /// At the end,
     /// dereferencing and incrementing raise the map iterator's errors.
     class iterator {
     public:

@@ -15,7 +15,11 @@
 /// \addtogroup collections
 /// @{
 
-/// A last-in, first-out stack of T: push puts a value on top, pop takes the top one off. == needs T's ==.
+/// A last-in, first-out stack of T: push puts a value on top, pop takes the top one off.
+///
+/// \exampleprints{Stack}
+///
+/// == needs T's ==.
 template <typename T>
 class Stack {
 public:

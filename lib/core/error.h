@@ -10,8 +10,13 @@
 /// \addtogroup core
 /// @{
 
-/// The library's one exception type. Every failure of the library is thrown as an ErrorException through
-/// error(), and nothing inside the library catches it.
+/// The library's one exception type, which reports whatever went wrong.
+///
+/// \exampleprints{ErrorException}
+///
+/// Every failure of the library is thrown as an ErrorException through error(), and nothing inside the
+/// library catches it. A program that does not catch it either ends with "Error: " and the message on
+/// standard error, and the exit status 1.
 class ErrorException : public std::exception {
 public:
     /// An exception holding the message.

@@ -22,7 +22,11 @@ enum TokenType {
 };
 
 /// Cuts a string or an input stream into tokens: words, numbers, quoted strings, operators and single
-/// bytes. Every option starts switched off, so a fresh scanner returns words and single bytes only;
+/// bytes.
+///
+/// \exampleprints{TokenScanner}
+///
+/// Every option starts switched off, so a fresh scanner returns words and single bytes only;
 /// skipWhitespace, skipComments, readNumbers, readStrings, addWordChars and addOperator switch on the rest.
 /// A scanner is not copyable: it reads from one stream.
 class TokenScanner {

@@ -12,6 +12,9 @@
 /// @{
 
 /// A graphical object that holds other objects in stacking order, back to front, and moves them as one.
+///
+/// \exampledraws{GCompound}
+///
 /// Elements are placed in the compound's own coordinates: the compound's location is added to them when its
 /// bounds and point containment are worked out. The compound does not own its elements; an element
 /// destroyed while held simply leaves it, and a compound destroyed while holding elements lets them go.

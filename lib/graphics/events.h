@@ -44,7 +44,11 @@ enum EventType {
     TIMER_TICKED = TIMER_EVENT + 1        ///< a started timer's delay has passed once more
 };
 
-/// An event reported by the back end: a plain value. Every kind of event shares this one record, and the
+/// Something that happened, a click, a key, a tick or a control used, that waitForEvent returns.
+///
+/// \exampledraws{GEvent}
+///
+/// An event is a plain value. Every kind of event shares this one record, and the
 /// derived classes add no fields, so an event stored or copied as a GEvent loses nothing and can be turned
 /// back into its own class with that class's conversion constructor. The window and timer an event names
 /// are not kept alive by it.
@@ -104,6 +108,8 @@ protected:
 };
 
 /// A window was closed or resized.
+///
+/// \exampledraws{GWindowEvent}
 class GWindowEvent : public GEvent {
 public:
     /// No event: class 0, not valid.
@@ -122,7 +128,10 @@ public:
     std::string toString() const override;
 };
 
-/// An interactor fired its action command.
+/// A person used a control: pressed a button, ticked a box, moved a slider, chose an item or pressed Enter
+/// in a text field.
+///
+/// \exampledraws{GActionEvent}
 class GActionEvent : public GEvent {
 public:
     /// No event: class 0, not valid.
@@ -145,6 +154,8 @@ public:
 };
 
 /// The mouse was clicked, pressed, released, moved or dragged in a window.
+///
+/// \exampledraws{GMouseEvent}
 class GMouseEvent : public GEvent {
 public:
     /// No event: class 0, not valid.
@@ -184,7 +195,11 @@ public:
     std::string toString() const override;
 };
 
-/// A key was pressed, released or typed in a window. Unlike the other conversions, converting a GEvent that
+/// A key was pressed, released or typed in a window.
+///
+/// \exampledraws{GKeyEvent}
+///
+/// Unlike the other conversions, converting a GEvent that
 /// is not a key event still gives class KEY_EVENT (but not valid).
 class GKeyEvent : public GEvent {
 public:
@@ -220,6 +235,8 @@ public:
 };
 
 /// A timer ticked.
+///
+/// \exampledraws{GTimerEvent}
 class GTimerEvent : public GEvent {
 public:
     /// No event: class 0, not valid.

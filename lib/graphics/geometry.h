@@ -11,7 +11,9 @@
 /// \addtogroup graphics
 /// @{
 
-/// A position.
+/// A position: x to the right and y downwards, in pixels.
+///
+/// \exampleprints{GPoint}
 class GPoint {
 public:
     /// The point (0, 0).
@@ -36,6 +38,8 @@ private:
 };
 
 /// A width and a height.
+///
+/// \exampleprints{GDimension}
 class GDimension {
 public:
     /// A size of 0 by 0.
@@ -59,7 +63,11 @@ private:
     friend int hashCode(const GDimension& dim);
 };
 
-/// A position and a size; the left and top edges belong to the rectangle, the right and bottom edges do not.
+/// A position and a size, such as the bounds of a shape.
+///
+/// \exampleprints{GRectangle}
+///
+/// The left and top edges belong to the rectangle, the right and bottom edges do not.
 class GRectangle {
 public:
     /// The empty rectangle at (0, 0).

@@ -10,7 +10,11 @@
 /// \addtogroup graphics
 /// @{
 
-/// A picture loaded by the back end from a file; its size is the one the back end reports when it loads it.
+/// A picture from a file.
+///
+/// \exampledraws{GImage}
+///
+/// Its size is the picture's own, as it was when it was loaded.
 class GImage : public GObject {
 public:
     /// The picture in the file (PNG, GIF, JPEG or BMP), with its top-left corner at (0, 0) or at (x, y). Raises

@@ -27,7 +27,9 @@
 /// \addtogroup interactors
 /// @{
 
-/// What every control shares: its action command, and a size that the back end's layout gives it.
+/// What every control shares: its action command, and the size the window gives it.
+///
+/// \exampledraws{GInteractor}
 class GInteractor : public GObject {
 public:
     /// Stores the text and sends GInteractor.setActionCommand(id, "command") with the text escaped; the
@@ -53,7 +55,11 @@ private:
     std::string actionCommand;
 };
 
-/// A push button showing its label. Its action command starts as the label.
+/// A push button showing its label.
+///
+/// \exampledraws{GButton}
+///
+/// Its action command starts as the label.
 class GButton : public GInteractor {
 public:
     /// A button showing the label. Sends GButton.create(id, "label") with the label escaped.
@@ -68,8 +74,11 @@ private:
     std::string label;
 };
 
-/// A box with its label beside it, which a person ticks and unticks; unticked at first. Its action command
-/// starts as the label; a person's tick or untick fires it.
+/// A box with its label beside it, which a person ticks and unticks; unticked at first.
+///
+/// \exampledraws{GCheckBox}
+///
+/// Its action command starts as the label; a person's tick or untick fires it.
 class GCheckBox : public GInteractor {
 public:
     /// An unticked box with the label beside it. Sends GCheckBox.create(id, "label") with the label escaped.
@@ -89,8 +98,11 @@ private:
     std::string label;
 };
 
-/// A knob that a person slides over the whole numbers from min to max. Its action command starts empty; every
-/// move a person makes fires it, many times during one drag.
+/// A knob that a person slides over the whole numbers from min to max.
+///
+/// \exampledraws{GSlider}
+///
+/// Its action command starts empty; every move a person makes fires it, many times during one drag.
 class GSlider : public GInteractor {
 public:
     /// From 0 to 100, starting at 50.
@@ -116,8 +128,11 @@ private:
     int max;
 };
 
-/// A line of text that a person types into, wide enough for about nChars characters; empty at first. Its
-/// action command starts empty; Enter fires it.
+/// A line of text that a person types into, wide enough for about nChars characters; empty at first.
+///
+/// \exampledraws{GTextField}
+///
+/// Its action command starts empty; Enter fires it.
 class GTextField : public GInteractor {
 public:
     /// An empty text field about nChars characters wide. Sends GTextField.create(id, nChars).
@@ -137,8 +152,11 @@ private:
     int nChars;
 };
 
-/// A drop-down list of items, of which a person chooses one; the first item added is chosen at first. Its
-/// action command starts empty; a person's choice fires it.
+/// A drop-down list of items, of which a person chooses one; the first item added is chosen at first.
+///
+/// \exampledraws{GChooser}
+///
+/// Its action command starts empty; a person's choice fires it.
 class GChooser : public GInteractor {
 public:
     /// A chooser with no items yet. Sends GChooser.create(id).

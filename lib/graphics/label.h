@@ -10,9 +10,12 @@
 /// \addtogroup graphics
 /// @{
 
-/// A line of text. Its location is the left end of the text's baseline. The back end measures the text:
-/// its size is asked for whenever the text or the font changes, and the font's ascent and descent whenever
-/// the font changes. A new label has the font "Dialog-13".
+/// A line of text.
+///
+/// \exampledraws{GLabel}
+///
+/// Its location is the left end of the text's baseline, the line its letters sit on. Its size is that of
+/// the text in its font, measured again whenever either changes. A new label has the font "Dialog-13".
 class GLabel : public GObject {
 public:
     /// A label showing the text, at (0, 0) or with its baseline starting at (x, y). The text may hold any

@@ -10,7 +10,11 @@
 /// \addtogroup graphics
 /// @{
 
-/// A line segment. Its location is the start point; setLocation moves both ends together.
+/// A straight line from a start point to an end point.
+///
+/// \exampledraws{GLine}
+///
+/// Its location is the start point; setLocation moves both ends together.
 class GLine : public GObject {
 public:
     /// The line from (x0, y0) to (x1, y1).

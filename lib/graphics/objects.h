@@ -13,14 +13,14 @@ class GCompound;
 /// \addtogroup graphics
 /// @{
 
-/// The client-side half of a shape that the back end keeps and paints. The constructor creates the back-end
-/// object, every mutator stores its value and then sends its command, and the destructor deletes the
-/// back-end object. Queries are answered on the client side, except for an object that has been scaled or
-/// rotated: the client does not model transformations, so from then on its bounds and point containment
-/// come from the back end. An object is identified in commands by its address, so objects are not copyable.
+/// What every shape, label, picture and control has in common: a location, a colour, a line width, and
+/// whether it shows.
 ///
-/// A new object stands at (0, 0) unless its constructor places it, is visible, has a line width of 1 and
-/// no colour of its own (the back end then draws it in black).
+/// \exampledraws{GObject}
+///
+/// An object shows in every window or compound it is added to, and a change to it shows there at once. A
+/// new object stands at (0, 0) unless its constructor places it, is visible, has a line width of 1 and no
+/// colour of its own, which draws it in black. Objects are not copyable: each is one thing on the screen.
 class GObject {
 public:
     /// Deletes the back-end object. An object still held by a compound leaves it first, on the client side

@@ -11,8 +11,12 @@
 /// \addtogroup graphics
 /// @{
 
-/// A closed polygon built vertex by vertex. The vertices are in the polygon's own coordinates: its location
-/// is added to them when its bounds and point containment are worked out, as the back end draws it there.
+/// A closed shape of straight edges, built vertex by vertex.
+///
+/// \exampledraws{GPolygon}
+///
+/// The vertices are in the polygon's own coordinates: the polygon is drawn with its location added to
+/// them, and its bounds and point containment are worked out so too.
 class GPolygon : public GObject {
 public:
     /// A polygon at (0, 0) without vertices.

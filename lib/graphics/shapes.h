@@ -11,6 +11,8 @@
 /// @{
 
 /// A rectangle whose top-left corner is its location.
+///
+/// \exampledraws{GRect}
 class GRect : public GObject {
 public:
     /// A rectangle of that size at (0, 0), or at (x, y).
@@ -63,6 +65,8 @@ protected:
 };
 
 /// A rectangle with rounded corners; the corner size is 10 unless given.
+///
+/// \exampledraws{GRoundRect}
 class GRoundRect : public GRect {
 public:
     /// A rounded rectangle of that size at (0, 0), or at (x, y); corner is the size of the rounding.
@@ -79,6 +83,8 @@ private:
 };
 
 /// A rectangle drawn raised or sunken; sunken unless given.
+///
+/// \exampledraws{G3DRect}
 class G3DRect : public GRect {
 public:
     /// A raised or sunken rectangle of that size at (0, 0), or at (x, y).
@@ -99,7 +105,7 @@ private:
     bool raised;
 };
 
-/// An ellipse inscribed in the rectangle at its location.
+/// An oval, or a circle when its width and height are equal, inscribed in the rectangle at its location.
 ///
 /// \exampledraws{GOval}
 class GOval : public GObject {
@@ -146,7 +152,11 @@ private:
 };
 
 /// A part of the ellipse framed by the rectangle at its location, from the start angle over the sweep
-/// angle (degrees, counter-clockwise; a negative sweep runs clockwise). Filled, it is a pie slice.
+/// angle (degrees, counter-clockwise; a negative sweep runs clockwise).
+///
+/// \exampledraws{GArc}
+///
+/// Filled, it is a pie slice.
 class GArc : public GObject {
 public:
     /// An arc of the ellipse framed by the rectangle of that size at (0, 0), or at (x, y), from the start

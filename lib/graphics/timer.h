@@ -6,14 +6,20 @@
 /// \addtogroup events
 /// @{
 
+// Only the library's own code uses the record, so the manual leaves it out.
+/// \cond
 /// The record shared by every GTimer that denotes one back-end timer. Its address is the timer's id.
 struct GTimerData {
     int refCount;  ///< how many GTimer objects share the record
 };
+/// \endcond
 
-/// A back-end timer that, once started, makes the back end report a tick every delay milliseconds. Copies
-/// share one timer. When the last copy goes, the back-end timer is deleted and its id leaves the timer table,
-/// so no event can reach a released record through the table.
+/// A timer that, once started, sends a timer event every so many milliseconds.
+///
+/// \exampledraws{GTimer}
+///
+/// Copies share one timer. When the last copy goes, the timer stops for good, and no event names it any
+/// more.
 class GTimer {
 public:
     /// Creates the timer in the back end; it does not tick until start is called.

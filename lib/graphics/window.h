@@ -14,6 +14,8 @@ class GObject;
 /// \addtogroup graphics
 /// @{
 
+// Only the library's own code uses the record, so the manual leaves it out.
+/// \cond
 /// What the client knows about a window, shared by every handle on it. Its address is the window's id. It
 /// lives, with its compound, until the program ends.
 struct GWindowData {
@@ -25,8 +27,13 @@ struct GWindowData {
     GCompound* contents;  ///< the top-level compound of the objects added to the window
     std::string background;  ///< the canvas's colour in canonical form: "#FFFFFF" until set
 };
+/// \endcond
 
-/// A handle on a graphics window that the back end shows. Copies are handles on the same window and compare
+/// A window to draw in, which shows the objects added to it.
+///
+/// \exampledraws{GWindow}
+///
+/// A GWindow is a handle on the window on the screen. Copies are handles on the same window and compare
 /// equal. A handle made from an event that named an unknown window has no window: it compares unequal to
 /// every real window, and every operation on it raises "<operation>: Window is not known".
 class GWindow {
@@ -39,8 +46,10 @@ public:
     GWindow(double width, double height);
     /// \overload
     GWindow(double width, double height, bool visible);
-    /// A handle on an existing record; sends nothing.
+    /// \cond
+    // A handle on an existing record, for the library's own code; sends nothing.
     explicit GWindow(GWindowData* gwd);
+    /// \endcond
     /// Lets go of this handle; the window stays on the screen.
     virtual ~GWindow() = default;
 
