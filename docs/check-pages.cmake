@@ -1,7 +1,8 @@
 # cmake -DXML=<folder> -DHTML=<folder> -DDRAWING=<names> -DPRINTING=<names> -P check-pages.cmake:
 # Reads the manual Doxygen made (its XML, and the HTML to tell which classes have a page) and fails unless
 # every class page opens with an example of docs/classes: a program that draws with its picture, one that
-# prints with what it prints. DRAWING and PRINTING name those examples.
+# prints with what it prints. DRAWING and PRINTING name those examples. It fails too on an overload that
+# says only what Doxygen's \overload says of every overload, rather than what this one does.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${XML}/index.xml index)
 string(REGEX MATCHALL "<compound refid=\"[A-Za-z0-9_]+\" kind=\"(class|struct|union)\"><name>[^<]*" compounds
@@ -28,23 +29,50 @@ foreach(compound IN LISTS compounds)
   string(REGEX MATCH "<programlisting filename=\"([^\"]*)\\.cpp\">" listing "${description}")
   set(example ${CMAKE_MATCH_1})
   if(NOT listing)
-    list(APPEND faults "${name} has no example: write docs/classes/${name}.cpp and show it with \\exampledraws or \\exampleprints")
+    string(CONCAT fault "${name} has no example: write docs/classes/${name}.cpp and show it with "
+           "\\exampledraws or \\exampleprints")
+    list(APPEND faults "${fault}")
   elseif(example IN_LIST DRAWING)
     if(NOT description MATCHES "<image type=\"html\" name=\"${example}\\.png\"")
-      list(APPEND faults "${name}'s example ${example}.cpp draws, but its page lacks the picture: show it with \\exampledraws{${example}}")
+      string(CONCAT fault "${name}'s example ${example}.cpp draws, but its page lacks the picture: show it "
+             "with \\exampledraws{${example}}")
+      list(APPEND faults "${fault}")
     endif()
   elseif(example IN_LIST PRINTING)
     if(NOT description MATCHES "<verbatim>")
-      list(APPEND faults "${name}'s example ${example}.cpp prints, but its page lacks what it prints: show it with \\exampleprints{${example}}")
+      string(CONCAT fault "${name}'s example ${example}.cpp prints, but its page lacks what it prints: show "
+             "it with \\exampleprints{${example}}")
+      list(APPEND faults "${fault}")
     endif()
   else()
     list(APPEND faults "${name}'s page opens with ${example}.cpp, which is no example of docs/classes")
   endif()
 endforeach()
+# Doxygen's text for a bare \overload, after the definition of the member it stands for.
+file(GLOB pages_and_groups ${XML}/*.xml)
+foreach(xml IN LISTS pages_and_groups)
+  file(READ ${xml} page)
+  string(FIND "${page}" "This is an overloaded" at)
+  while(at GREATER -1)
+    string(SUBSTRING "${page}" 0 ${at} before)
+    string(FIND "${before}" "<definition>" definition REVERSE)
+    string(SUBSTRING "${before}" ${definition} -1 member)
+    string(REGEX REPLACE "<definition>([^<]*)</definition>[ \n]*<argsstring>([^<]*)</argsstring>.*" "\\1\\2"
+           member "${member}")
+    string(CONCAT fault "${member} says only \"This is an overloaded member function\": say what it does "
+           "in its comment")
+    list(APPEND faults "${fault}")
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${page}" ${at} -1 page)
+    string(FIND "${page}" "This is an overloaded" at)
+  endwhile()
+endforeach()
+
 if(pages EQUAL 0)
   message(FATAL_ERROR "No class page found in ${XML}/index.xml")
 endif()
+list(REMOVE_DUPLICATES faults)
 if(faults)
   list(JOIN faults "\n  " faults)
-  message(FATAL_ERROR "Pages of the manual lack their example:\n  ${faults}")
+  message(FATAL_ERROR "The manual falls short:\n  ${faults}")
 endif()

@@ -27,9 +27,9 @@
 ///
 /// \exampleprints{Grid}
 ///
-/// `grid[row][col]` and `get(row, col)` read an element, `grid[row][col] = x` and `set(row, col, x)` change one, and an index
-/// outside the grid is an error that names the row, the column and the grid's size. foreach and range-for
-/// loops walk the elements row by row, each row from column 0 on. Copies are deep. T must be
+/// `grid[row][col]` and `get(row, col)` read an element, `grid[row][col] = x` and `set(row, col, x)` change
+/// one, and an index outside the grid is an error that names the row, the column and the grid's size. foreach
+/// and range-for loops walk the elements row by row, each row from column 0 on. Copies are deep. T must be
 /// default-constructible and assignable; == also needs T's ==.
 template <typename T>
 class Grid {
@@ -61,6 +61,9 @@ public:
     /// A grid of rows × cols copies of value. Negative sizes raise "Grid: the numbers of rows and columns
     /// must not be negative", and more than an int's worth of elements "Grid: a grid of R rows and C columns
     /// is too large".
+    /// \param rows how many rows
+    /// \param cols how many columns each row has
+    /// \param value what each element is, a default value (0, false, an empty string) unless given
     Grid(int rows, int cols, const T& value = T());
     /// A grid of the listed rows: `Grid<int> g = {{1, 2, 3}, {4, 5, 6}};` has 2 rows and 3 columns. Rows of
     /// different lengths raise "Grid: every row must have as many columns as the first".
@@ -92,7 +95,7 @@ public:
     /// grid[row][col]: the element, modifiable in place; outside the grid, "Selection: row R, column C is
     /// outside a grid of N rows and M columns".
     Row<false> operator[](int row) { return Row<false>(this, row); }
-    /// \overload
+    /// grid[row][col] of a constant grid: the element, for reading, with the same error outside the grid.
     Row<true> operator[](int row) const { return Row<true>(this, row); }
 
     /// Gives the grid rows × cols elements. Those whose row and column are inside both the old and the new
@@ -111,9 +114,9 @@ public:
     iterator begin() { return cells.begin(); }
     /// The iterator past the last element of the last row.
     iterator end() { return cells.end(); }
-    /// \overload
+    /// An iterator at the first element of a constant grid, through which the elements are only read.
     const_iterator begin() const { return cells.begin(); }
-    /// \overload
+    /// The iterator past the last element of a constant grid.
     const_iterator end() const { return cells.end(); }
 
     /// Writes the grid row by row as {{1, 2, 3}, {4, 5, 6}}, in the form in which every collection prints,

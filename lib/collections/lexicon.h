@@ -171,7 +171,7 @@ public:
     /// Calls fn once with each word, in iteration order, walking a copy of the lexicon so that fn may
     /// change it.
     void forEachWord(void (*fn)(std::string)) const;
-    /// \overload
+    /// The same for a function that takes the word by reference, `void show(const std::string& word)`.
     void forEachWord(void (*fn)(const std::string&)) const;
 
     /// An iterator at the first word; foreach and range-for loops walk the words with it.

@@ -26,8 +26,9 @@
 ///
 /// \exampleprints{PriorityQueue}
 ///
-/// It works as a list of tasks where 1 is the most urgent: enqueue("wash up", 3) and enqueue("fire!", 1), and dequeue gives
-/// "fire!" first. Values of equal priority leave in the order they were enqueued. == needs T's ==.
+/// It works as a list of tasks where 1 is the most urgent: enqueue("wash up", 3) and enqueue("fire!", 1), and
+/// dequeue gives "fire!" first. Values of equal priority leave in the order they were enqueued. == needs
+/// T's ==.
 template <typename T>
 class PriorityQueue {
 public:
@@ -44,8 +45,11 @@ public:
     /// Destroys the values.
     virtual ~PriorityQueue() = default;
 
-    /// Adds value with the priority. A priority that is not a number (NaN) orders against nothing, so it
-    /// raises "enqueue: the priority must be a number, not NaN".
+    /// Adds value with the priority.
+    /// \param value what is queued
+    /// \param priority when it leaves: smaller priorities leave first, and equal ones in the order they
+    /// came. A priority that is not a number (NaN) orders against nothing, so it raises "enqueue: the
+    /// priority must be a number, not NaN".
     void enqueue(T value, double priority);
     /// Takes off the value with the smallest priority and returns it; "dequeue: Attempting to dequeue an
     /// empty priority queue" when empty.

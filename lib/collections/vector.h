@@ -69,7 +69,9 @@ public:
 
     /// An empty vector; no array is allocated until the first insertion.
     Vector() = default;
-    /// n copies of value, in an array of exactly n slots. A negative n is an error.
+    /// n copies of value, in an array of exactly n slots.
+    /// \param n how many elements; a negative n is an error
+    /// \param value what each of them is, a default value (0, false, an empty string) unless given
     explicit Vector(int n, const T& value = T());
     /// The listed elements, in order: `Vector<int> v = {1, 2, 3};`. Note that `Vector<int> v(3)` is three
     /// zeros, while `Vector<int> v{3}` and `v = {3}` hold the one element 3.
@@ -94,19 +96,20 @@ public:
     const T& get(int index) const;
     /// The element at index, modifiable in place; "Selection index out of range" unless 0 <= index < size().
     T& operator[](int index);
-    /// \overload
+    /// The element at index of a constant vector, for reading; "Selection index out of range" unless
+    /// 0 <= index < size().
     const T& operator[](int index) const;
     /// Replaces the element at index with value; "set: index out of range" unless 0 <= index < size().
     void set(int index, const T& value);
     /// The first element, modifiable in place; "first: Attempting to read the first element of an empty
     /// vector" when there is none.
     T& first();
-    /// \overload
+    /// The first element of a constant vector, for reading; the same error when there is none.
     const T& first() const;
     /// The last element, modifiable in place; "last: Attempting to read the last element of an empty
     /// vector" when there is none.
     T& last();
-    /// \overload
+    /// The last element of a constant vector, for reading; the same error when there is none.
     const T& last() const;
 
     /// Whether some element equals value.
@@ -115,17 +118,23 @@ public:
     int indexOf(const T& value) const;
     /// The index of the last element that equals value, or -1 when none does.
     int lastIndexOf(const T& value) const;
-    /// A new vector of the length elements from index start on; "subList: index out of range" unless
-    /// start and length are not negative and start + length <= size().
+    /// A new vector of a run of this one's elements; "subList: index out of range" unless start and length
+    /// are not negative and start + length <= size().
+    /// \param start the index of the run's first element
+    /// \param length how many elements the run holds
     Vector subList(int start, int length) const;
 
     /// Appends value; the same as insert(size(), value).
     void add(const T& value);
-    /// \overload
+    /// Appends a value that is about to go, such as `v.add(std::string("a"))`, moving it in rather than
+    /// copying it.
     void add(T&& value);
-    /// Makes value the element at index, shifting the later elements up; 0 <= index <= size(), else
-    /// "insert: index out of range". A full array is doubled before the index is tested; one that already
-    /// holds INT_MAX elements cannot grow, and the insertion raises "insert: vector is full".
+    /// Makes value the element at index, shifting the later elements up. A full array is doubled before
+    /// the index is tested; one that already holds INT_MAX elements cannot grow, and the insertion raises
+    /// "insert: vector is full".
+    /// \param index where the value goes, from 0 to size() (which appends it); any other raises
+    /// "insert: index out of range"
+    /// \param value the new element
     void insert(int index, T value);
     /// Takes out the element at index, shifting the later ones down; "remove: index out of range" unless
     /// 0 <= index < size(). The freed top slot is not cleared.
@@ -159,9 +168,9 @@ public:
     iterator begin();
     /// The iterator past the last element.
     iterator end();
-    /// \overload
+    /// An iterator at the first element of a constant vector, through which the elements are only read.
     const_iterator begin() const;
-    /// \overload
+    /// The iterator past the last element of a constant vector.
     const_iterator end() const;
 
     /// Writes the elements as {1, 2, 3}, in the form in which every collection prints, strings in double quotes

@@ -19,21 +19,24 @@
 /// reading, or for writing with truncation. True when the stream is open. A directory does not open for
 /// reading, and neither does a name whose ~user has no home directory.
 bool openFile(std::ifstream& stream, const std::string& filename);
-/// \overload
+/// Opens the file for writing, as the reading form opens it for reading: an existing file is emptied first.
 bool openFile(std::ofstream& stream, const std::string& filename);
 
-/// Writes the prompt, reads a file name from standard input and opens it, asking again after "Unable to
-/// open that file.  Try again." until a file opens; an empty prompt becomes "Input file: " (or "Output
-/// file: ") after the first failure. Returns the name as typed. Raises an error when standard input ends
-/// before a file opens.
+/// Asks for the name of a file to read until one opens.
+/// \param stream the stream that the file opens on
+/// \param prompt the question, written before each name is read. A name that does not open is answered
+/// with "Unable to open that file.  Try again." and the question is asked again; an empty prompt then
+/// becomes "Input file: ".
+/// \return the name as typed. The end of standard input before a file opens raises an error.
 std::string promptAndOpenFile(std::ifstream& stream, const std::string& prompt = "");
-/// \overload
+/// Asks for the name of a file to write until one opens, as the reading form does; the file is emptied
+/// first, and an empty prompt becomes "Output file: " after the first failure.
 std::string promptAndOpenFile(std::ofstream& stream, const std::string& prompt = "");
 
 /// Replaces the list by the lines of the stream, without their newlines. A last line without a newline
 /// counts; a final newline adds no empty line.
 void readAllLines(std::istream& is, Vector<std::string>& lines);
-/// \overload
+/// The same into a standard std::vector.
 void readAllLines(std::istream& is, std::vector<std::string>& lines);
 
 /// The name without its extension.
@@ -48,11 +51,16 @@ std::string lastPathComponent(const std::string& filename);
 /// an asterisk replaces any extension. The extension brings its own period: ensureExtension("a", ".txt").
 std::string ensureExtension(const std::string& filename, const std::string& ext);
 
-/// Opens directory/filename for the first directory of the search path where that opens, and returns that
-/// name, or the empty string when none does. A search path is a list of directories separated by colons,
-/// or by semicolons when it holds one (a colon is then part of a name); empty entries are skipped.
+/// Opens the file for reading in the first directory of a search path that holds it.
+/// \param stream the stream that the file opens on
+/// \param path a list of directories separated by colons, or by semicolons when it holds one (a colon is
+/// then part of a name); empty entries are skipped
+/// \param filename the name looked for in each directory
+/// \return directory/filename for the directory where the file opened, or the empty string when it opened
+/// in none
 std::string openOnSearchPath(std::ifstream& stream, const std::string& path, const std::string& filename);
-/// \overload
+/// Opens the file for writing in the first directory of the search path where it opens, as the reading
+/// form does for reading.
 std::string openOnSearchPath(std::ofstream& stream, const std::string& path, const std::string& filename);
 /// The name that openOnSearchPath would open for reading, without keeping it open.
 std::string findOnSearchPath(const std::string& path, const std::string& filename);
@@ -90,7 +98,7 @@ std::string expandPathname(const std::string& filename);
 /// Replaces the list by the names in the directory ("" is the working directory), without "." and "..",
 /// sorted by byte value.
 void listDirectory(const std::string& path, Vector<std::string>& list);
-/// \overload
+/// The same into a standard std::vector.
 void listDirectory(const std::string& path, std::vector<std::string>& list);
 
 /// True when the pattern matches the whole name: * matches any run of bytes (slashes included), ? any one

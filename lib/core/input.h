@@ -14,14 +14,18 @@
 /// end of input the result is the empty string.
 std::string getLine(std::string prompt = "");
 
-/// Asks until a line holds one decimal int, blanks around it allowed, and returns it. A line that does
-/// not is answered with "Illegal integer format. Try again."; after that an empty prompt becomes
-/// "Enter an integer: ". The end of input raises "getInteger: End of input".
+/// Asks until a line holds one decimal int, blanks around it allowed, and returns it.
+/// \param prompt the question, written as it is before each line is read. A line that holds no int is
+/// answered with "Illegal integer format. Try again." and the question is asked again; an empty prompt
+/// then becomes "Enter an integer: ".
+/// \return the number typed. The end of input raises "getInteger: End of input".
 int getInteger(std::string prompt = "");
 
-/// Asks until a line holds one number, blanks around it allowed, and returns it. A line that does not is
-/// answered with "Illegal numeric format. Try again."; after that an empty prompt becomes
-/// "Enter a number: ". The end of input raises "getReal: End of input".
+/// Asks until a line holds one number, blanks around it allowed, and returns it.
+/// \param prompt the question, written as it is before each line is read. A line that holds no number is
+/// answered with "Illegal numeric format. Try again." and the question is asked again; an empty prompt
+/// then becomes "Enter a number: ".
+/// \return the number typed. The end of input raises "getReal: End of input".
 double getReal(std::string prompt = "");
 
 /// @}

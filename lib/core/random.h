@@ -9,10 +9,16 @@
 /// \addtogroup core
 /// @{
 
-/// An int from low to high inclusive. low is not checked against high: the same formula is applied.
+/// A whole number drawn at random, every one from low to high equally likely: randomInteger(1, 6) rolls a
+/// die.
+/// \param low the smallest number it may give
+/// \param high the largest number it may give; low is not checked against it, and the same formula is
+/// applied.
 int randomInteger(int low, int high);
 
-/// A double d with low <= d < high (low itself when the two are equal).
+/// A number drawn at random from low up to, but not including, high.
+/// \param low the smallest number it may give, which it gives every time when high equals it
+/// \param high the number it stays below
 double randomReal(double low, double high);
 
 /// True with probability p: never for p <= 0, always for p >= 1.

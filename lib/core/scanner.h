@@ -44,10 +44,11 @@ public:
     /// Not assignable, for the same reason.
     TokenScanner& operator=(const TokenScanner&) = delete;
 
-    /// Starts over on new input and forgets every saved token; options, word characters and operators stay.
-    /// A stream is the caller's, kept alive while the scanner reads it.
+    /// Starts over on its own copy of the text and forgets every saved token; options, word characters and
+    /// operators stay.
     void setInput(std::string text);
-    /// \overload
+    /// Starts over on a stream, as on a text; the stream is the caller's, kept alive while the scanner
+    /// reads it.
     void setInput(std::istream& input);
 
     /// True unless the next token is the end of input. The token read to find out is saved, not lost.

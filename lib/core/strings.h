@@ -42,12 +42,12 @@ bool equalsNoCase(const std::string& s1, const std::string& s2);
 /// Whether the string begins with the prefix. An empty prefix always matches; a character never matches
 /// an empty string.
 bool startsWith(const std::string& str, const std::string& prefix);
-/// \overload
+/// Whether the string's first character is the character; never for an empty string.
 bool startsWith(const std::string& str, char prefix);
 /// Whether the string ends with the suffix. An empty suffix always matches; a character never matches an
 /// empty string.
 bool endsWith(const std::string& str, const std::string& suffix);
-/// \overload
+/// Whether the string's last character is the character; never for an empty string.
 bool endsWith(const std::string& str, char suffix);
 
 /// The string without whitespace at either end; whitespace inside it stays.
@@ -58,8 +58,11 @@ bool needsQuoting(const std::string& str);
 
 /// Writes the string with backslash escapes for the bell, backspace, tab, newline, vertical tab, form
 /// feed, carriage return, backslash and double quote (as \042), and three octal digits for any other byte
-/// that is not printable. The escapes are written in any case; the double quotes around the string only
-/// when forceQuotes is true or needsQuoting(str) is.
+/// that is not printable, so that readQuoted reads it back.
+/// \param os where it is written
+/// \param str the string
+/// \param forceQuotes whether double quotes go around it in any case; without them they do only when
+/// needsQuoting(str) is true. The escapes are written either way.
 void writeQuoted(std::ostream& os, const std::string& str, bool forceQuotes);
 
 /// Reads one string, written quoted or not, into str (which is emptied first). Leading whitespace is

@@ -5,9 +5,8 @@
 
 /// \file
 /// Colours as names, as texts of hex digits and as numbers. Colours are ints holding 0xRRGGBB; -1 means no
-/// colour and goes with the empty colour text. The canonical colour text, which windows and objects store
-/// and every colour command carries, is "#" followed by six upper-case hex digits: red is 0xFF0000, or
-/// "#FF0000".
+/// colour and goes with the empty colour text. The canonical colour text, which getColor returns, is "#"
+/// followed by six upper-case hex digits: red is 0xFF0000, or "#FF0000".
 ///
 /// The thirteen names, each on a square of its colour, and a row of colours mixed with rgbColor, as the
 /// \ref colour-names/main.cpp "colour-names" example draws them:

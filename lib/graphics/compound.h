@@ -45,7 +45,7 @@ public:
     int indexOf(const GObject* gobj) const;
 
     /// Moves the element one step towards the front. Here and in the other stacking moves, nothing happens
-    /// for an object that is not an element or is already in place, and then no command is sent.
+    /// for an object that is not an element or is already in place.
     void sendForward(GObject* gobj);
     /// Moves the element in front of every other.
     void sendToFront(GObject* gobj);

@@ -10,10 +10,10 @@
 class GObject;
 
 /// \file
-/// The events the back end reports: GEvent, which every event is, the classes that read each kind, and how
-/// programs receive them. A mask is a sum of event classes, such as MOUSE_EVENT + KEY_EVENT; events already
-/// waiting come first, oldest first, whatever the mask, and the mask only tells the back end which events to
-/// deliver while none is waiting.
+/// The events that windows, controls and timers send: GEvent, which every event is, the classes that read
+/// each kind, and how programs receive them. A mask is a sum of event classes, such as MOUSE_EVENT +
+/// KEY_EVENT, that says which events to wait for; events that have come already and are still waiting are
+/// taken first, oldest first, whatever the mask.
 /// \addtogroup events
 /// @{
 
@@ -44,7 +44,8 @@ enum EventType {
     TIMER_TICKED = TIMER_EVENT + 1        ///< a started timer's delay has passed once more
 };
 
-/// Something that happened, a click, a key, a tick or a control used, that waitForEvent returns.
+/// Something that happened, such as a click, a key, a timer's tick or a control used, as waitForEvent
+/// returns it.
 ///
 /// \exampledraws{GEvent}
 ///
@@ -63,7 +64,8 @@ public:
     int getEventClass() const;
     /// The event's type, one of EventType, or 0 for no event.
     int getEventType() const;
-    /// When the event happened, in milliseconds, as the back end's clock tells it.
+    /// When the event happened, in milliseconds on the computer's clock: two events' times tell how far
+    /// apart they came.
     double getEventTime() const;
     /// The keys and mouse buttons held down when the event happened, as a sum of ModifierMask bits.
     int getModifiers() const;
@@ -120,7 +122,8 @@ public:
     /// A valid window event of that type for the window, made by the library's event reader.
     GWindowEvent(int type, const GWindow& gw);
 
-    /// A handle on the event's window; a handle without a window when the back end named an unknown one.
+    /// A handle on the event's window; a handle without a window when the window is not known to the
+    /// program.
     GWindow getGWindow() const;
 
     /// "GWindowEvent:" and the type's name, such as "GWindowEvent:WINDOW_CLOSED()"; "GWindowEvent(?)" for an
@@ -143,8 +146,8 @@ public:
     /// reader.
     GActionEvent(int type, GObject* source, std::string actionCommand);
 
-    /// The interactor, or null when the back end named an unknown one (or one destroyed since): compare it
-    /// with the address of each control to tell them apart.
+    /// The control the person used, or null for one destroyed since: compare it with the address of each
+    /// control to tell them apart.
     GObject* getSource() const;
     /// The action command of the interactor when it fired.
     std::string getActionCommand() const;
@@ -166,8 +169,8 @@ public:
     /// A valid mouse event of that type in the window at (x, y), made by the library's event reader.
     GMouseEvent(int type, const GWindow& gw, double x, double y);
 
-    /// A handle on the window the mouse was in; a handle without a window when the back end named an
-    /// unknown one.
+    /// A handle on the window the mouse was in; a handle without a window when the window is not known to
+    /// the program.
     GWindow getGWindow() const;
     /// The x coordinate of the mouse in the window's canvas.
     double getX() const;
@@ -212,8 +215,8 @@ public:
     /// of keyChar is kept.
     GKeyEvent(int type, const GWindow& gw, int keyChar, int keyCode);
 
-    /// A handle on the window that had the keyboard; a handle without a window when the back end named an
-    /// unknown one.
+    /// A handle on the window that had the keyboard; a handle without a window when the window is not known
+    /// to the program.
     GWindow getGWindow() const;
     /// The character the key typed, in a KEY_TYPED event.
     char getKeyChar() const;
@@ -248,16 +251,16 @@ public:
     /// record without a reference: the event does not keep the timer alive.
     GTimerEvent(int type, const GTimer& timer);
 
-    /// A timer sharing the event's record; a timer without a record when the back end named an unknown
-    /// timer or the timer has been destroyed since.
+    /// The timer that ticked; a timer that denotes none (whose start and stop fail) when that timer has been
+    /// destroyed since.
     GTimer getGTimer() const;
 
     /// "GTimerEvent:TIMER_TICKED()"; "GTimerEvent(?)" for an invalid event.
     std::string toString() const override;
 };
 
-/// The oldest waiting event, or, when none is waiting, one the back end has ready; an empty event (class 0,
-/// not valid) when there is none. It does not wait.
+/// The oldest event that has come and is waiting, or an empty event (class 0, not valid) when there is
+/// none. It does not wait, so a program can go on with its work between events.
 GEvent getNextEvent(int mask);
 /// The oldest waiting event, waiting until one arrives. Convert it to the event's own class to read its
 /// details: GMouseEvent e = waitForEvent(MOUSE_EVENT).

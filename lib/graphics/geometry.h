@@ -5,7 +5,7 @@
 #include <string>
 
 /// \file
-/// Points, sizes and rectangles in the back end's pixel coordinates: x grows to the right, y downwards.
+/// Points, sizes and rectangles in a window's pixel coordinates: x grows to the right, y downwards.
 /// Angles are degrees and grow counter-clockwise as seen on the screen. None of the types checks its values:
 /// negative sizes, infinities and NaNs are kept as given.
 /// \addtogroup graphics
@@ -89,7 +89,7 @@ public:
 
     /// True for x <= px < x + width and y <= py < y + height; false for a NaN coordinate.
     bool contains(double px, double py) const;
-    /// \overload
+    /// Whether the GPoint is in the rectangle, as contains(pt.getX(), pt.getY()).
     bool contains(const GPoint& pt) const;
 
     /// "(x, y, width, height)".
@@ -109,11 +109,11 @@ private:
 bool operator==(const GPoint& a, const GPoint& b);
 /// The opposite of operator==.
 bool operator!=(const GPoint& a, const GPoint& b);
-/// \overload
+/// Field-by-field equality of sizes, as for points.
 bool operator==(const GDimension& a, const GDimension& b);
 /// The opposite of operator==.
 bool operator!=(const GDimension& a, const GDimension& b);
-/// \overload
+/// Field-by-field equality of rectangles, as for points.
 bool operator==(const GRectangle& a, const GRectangle& b);
 /// The opposite of operator==.
 bool operator!=(const GRectangle& a, const GRectangle& b);
@@ -121,16 +121,16 @@ bool operator!=(const GRectangle& a, const GRectangle& b);
 /// A non-negative hash of the fields' bit patterns; values that compare equal may still differ here
 /// (0 and -0 do).
 int hashCode(const GPoint& pt);
-/// \overload
+/// A hash of a size, made as a point's is.
 int hashCode(const GDimension& dim);
-/// \overload
+/// A hash of a rectangle, made as a point's is.
 int hashCode(const GRectangle& r);
 
-/// Writes the value's toString() text.
+/// Writes the point's toString() text, such as (30, 40).
 std::ostream& operator<<(std::ostream& os, const GPoint& pt);
-/// \overload
+/// Writes the size's toString() text, such as (420, 594).
 std::ostream& operator<<(std::ostream& os, const GDimension& dim);
-/// \overload
+/// Writes the rectangle's toString() text, such as (100, 50, 40, 80).
 std::ostream& operator<<(std::ostream& os, const GRectangle& r);
 
 /// The sine of an angle in degrees.
@@ -146,12 +146,12 @@ double radiansToDegrees(double radians);
 
 /// The length of the vector (x, y).
 double vectorLength(double x, double y);
-/// \overload
+/// The length of the vector from (0, 0) to the GPoint, its distance from the origin.
 double vectorLength(const GPoint& pt);
 
 /// The direction of the vector (x, y) in screen degrees (up is 90, down is -90); 0 for the zero vector.
 double vectorDirection(double x, double y);
-/// \overload
+/// The direction of the vector from (0, 0) to the GPoint, in screen degrees.
 double vectorDirection(const GPoint& pt);
 
 /// @}

@@ -17,11 +17,11 @@
 /// Its size is the picture's own, as it was when it was loaded.
 class GImage : public GObject {
 public:
-    /// The picture in the file (PNG, GIF, JPEG or BMP), with its top-left corner at (0, 0) or at (x, y). Raises
-    /// the back end's error text when the picture cannot be loaded. The file name goes to the back end
-    /// unescaped, so it may not hold a double quote, a backslash or a newline.
+    /// The picture in the file (PNG, GIF, JPEG or BMP), with its top-left corner at (0, 0). A picture that
+    /// cannot be loaded raises an error that says why. The file name may not hold a double quote, a
+    /// backslash or a newline.
     explicit GImage(const std::string& filename);
-    /// \overload
+    /// The picture in the file, with its top-left corner at (x, y).
     GImage(const std::string& filename, double x, double y);
 
     GRectangle getBounds() const override;

@@ -7,12 +7,12 @@
 
 /// \file
 /// The controls a person works with: buttons, check boxes, sliders, text fields and choosers. Each is a
-/// graphical object that the back end shows as a real control, either in one of a window's border regions
+/// graphical object that shows as a real control, either in one of a window's border regions
 /// (GWindow::addToRegion with "NORTH", "SOUTH", "EAST" or "WEST") or on the window's canvas at its location
 /// (GWindow::add).
 ///
 /// When a person uses a control (clicks the button, ticks the box, moves the slider, chooses an item, presses
-/// Enter in the text field), the back end reports an action event: its getSource() is the control, so
+/// Enter in the text field), the program receives an action event: its getSource() is the control, so
 ///
 ///     GActionEvent e = waitForEvent(ACTION_EVENT);
 ///     if (e.getSource() == &button) ...
@@ -21,9 +21,8 @@
 /// program makes itself (setSelected, setValue, setText, setSelectedItem) fires no event. A control that is
 /// destroyed takes itself out of the action events still waiting in the queue: those give a null source.
 ///
-/// In the comments below, id stands for the control's id as the back end knows it. What a control holds now
-/// (ticked or not, the slider's value, the typed text, the chosen item) lives in the back end, where the
-/// person changes it, so those queries ask the back end every time.
+/// What a control holds (ticked or not, the slider's value, the typed text, the chosen item) is what it
+/// shows: a query tells what the person has made of it by now.
 /// \addtogroup interactors
 /// @{
 
@@ -32,17 +31,15 @@
 /// \exampledraws{GInteractor}
 class GInteractor : public GObject {
 public:
-    /// Stores the text and sends GInteractor.setActionCommand(id, "command") with the text escaped; the
-    /// action events the control fires from then on carry it.
+    /// Sets the text that the action events the control sends from now on carry as their action command,
+    /// so that several controls can share one meaning.
     void setActionCommand(const std::string& command);
     /// The action command: as last set, or until then the label for a button or a check box and the empty
-    /// text for the others, as the back end starts them. Sends nothing.
+    /// text for the others.
     std::string getActionCommand() const;
 
-    /// The location and the back end's size for the control: sends GInteractor.getSize(id) and reads
-    /// GDimension(width, height); a reply of any other form raises the token scanner's error. getWidth,
-    /// getHeight, getSize and contains ask the same way. In a border region the window lays the control out,
-    /// so there the location (which setLocation changes) is not where it is shown.
+    /// The location, and the size the control takes on the screen. In a border region the window lays the
+    /// control out, so there the location (which setLocation changes) is not where it is shown.
     GRectangle getBounds() const override;
 
 protected:
@@ -62,12 +59,12 @@ private:
 /// Its action command starts as the label.
 class GButton : public GInteractor {
 public:
-    /// A button showing the label. Sends GButton.create(id, "label") with the label escaped.
+    /// A button showing the label.
     explicit GButton(const std::string& label);
 
-    /// "GButton"; sends nothing.
+    /// "GButton".
     std::string getType() const override;
-    /// GButton("label"), the label unescaped; sends nothing.
+    /// GButton("label"), the label as it is.
     std::string toString() const override;
 
 private:
@@ -81,17 +78,17 @@ private:
 /// Its action command starts as the label; a person's tick or untick fires it.
 class GCheckBox : public GInteractor {
 public:
-    /// An unticked box with the label beside it. Sends GCheckBox.create(id, "label") with the label escaped.
+    /// An unticked box with the label beside it.
     explicit GCheckBox(const std::string& label);
 
-    /// Sends GCheckBox.isSelected(id) and returns true when the reply is exactly "true", false for any other.
+    /// Whether the box is ticked now.
     bool isSelected() const;
-    /// Sends GCheckBox.setSelected(id, true) or (id, false); fires no event.
+    /// Ticks the box (true) or unticks it (false); this sends no action event.
     void setSelected(bool selected);
 
-    /// "GCheckBox"; sends nothing.
+    /// "GCheckBox".
     std::string getType() const override;
-    /// GCheckBox("label"), the label unescaped; sends nothing.
+    /// GCheckBox("label"), the label as it is.
     std::string toString() const override;
 
 private:
@@ -105,22 +102,23 @@ private:
 /// Its action command starts empty; every move a person makes fires it, many times during one drag.
 class GSlider : public GInteractor {
 public:
-    /// From 0 to 100, starting at 50.
+    /// A slider from 0 to 100, starting at 50.
     GSlider();
-    /// A slider over the whole numbers from min to max, at value. Sends GSlider.create(id, min, max, value)
-    /// in that order. The back end keeps the value within the range.
+    /// A slider over the whole numbers from min to max.
+    /// \param min the value at its left end
+    /// \param max the value at its right end
+    /// \param value where the knob starts; one outside the range starts at the nearer end
     GSlider(int min, int max, int value);
 
-    /// Sends GSlider.getValue(id) and returns the reply as an integer; a reply that is not one raises the
-    /// integer conversion error.
+    /// Where the knob stands now, from min to max.
     int getValue() const;
-    /// Sends GSlider.getValue(id, value): with its second argument this command sets the value rather than
-    /// asking for it. Reads nothing and fires no event.
+    /// Moves the knob to the value, or to the nearer end for one outside the range; this sends no action
+    /// event.
     void setValue(int value);
 
-    /// "GSlider"; sends nothing.
+    /// "GSlider".
     std::string getType() const override;
-    /// GSlider(min, max); sends nothing.
+    /// GSlider(min, max).
     std::string toString() const override;
 
 private:
@@ -135,17 +133,17 @@ private:
 /// Its action command starts empty; Enter fires it.
 class GTextField : public GInteractor {
 public:
-    /// An empty text field about nChars characters wide. Sends GTextField.create(id, nChars).
+    /// An empty text field about nChars characters wide.
     explicit GTextField(int nChars = 10);
 
-    /// Sends GTextField.getText(id) and returns the reply unchanged.
+    /// The text in the field now, as typed.
     std::string getText() const;
-    /// Sends GTextField.setText(id, "text") with the text escaped; fires no event.
+    /// Puts the text in the field in place of what it held; this sends no action event.
     void setText(const std::string& text);
 
-    /// "GTextField"; sends nothing.
+    /// "GTextField".
     std::string getType() const override;
-    /// GTextField(nChars); sends nothing.
+    /// GTextField(nChars).
     std::string toString() const override;
 
 private:
@@ -159,21 +157,19 @@ private:
 /// Its action command starts empty; a person's choice fires it.
 class GChooser : public GInteractor {
 public:
-    /// A chooser with no items yet. Sends GChooser.create(id).
+    /// A chooser with no items yet.
     GChooser();
 
-    /// Sends GChooser.addItem(id, "item") with the item escaped; the item goes at the end of the list.
+    /// Adds the item at the end of the list.
     void addItem(const std::string& item);
-    /// Sends GChooser.getSelectedItem(id) and returns the reply unchanged: the chosen item, or the empty text
-    /// when the list is empty.
+    /// The item chosen now, or the empty text when the list is empty.
     std::string getSelectedItem() const;
-    /// Sends GChooser.setSelectedItem(id, "item") with the item escaped; fires no event. The back end
-    /// ignores an item that is not in the list.
+    /// Chooses the item; an item that is not in the list changes nothing. This sends no action event.
     void setSelectedItem(const std::string& item);
 
-    /// "GChooser"; sends nothing.
+    /// "GChooser".
     std::string getType() const override;
-    /// GChooser(); sends nothing.
+    /// GChooser().
     std::string toString() const override;
 };
 

@@ -2,10 +2,10 @@
 #define KIV_GRAPHICS_KEYS_H
 
 /// \file
-/// Names for the key codes and the modifier bits that key and mouse events carry. The values are those the
-/// back end writes: its key codes are Java's virtual key codes, so a letter or digit key's code is its
-/// upper-case character ('A' for the a key, '7' for the 7 key) and needs no name; the keys named here type
-/// no character of their own, or one that prints as something else ('%' for the left arrow).
+/// Names for the key codes and the modifier bits that key and mouse events carry. The key codes are Java's
+/// virtual key codes, so a letter or digit key's code is its upper-case character ('A' for the a key, '7'
+/// for the 7 key) and needs no name; the keys named here type no character of their own, or one that
+/// prints as something else ('%' for the left arrow).
 /// \addtogroup events
 /// @{
 

@@ -18,20 +18,21 @@
 /// the text in its font, measured again whenever either changes. A new label has the font "Dialog-13".
 class GLabel : public GObject {
 public:
-    /// A label showing the text, at (0, 0) or with its baseline starting at (x, y). The text may hold any
-    /// bytes, quotes, backslashes and newlines too.
+    /// A label showing the text, with its baseline starting at (0, 0). The text may hold any bytes, quotes,
+    /// backslashes and newlines too.
     explicit GLabel(const std::string& text);
-    /// \overload
+    /// A label showing the text, with its baseline starting at (x, y).
     GLabel(const std::string& text, double x, double y);
 
     /// (x, y - ascent, width, height).
     GRectangle getBounds() const override;
     std::string getType() const override;
-    /// GLabel("text"), the text unescaped.
+    /// GLabel("text"), the text as it is.
     std::string toString() const override;
 
-    /// Sets the font, a text of family, style and size such as "Serif-bold-24" or "Monospaced-12", passed to
-    /// the back end unchanged.
+    /// Sets the font, a text of family, style and size such as "Serif-bold-24" or "Monospaced-12". The
+    /// families every computer has are Serif, SansSerif, Monospaced, Dialog and DialogInput; the styles
+    /// plain, bold, italic and bolditalic.
     void setFont(const std::string& font);
     /// The font, "Dialog-13" unless set.
     std::string getFont() const;

@@ -23,20 +23,20 @@ class GCompound;
 /// colour of its own, which draws it in black. Objects are not copyable: each is one thing on the screen.
 class GObject {
 public:
-    /// Deletes the back-end object. An object still held by a compound leaves it first, on the client side
-    /// only, so the compound never holds a destroyed object; an interactor also leaves the source table and
-    /// the action events waiting in the queue, so no action event can lead to it any more.
+    /// Takes the object off the screen: it leaves every window and compound that held it, and a control
+    /// leaves the action events still waiting too, which then have no source.
     virtual ~GObject();
 
-    /// Not copyable: the back end knows an object by its address.
+    /// Not copyable: each object is one thing on the screen.
     GObject(const GObject&) = delete;
     /// Not assignable, for the same reason.
     GObject& operator=(const GObject&) = delete;
 
     /// The smallest rectangle holding the object, in the coordinates of the window or compound that holds
-    /// it; for a transformed object, the back end's answer.
+    /// it; for a scaled or rotated object, as it is drawn.
     virtual GRectangle getBounds() const = 0;
-    /// For a transformed object, the back end's answer; otherwise whether getBounds() contains the point.
+    /// Whether the point is in the object: for most objects, whether getBounds() contains it, and for a
+    /// scaled or rotated one whether it is in the object as drawn.
     virtual bool contains(double x, double y) const;
     /// The class name, such as "GRect".
     virtual std::string getType() const = 0;
@@ -55,7 +55,7 @@ public:
     GPoint getLocation() const;
     /// Moves the object so that its location is the point.
     void setLocation(double x, double y);
-    /// \overload
+    /// Moves the object so that its location is the GPoint.
     void setLocation(const GPoint& pt);
     /// Moves the object by dx to the right and dy downwards.
     void move(double dx, double dy);
@@ -75,15 +75,15 @@ public:
     /// Sets the colour of the object's lines and text: a colour name or "#" and hex digits (see parseColor),
     /// or a number 0xRRGGBB. A text that does not parse raises the colour error and changes nothing.
     void setColor(const std::string& color);
-    /// \overload
+    /// Sets the colour of the object's lines and text from a number 0xRRGGBB, such as rgbColor makes.
     void setColor(int rgb);
     /// The colour in canonical form, or the empty text when none has been set.
     std::string getColor() const;
 
-    /// Scales the object by the factor in both directions, or by sx across and sy down. Scaling marks the
-    /// object as transformed for good, and its size can no longer be set.
+    /// Makes the object factor times as large in both directions: 2 doubles it, 0.5 halves it. Scaling
+    /// marks the object as transformed for good, and its size can no longer be set.
     void scale(double factor);
-    /// \overload
+    /// Makes the object sx times as wide and sy times as high, as scale(factor) does in both directions.
     void scale(double sx, double sy);
     /// Rotates the object by the angle, in degrees counter-clockwise. Rotation marks the object as
     /// transformed for good, and its size can no longer be set.

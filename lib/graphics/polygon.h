@@ -47,7 +47,7 @@ public:
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
     void setFillColor(const std::string& color);
-    /// \overload
+    /// Sets the colour of the inside from a number 0xRRGGBB, such as rgbColor makes.
     void setFillColor(int rgb);
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;

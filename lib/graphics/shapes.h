@@ -15,9 +15,9 @@
 /// \exampledraws{GRect}
 class GRect : public GObject {
 public:
-    /// A rectangle of that size at (0, 0), or at (x, y).
+    /// A rectangle of that size with its top-left corner at (0, 0).
     GRect(double width, double height);
-    /// \overload
+    /// A rectangle of that size with its top-left corner at (x, y).
     GRect(double x, double y, double width, double height);
 
     GRectangle getBounds() const override;
@@ -32,7 +32,7 @@ public:
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
     void setFillColor(const std::string& color);
-    /// \overload
+    /// Sets the colour of the inside from a number 0xRRGGBB, such as rgbColor makes.
     void setFillColor(int rgb);
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
@@ -40,11 +40,11 @@ public:
     /// Changes the size, keeping the location. Raises "setSize: Object has been transformed" for a scaled
     /// or rotated object, changing nothing.
     void setSize(double width, double height);
-    /// \overload
+    /// Changes the size to the GDimension's, keeping the location, with the same error.
     void setSize(const GDimension& size);
-    /// setLocation, then setSize.
+    /// Moves the shape to (x, y) and gives it that size: setLocation, then setSize.
     void setBounds(double x, double y, double width, double height);
-    /// \overload
+    /// Moves and sizes the shape to fill the GRectangle: setLocation, then setSize.
     void setBounds(const GRectangle& bounds);
 
 protected:
@@ -69,9 +69,13 @@ protected:
 /// \exampledraws{GRoundRect}
 class GRoundRect : public GRect {
 public:
-    /// A rounded rectangle of that size at (0, 0), or at (x, y); corner is the size of the rounding.
+    /// A rounded rectangle of that size with its top-left corner at (0, 0).
+    /// \param width the width
+    /// \param height the height
+    /// \param corner how big the rounding is: the width and height of the quarter ovals that make the
+    /// corners
     GRoundRect(double width, double height, double corner = 10);
-    /// \overload
+    /// A rounded rectangle of that size with its top-left corner at (x, y), the corners rounded by corner.
     GRoundRect(double x, double y, double width, double height, double corner = 10);
 
     std::string getType() const override;
@@ -87,9 +91,12 @@ private:
 /// \exampledraws{G3DRect}
 class G3DRect : public GRect {
 public:
-    /// A raised or sunken rectangle of that size at (0, 0), or at (x, y).
+    /// A raised or sunken rectangle of that size with its top-left corner at (0, 0).
+    /// \param width the width
+    /// \param height the height
+    /// \param raised true to draw it raised out of the window, false to draw it sunken in
     G3DRect(double width, double height, bool raised = false);
-    /// \overload
+    /// A raised or sunken rectangle of that size with its top-left corner at (x, y).
     G3DRect(double x, double y, double width, double height, bool raised = false);
 
     /// Draws the rectangle raised (true) or sunken (false).
@@ -110,9 +117,10 @@ private:
 /// \exampledraws{GOval}
 class GOval : public GObject {
 public:
-    /// An oval inscribed in the rectangle of that size at (0, 0), or at (x, y).
+    /// An oval inscribed in the rectangle of that size with its top-left corner at (0, 0).
     GOval(double width, double height);
-    /// \overload
+    /// An oval inscribed in the rectangle of that size with its top-left corner at (x, y): GOval(x, y, d, d)
+    /// is a circle of diameter d.
     GOval(double x, double y, double width, double height);
 
     GRectangle getBounds() const override;
@@ -130,7 +138,7 @@ public:
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
     void setFillColor(const std::string& color);
-    /// \overload
+    /// Sets the colour of the inside from a number 0xRRGGBB, such as rgbColor makes.
     void setFillColor(int rgb);
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;
@@ -138,11 +146,11 @@ public:
     /// Changes the size of the frame, keeping the location. Raises "setSize: Object has been transformed"
     /// for a scaled or rotated object, changing nothing.
     void setSize(double width, double height);
-    /// \overload
+    /// Changes the size to the GDimension's, keeping the location, with the same error.
     void setSize(const GDimension& size);
-    /// setLocation, then setSize.
+    /// Moves the shape to (x, y) and gives it that size: setLocation, then setSize.
     void setBounds(double x, double y, double width, double height);
-    /// \overload
+    /// Moves and sizes the shape to fill the GRectangle: setLocation, then setSize.
     void setBounds(const GRectangle& bounds);
 
 private:
@@ -159,10 +167,15 @@ private:
 /// Filled, it is a pie slice.
 class GArc : public GObject {
 public:
-    /// An arc of the ellipse framed by the rectangle of that size at (0, 0), or at (x, y), from the start
-    /// angle over the sweep angle.
+    /// An arc of the ellipse framed by the rectangle of that size with its top-left corner at (0, 0).
+    /// \param width the width of the frame, and so of the whole ellipse
+    /// \param height the height of the frame
+    /// \param start where the arc begins: the angle in degrees, counter-clockwise from 3 o'clock
+    /// \param sweep how far it runs from there, in degrees: 360 is the whole ellipse, and a negative sweep
+    /// runs clockwise
     GArc(double width, double height, double start, double sweep);
-    /// \overload
+    /// An arc of the ellipse framed by the rectangle of that size with its top-left corner at (x, y), from
+    /// the start angle over the sweep angle.
     GArc(double x, double y, double width, double height, double start, double sweep);
 
     /// The outline's extreme points, and the centre too when the arc is filled.
@@ -185,7 +198,7 @@ public:
 
     /// Moves and resizes the ellipse the arc belongs to.
     void setFrameRectangle(double x, double y, double width, double height);
-    /// \overload
+    /// Moves and resizes the ellipse the arc belongs to, so that the GRectangle frames it.
     void setFrameRectangle(const GRectangle& frame);
     /// The rectangle framing the ellipse the arc belongs to.
     GRectangle getFrameRectangle() const;
@@ -202,7 +215,7 @@ public:
     /// Sets the colour of the inside, as setColor takes it; the empty text clears it, so that a filled
     /// shape is painted in its line colour.
     void setFillColor(const std::string& color);
-    /// \overload
+    /// Sets the colour of the inside from a number 0xRRGGBB, such as rgbColor makes.
     void setFillColor(int rgb);
     /// The fill colour in canonical form, or the empty text when there is none.
     std::string getFillColor() const;

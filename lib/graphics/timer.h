@@ -2,7 +2,7 @@
 #define KIV_GRAPHICS_TIMER_H
 
 /// \file
-/// GTimer, which makes the back end send timer events at a steady pace.
+/// GTimer, which sends timer events at a steady pace.
 /// \addtogroup events
 /// @{
 
@@ -22,13 +22,13 @@ struct GTimerData {
 /// more.
 class GTimer {
 public:
-    /// Creates the timer in the back end; it does not tick until start is called.
+    /// A timer that ticks every so many milliseconds once started; it does not tick until start is called.
     explicit GTimer(double milliseconds);
     /// Another handle on the same timer.
     GTimer(const GTimer& other);
     /// Makes this a handle on the other's timer, letting go of its own.
     GTimer& operator=(const GTimer& other);
-    /// Lets go of this handle; the last handle on a timer deletes it in the back end.
+    /// Lets go of this handle; the last handle on a timer stops it for good.
     virtual ~GTimer();
 
     /// Starts the ticks: from now on, every delay milliseconds, a TIMER_TICKED event whose getGTimer() is

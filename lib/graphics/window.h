@@ -38,13 +38,14 @@ struct GWindowData {
 /// every real window, and every operation on it raises "<operation>: Window is not known".
 class GWindow {
 public:
-    /// A new window that the back end shows at once: 500 by 300 pixels unless given; visible unless given.
+    /// A new window of 500 by 300 pixels, which shows at once.
     GWindow();
-    /// \overload
+    /// A new window of 500 by 300 pixels, with the flag that isVisible reports; it shows either way.
     explicit GWindow(bool visible);
-    /// \overload
+    /// A new window whose canvas is width by height pixels, which shows at once.
     GWindow(double width, double height);
-    /// \overload
+    /// A new window whose canvas is width by height pixels, with the flag that isVisible reports; it shows
+    /// either way.
     GWindow(double width, double height, bool visible);
     /// \cond
     // A handle on an existing record, for the library's own code; sends nothing.
@@ -53,17 +54,16 @@ public:
     /// Lets go of this handle; the window stays on the screen.
     virtual ~GWindow() = default;
 
-    /// Closes the window in the back end and deletes it there; the handles stay but denote nothing the
-    /// back end knows.
+    /// Closes the window for good; the handles on it stay, but every operation on them then fails.
     void close();
-    /// Asks the back end to give the window the keyboard.
+    /// Gives the window the keyboard, so that the keys typed reach it.
     void requestFocus();
     /// Takes every object out of the window and clears it.
     void clear();
-    /// Asks the back end to paint the window again.
+    /// Paints the window again.
     void repaint();
 
-    /// Kept on the client side; the back end is not told.
+    /// Only records the flag, which isVisible reports; the window shows either way.
     void setVisible(bool flag);
     /// As last set with setVisible.
     bool isVisible() const;
@@ -79,7 +79,7 @@ public:
     /// The colour for the draw and fill operations: a colour name or "#" and hex digits, or a number
     /// 0xRRGGBB; a text that does not parse raises the colour error and changes nothing.
     void setColor(const std::string& color);
-    /// \overload
+    /// Sets the colour for the draw and fill operations from a number 0xRRGGBB, such as rgbColor makes.
     void setColor(int rgb);
     /// The colour for the draw and fill operations in canonical form, or the empty text (black) when none
     /// has been set.
@@ -91,50 +91,54 @@ public:
     ///
     ///     gw.setBackground("BLACK");
     void setBackground(const std::string& color);
-    /// \overload
+    /// Sets the colour of the canvas from a number 0xRRGGBB, such as rgbColor makes.
     void setBackground(int rgb);
     /// The canvas's colour in canonical form: "#FFFFFF" until set.
     std::string getBackground() const;
 
-    /// Draws a line from (x0, y0) to (x1, y1). The draw and fill operations paint once with a temporary
-    /// object in the window's colour; the back end keeps the pixels, the window holds no object afterwards.
+    /// Draws a line from (x0, y0) to (x1, y1) in the window's colour. The draw and fill operations only
+    /// paint: the window keeps the pixels, and no object that could be moved or changed later.
     void drawLine(double x0, double y0, double x1, double y1);
-    /// \overload
+    /// Draws a line from the point p0 to the point p1.
     void drawLine(const GPoint& p0, const GPoint& p1);
-    /// Draws a line of length r at the angle (degrees counter-clockwise, 90 being up) from (x0, y0) and
-    /// returns its end point.
+    /// Draws a line from a point at an angle, as a turtle walks.
+    /// \param x0 the x coordinate of the start
+    /// \param y0 the y coordinate of the start
+    /// \param r the length of the line
+    /// \param angle its direction, in degrees counter-clockwise from 3 o'clock: 0 is to the right, 90 up
+    /// \return the point where the line ends, where the next one can start
     GPoint drawRay(double x0, double y0, double r, double angle);
-    /// \overload
+    /// Draws a line of length r at the angle from the point p0, and returns its end point.
     GPoint drawRay(const GPoint& p0, double r, double angle);
-    /// Draws the outline of the rectangle.
+    /// Draws the outline of the rectangle with its top-left corner at (x, y).
     void drawRect(double x, double y, double width, double height);
-    /// \overload
+    /// Draws the outline of the GRectangle.
     void drawRect(const GRectangle& bounds);
-    /// Paints the rectangle, inside and outline.
+    /// Paints the rectangle with its top-left corner at (x, y), inside and outline.
     void fillRect(double x, double y, double width, double height);
-    /// \overload
+    /// Paints the GRectangle, inside and outline.
     void fillRect(const GRectangle& bounds);
-    /// Draws the outline of the oval inscribed in the rectangle.
+    /// Draws the outline of the oval inscribed in the rectangle with its top-left corner at (x, y).
     void drawOval(double x, double y, double width, double height);
-    /// \overload
+    /// Draws the outline of the oval inscribed in the GRectangle.
     void drawOval(const GRectangle& bounds);
-    /// Paints the oval inscribed in the rectangle, inside and outline.
+    /// Paints the oval inscribed in the rectangle with its top-left corner at (x, y), inside and outline.
     void fillOval(double x, double y, double width, double height);
-    /// \overload
+    /// Paints the oval inscribed in the GRectangle, inside and outline.
     void fillOval(const GRectangle& bounds);
 
     /// Paints the object once as it is now, without adding it to the window.
     void draw(const GObject& gobj);
-    /// \overload
+    /// Paints the object the pointer points to once as it is now, without adding it to the window.
     void draw(const GObject* gobj);
-    /// Moves the object to (x, y) first.
+    /// Moves the object to (x, y), then paints it once without adding it to the window.
     void draw(GObject* gobj, double x, double y);
 
     /// Adds the object to the window's contents, in front of those already there, optionally moving it to
     /// (x, y) first. The window does not own it, and shows it only as long as it lives: an object destroyed
     /// while shown leaves the window.
     void add(GObject* gobj);
-    /// \overload
+    /// Moves the object to (x, y), then adds it to the window's contents.
     void add(GObject* gobj, double x, double y);
     /// Takes the object out of the window's contents; nothing happens when it is not there.
     void remove(GObject* gobj);
@@ -142,8 +146,8 @@ public:
     GObject* getObjectAt(double x, double y) const;
 
     /// Puts an interactor into a border region of the window, "NORTH", "SOUTH", "EAST" or "WEST", after
-    /// those already there. Region names and alignments are passed to the back end unchanged; they may not
-    /// hold a double quote, a backslash or a newline.
+    /// those already there. Region names and alignments may not hold a double quote, a backslash or a
+    /// newline.
     void addToRegion(GObject* gobj, const std::string& region);
     /// Takes the interactor out of the region.
     void removeFromRegion(GObject* gobj, const std::string& region);
@@ -168,11 +172,12 @@ private:
     friend GWindowData* recordOf(const GWindow& gw);
 };
 
-/// Waits for the given number of milliseconds, until the back end answers.
+/// Waits for the given number of milliseconds: pause(1000) waits a second. Windows go on showing
+/// meanwhile, but the program answers no event until the pause is over.
 void pause(double milliseconds);
-/// The width of the screen in pixels, as the back end reports it.
+/// The width of the screen in pixels.
 double getScreenWidth();
-/// The height of the screen in pixels, as the back end reports it.
+/// The height of the screen in pixels.
 double getScreenHeight();
 /// Shuts the graphics down and ends the program with exit status 0.
 [[noreturn]] void exitGraphics();

@@ -4,13 +4,15 @@
 #include <string>
 
 /// \file
-/// The back end's console window, where the programs' standard input and output run in console mode.
+/// The console window, where a program's standard input and output run unless NOCONSOLE sends them to the
+/// terminal.
 /// \addtogroup console
 /// @{
 
 /// Clears the console window.
 void clearConsole();
-/// Sets the console's font, a text such as "Monospaced-12", sent unchanged.
+/// Sets the console's font, a text of family, style and size such as "Monospaced-12" or
+/// "Serif-bold-14".
 void setConsoleFont(const std::string& font);
 /// Sets the console window's size in pixels.
 void setConsoleSize(double width, double height);
