@@ -245,6 +245,23 @@ TEST(GWindow, TitleFocusRepaintRegionsAndClose) {
     EXPECT_EQ(gw.getTitle(), "My \"game\"\n");
 }
 
+TEST(GWindow, SavingItsPictureNamesTheFileRawAndRaisesTheBackEndsReason) {
+    Transcript transcript({"expect GWindow.savePicture(", "reply ok", "expect GWindow.savePicture(",
+                           "reply savePicture: Cannot write /no/x.png: no such folder"});
+    GWindow gw;
+    gw.savePicture("drawing one.png");
+    EXPECT_EQ(errorOf([&] { gw.savePicture("/no/x.png"); }), "savePicture: Cannot write /no/x.png: no such folder");
+    // A name the raw form cannot carry is refused before anything is sent.
+    EXPECT_EQ(errorOf([&] { gw.savePicture("say \"cheese\".png"); }),
+              "savePicture: A file name can't hold a double quote, a backslash or a newline; rename the file, or "
+              "its folder, without them: say \"cheese\".png");
+    Lines lines = transcript.lines();
+    std::string id = idsOf(lines).window;
+    EXPECT_EQ(after(lines, 2), (Lines{"GWindow.savePicture(" + id + ", \"drawing one.png\")",
+                                      "GWindow.savePicture(" + id + ", \"/no/x.png\")"}));
+    EXPECT_EQ(transcript.errors(), "");
+}
+
 TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
     Transcript transcript({"expect GWindow.getScreenHeight()", "reply 768", "expect GWindow.getScreenWidth()",
                            "reply 1366", "expect GTimer.pause(", "reply ok"});

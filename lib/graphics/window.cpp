@@ -256,6 +256,11 @@ void GWindow::setRegionAlignment(const std::string& region, const std::string& a
     backend::setRegionAlignment(gwd, region, align);
 }
 
+void GWindow::savePicture(const std::string& filename) const {
+    record("savePicture");
+    backend::saveWindowPicture(gwd, filename);
+}
+
 bool GWindow::operator==(const GWindow& other) const {
     return gwd == other.gwd;
 }

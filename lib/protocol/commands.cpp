@@ -91,6 +91,7 @@ constexpr CommandForm COMMANDS[] = {
     {"GWindow.removeFromRegion", "iir", NO_REPLY},
     {"GWindow.repaint", "i", NO_REPLY},
     {"GWindow.requestFocus", "i", NO_REPLY},
+    {"GWindow.savePicture", "ir", AWAITS_REPLY},
     {"GWindow.setBackground", "ir", NO_REPLY},
     {"GWindow.setRegionAlignment", "irr", NO_REPLY},
     {"GWindow.setTitle", "ie", NO_REPLY},

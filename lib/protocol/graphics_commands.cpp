@@ -83,6 +83,11 @@ void setWindowTitle(const GWindowData* window, const std::string& title) {
     tell(withId("GWindow.setTitle(", window).escaped(title));
 }
 
+void saveWindowPicture(const GWindowData* window, const std::string& filename) {
+    requireRaw(filename, "savePicture", "A file name", renameFile);
+    requireOk(ask(withId("GWindow.savePicture(", window).raw(filename, "savePicture")));
+}
+
 void setWindowBackground(const GWindowData* window, const std::string& color) {
     tell(withId("GWindow.setBackground(", window).raw(color, "setBackground"));
 }

@@ -146,6 +146,24 @@ def gallery_picture_saved_with_no_display_matches_the_swing_window(bin_dir):
     shutil.rmtree(folder, ignore_errors=True)
 
 
+def a_picture_the_program_saves_with_no_display_is_what_the_page_shows(bin_dir):
+    folder = tempfile.mkdtemp(prefix="kiv-own-picture-")
+    saved = os.path.join(folder, "own.png")
+    with kivpage.Program(bin_dir, "test-saves_picture", env={"KIV_TEST_PICTURE": saved}) as p:
+        d = p.page()
+        p.until(lambda: "saved\n" in p.errors(), "the program to save its picture")
+        wait_for_frames(p, 1)
+        shown = png.read(by_css(d, "section.graphics canvas").screenshot_as_png)
+        picture = png.read(open(saved, "rb").read())
+        check((picture.width, picture.height) == (300, 200), "the picture's size: %dx%d" % (picture.width,
+                                                                                          picture.height))
+        off, largest = png.difference(picture, shown)
+        print("the saved picture: %.4f%% of the pixels differ from the page's, by %d at most" % (100 * off, largest))
+        check(off <= MOST_PIXELS_OFF, "the saved picture differs from the page in %.2f%% of its pixels" % (100 * off))
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 # ---- What a person does in the page reaches the program as the events of a Swing window
 
 
@@ -392,6 +410,7 @@ TESTS = {f.__name__: f for f in (
     word_ladder_dialogue_is_typed_into_the_page,
     gallery_page_shows_the_pixels_of_the_swing_window,
     gallery_picture_saved_with_no_display_matches_the_swing_window,
+    a_picture_the_program_saves_with_no_display_is_what_the_page_shows,
     mouse_reaches_the_program_as_swing_events,
     keys_and_every_interactor_reach_the_program_as_swing_events,
     closing_the_last_window_ends_the_program_with_status_zero,

@@ -36,6 +36,8 @@ void clearWindow(const GWindowData* window);
 void repaintWindow(const GWindowData* window);
 // Sets the title of the window's frame.
 void setWindowTitle(const GWindowData* window, const std::string& title);
+// Saves what the window's canvas shows as a PNG file; the back end's error text is raised when it cannot.
+void saveWindowPicture(const GWindowData* window, const std::string& filename);
 // Sets the colour of the window's canvas, a canonical colour text.
 void setWindowBackground(const GWindowData* window, const std::string& color);
 // The screen's size in pixels.

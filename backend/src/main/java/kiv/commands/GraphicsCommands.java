@@ -22,6 +22,7 @@ import kiv.protocol.Args;
 import kiv.protocol.Catalogue;
 import kiv.protocol.Numbers;
 import kiv.protocol.ProtocolException;
+import kiv.swing.SavedFiles;
 
 /**
  * The window, object and interactor commands. Each handler runs on the Swing event thread, finds the window
@@ -87,6 +88,7 @@ public final class GraphicsCommands {
             scene.changed();
         }));
         c.draw("GWindow.setTitle", "ie", doing(a -> scene.setTitle(window(a), a.text(1))));
+        c.query("GWindow.savePicture", "ir", a -> savePicture(window(a), a.raw(1), a.rawBytes(1)));
         c.draw("GWindow.setBackground", "ir", doing(a -> scene.setBackground(window(a), Colors.parse(a.raw(1)))));
         c.query("GWindow.getScreenWidth", "", a -> Numbers.real(screen().width));
         c.query("GWindow.getScreenHeight", "", a -> Numbers.real(screen().height));
@@ -96,6 +98,50 @@ public final class GraphicsCommands {
                 doing(a -> scene.addToRegion(window(a), interactor(a.id(1)), a.raw(2))));
         c.draw("GWindow.removeFromRegion", "iir",
                 doing(a -> scene.removeFromRegion(window(a), interactor(a.id(1)), a.raw(2))));
+    }
+
+    /**
+     * Saves what the window's canvas shows, as Save Picture does, in the file of that name (relative to the
+     * program's directory); "ok", or the error text the program raises, which names the file by the bytes
+     * the program sent.
+     */
+    private String savePicture(SceneWindow w, String name, String nameBytes) {
+        BufferedImage picture = scene.picture(w);
+        if (picture == null) {
+            return "savePicture: the window " + w.id() + " is not laid out anywhere";
+        }
+        return savePng(picture, name, nameBytes, "savePicture");
+    }
+
+    /** Writes the picture as a PNG file of that name; "ok" or the error text the program raises. */
+    private String savePng(BufferedImage picture, String name, String nameBytes, String operation) {
+        File f = file(name);
+        try {
+            SavedFiles.save(f.toPath(), out -> ImageIO.write(picture, "png", out));
+            return "ok";
+        } catch (IOException | RuntimeException e) {
+            return operation + ": Cannot write " + nameBytes + ": " + why(e);
+        }
+    }
+
+    /** What went wrong with a file, in words rather than the name of a temporary file beside it. */
+    private static String why(Exception e) {
+        if (e instanceof java.nio.file.NoSuchFileException) {
+            return "no such folder";
+        }
+        if (e instanceof java.nio.file.AccessDeniedException) {
+            return "permission denied";
+        }
+        if (e instanceof java.nio.file.FileSystemException && ((java.nio.file.FileSystemException) e).getReason() != null) {
+            return ((java.nio.file.FileSystemException) e).getReason();
+        }
+        return e.getMessage() == null ? e.toString() : e.getMessage();
+    }
+
+    /** The file of that name, relative to the program's directory unless it is absolute. */
+    private File file(String name) {
+        File f = new File(name);
+        return f.isAbsolute() ? f : new File(directory, name);
     }
 
     private SceneWindow window(Args a) throws ProtocolException {
@@ -203,10 +249,7 @@ public final class GraphicsCommands {
     }
 
     private BufferedImage loadImage(String name) {
-        File f = new File(name);
-        if (!f.isAbsolute()) {
-            f = new File(directory, name);
-        }
+        File f = file(name);
         try {
             return f.isFile() ? ImageIO.read(f) : null;
         } catch (IOException | RuntimeException unreadable) {

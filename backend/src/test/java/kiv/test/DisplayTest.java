@@ -295,6 +295,28 @@ public final class DisplayTest implements AutoCloseable {
     }
 
     @Test
+    public void theProgramSavesItsWindowsPictureAsTheScreenShowsIt() throws Exception {
+        Point inSnapshot;
+        try (Harness headless = harness(new Harness())) {
+            headless.send(Scenes.SHAPES);
+            inSnapshot = firstPixel(headless.snapshot("0xw"), 0xFF0000);
+        }
+        File saved = new File(java.nio.file.Files.createTempDirectory("kivpicture").toFile(), "own.png");
+        try (JarProcess jar = jar("own-picture")) {
+            jar.send(Scenes.SHAPES);
+            Point onScreen = person.find(0xFF0000, 15000);
+            Check.isTrue(onScreen != null, "the window appears");
+            Point origin = new Point(onScreen.x - inSnapshot.x, onScreen.y - inSnapshot.y);
+            Person.pause(300);
+            jar.send("GWindow.savePicture(\"0xw\", \"" + saved.getPath() + "\")");
+            Check.equal(List.of("result:ok"), jar.untilResult(15), "the picture saved");
+            BufferedImage shown = person.robot.createScreenCapture(
+                    new Rectangle(origin.x, origin.y, Scenes.WIDTH, Scenes.HEIGHT));
+            Scenes.compare(javax.imageio.ImageIO.read(saved), shown, "what the screen shows");
+        }
+    }
+
+    @Test
     public void aPersonsClicksOnButtonsAndEnterInTextFieldsBecomeActionEvents() throws Exception {
         try (JarProcess jar = jar("controls")) {
             jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 300, 100, \"0xtop\")",

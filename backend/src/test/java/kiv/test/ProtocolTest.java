@@ -235,6 +235,22 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void aWindowSavesWhatItsCanvasShowsAsAPngFileOrSaysWhyItCannot() throws IOException {
+        send(Scenes.SHAPES);
+        // A relative name is taken from the program's directory.
+        String name = "kiv-own-picture-" + ProcessHandle.current().pid() + ".png";
+        File file = new File(directory, name);
+        Check.equal("ok", result("GWindow.savePicture(\"0xw\", \"" + name + "\")"), "saved");
+        BufferedImage saved = ImageIO.read(file);
+        Files.delete(file.toPath());
+        Scenes.checkPixels(saved);
+        Scenes.compare(saved, snapshot("0xw"), "the window's snapshot");
+        Check.equal("savePicture: Cannot write /no/such/folder/x.png: no such folder",
+                result("GWindow.savePicture(\"0xw\", \"/no/such/folder/x.png\")"), "a folder that is not there");
+        Check.equal("", errors(), "complaints");
+    }
+
+    @Test
     public void errorTextsNameAFileByTheBytesTheProgramSent() {
         String name = "caf\u00c3\u00a9 \u00e2\u0082\u00ac1.png";
         Check.equal("createGImage: Cannot open image file " + name, result("GImage.create(\"0x1\", \"" + name + "\")"),

@@ -99,7 +99,11 @@ final class Scenes {
         if (Boolean.getBoolean("kiv.test.update")) {
             ImageIO.write(image, "png", committed);
         }
-        BufferedImage expected = ImageIO.read(committed);
+        compare(image, ImageIO.read(committed), "the committed picture " + name);
+    }
+
+    /** The same comparison with another picture, such as what the screen shows. */
+    static void compare(BufferedImage image, BufferedImage expected, String what) {
         Check.equal(expected.getWidth() + "x" + expected.getHeight(), image.getWidth() + "x" + image.getHeight(),
                 "picture size");
         int different = 0;
@@ -111,6 +115,6 @@ final class Scenes {
             }
         }
         double share = different / (double) (image.getWidth() * image.getHeight());
-        Check.isTrue(share < 0.005, "share of pixels unlike the committed picture " + name + ": " + share);
+        Check.isTrue(share < 0.005, "share of pixels unlike " + what + ": " + share);
     }
 }
