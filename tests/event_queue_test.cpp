@@ -83,6 +83,47 @@ TEST_F(Events, EveryMouseAndKeyNameGivesItsType) {
     }
 }
 
+TEST_F(Events, AWheelLineGivesAMouseEventWithHowFarTheWheelTurned) {
+    GMouseEvent e = eventFrom("mouseWheelMoved(" + inQuotes(id) + ", 7, 64, 30, 40, -1.5)");
+    EXPECT_EQ(e.getEventType(), MOUSE_WHEEL_MOVED);
+    EXPECT_EQ(e.getGWindow(), gw);
+    EXPECT_EQ(e.getX(), 30);
+    EXPECT_EQ(e.getY(), 40);
+    EXPECT_EQ(e.getWheelRotation(), -1.5);
+    EXPECT_TRUE(e.isShiftDown());
+    EXPECT_EQ(e.toString(), "GMouseEvent:MOUSE_WHEEL_MOVED(30, 40, -1.5)");
+    // Kept as a GEvent, as the queue keeps it, it loses nothing.
+    GEvent stored = e;
+    EXPECT_EQ(GMouseEvent(stored).getWheelRotation(), -1.5);
+    // Every other mouse event turned the wheel by nothing.
+    EXPECT_EQ(GMouseEvent(eventFrom("mouseMoved(" + inQuotes(id) + ", 1, 0, 3, 4)")).getWheelRotation(), 0);
+    EXPECT_EQ(errorOf([] { GMouseEvent().getWheelRotation(); }), "getWheelRotation: Event is not valid");
+}
+
+TEST_F(Events, KeysButtonsAndTheMouseAreAskedAboutWithoutWaitingForAnEvent) {
+    Transcript transcript({"expect GEvent.isKeyDown(", "reply true", "expect GEvent.isKeyDown(", "reply false",
+                           "expect GEvent.isKeyDown(", "reply True", "expect GEvent.isMouseButtonDown(", "reply true",
+                           "expect GWindow.getMouseLocation(", "reply GPoint(12, -3.5)",
+                           "expect GWindow.getMouseLocation(", "reply GPoint(1, 2)",
+                           "expect GWindow.getMouseLocation(", "reply GPoint(7, 8)",
+                           "expect GWindow.getMouseLocation(", "reply no such window"});
+    EXPECT_TRUE(isKeyDown(LEFT_ARROW_KEY));
+    // A letter is asked about by its key, in either case.
+    EXPECT_FALSE(isKeyDown('a'));
+    EXPECT_FALSE(isKeyDown('A'));
+    EXPECT_TRUE(isMouseButtonDown(RIGHT_BUTTON));
+    EXPECT_EQ(errorOf([] { isMouseButtonDown(7); }),
+              "isMouseButtonDown: the button is LEFT_BUTTON, MIDDLE_BUTTON or RIGHT_BUTTON, not 7");
+    EXPECT_EQ(gw.getMouseLocation(), GPoint(12, -3.5));
+    EXPECT_EQ(gw.getMouseX(), 1);
+    EXPECT_EQ(gw.getMouseY(), 8);
+    EXPECT_EQ(errorOf([&] { gw.getMouseX(); }), "no such window");
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GEvent.isKeyDown(37)", "GEvent.isKeyDown(65)", "GEvent.isKeyDown(65)", "GEvent.isMouseButtonDown(3)",
+                     "GWindow.getMouseLocation(" + inQuotes(id) + ")", "GWindow.getMouseLocation(" + inQuotes(id) + ")",
+                     "GWindow.getMouseLocation(" + inQuotes(id) + ")", "GWindow.getMouseLocation(" + inQuotes(id) + ")"}));
+}
+
 TEST(EventDecoding, BlanksMayStandBetweenAnyTokensAndMinusSignsAlone) {
     GMouseEvent e = eventFrom("  mouseMoved ( \"0x0\" , - 1e3 , -2 , - 5 , -5 ) ignored after");
     EXPECT_EQ(e.getX(), -5);

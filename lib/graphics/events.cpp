@@ -5,7 +5,9 @@
 // protocol has queued, and ask the back end for more when none is queued; nothing else here sends a command.
 #include "graphics/events.h"
 
+#include <cctype>
 #include <sstream>
+#include <string>
 #include <utility>
 
 #include "core/error.h"
@@ -44,7 +46,7 @@ std::string keyText(int value) {
 
 GEvent::GEvent()
     : eventClass(0), eventType(0), modifiers(0), eventTime(0), valid(false), gwd(nullptr), source(nullptr),
-      x(0), y(0), keyChar(0), keyCode(0), gtd(nullptr) {}
+      x(0), y(0), wheelRotation(0), keyChar(0), keyCode(0), gtd(nullptr) {}
 
 GEvent::GEvent(int kind, int type) : GEvent() {
     eventClass = kind;
@@ -117,6 +119,7 @@ void GEvent::convertFrom(const GEvent& other, int kind) {
         gwd = other.gwd;
         x = other.x;
         y = other.y;
+        wheelRotation = other.wheelRotation;
         break;
     case KEY_EVENT:
         gwd = other.gwd;
@@ -187,11 +190,12 @@ GMouseEvent::GMouseEvent(const GEvent& e) {
     convertFrom(e, MOUSE_EVENT);
 }
 
-GMouseEvent::GMouseEvent(int type, const GWindow& gw, double mouseX, double mouseY)
+GMouseEvent::GMouseEvent(int type, const GWindow& gw, double mouseX, double mouseY, double rotation)
     : GEvent(MOUSE_EVENT, type) {
     gwd = recordOf(gw);
     x = mouseX;
     y = mouseY;
+    wheelRotation = rotation;
 }
 
 GWindow GMouseEvent::getGWindow() const {
@@ -210,6 +214,13 @@ double GMouseEvent::getY() const {
         error("getY: Event is not valid");
     }
     return y;
+}
+
+double GMouseEvent::getWheelRotation() const {
+    if (!valid) {
+        error("getWheelRotation: Event is not valid");
+    }
+    return wheelRotation;
 }
 
 bool GMouseEvent::isShiftDown() const {
@@ -245,7 +256,11 @@ std::string GMouseEvent::toString() const {
         return "GMouseEvent(?)";
     }
     std::ostringstream out;
-    out << "GMouseEvent:" << typeName(MOUSE_EVENT, eventType) << "(" << x << ", " << y << ")";
+    out << "GMouseEvent:" << typeName(MOUSE_EVENT, eventType) << "(" << x << ", " << y;
+    if (eventType == MOUSE_WHEEL_MOVED) {
+        out << ", " << wheelRotation;
+    }
+    out << ")";
     return out.str();
 }
 
@@ -343,4 +358,20 @@ GEvent waitForEvent(int mask) {
 
 void waitForMouseClick() {
     waitForEvent(CLICK_EVENT);
+}
+
+bool isKeyDown(int keyCode) {
+    // A letter key's code is its upper-case letter; a student asking with the lower-case one means that key.
+    if (keyCode >= 'a' && keyCode <= 'z') {
+        keyCode = std::toupper(keyCode);
+    }
+    return backend::isKeyDown(keyCode);
+}
+
+bool isMouseButtonDown(int button) {
+    if (button != LEFT_BUTTON && button != MIDDLE_BUTTON && button != RIGHT_BUTTON) {
+        error("isMouseButtonDown: the button is LEFT_BUTTON, MIDDLE_BUTTON or RIGHT_BUTTON, not " +
+              std::to_string(button));
+    }
+    return backend::isMouseButtonDown(button);
 }

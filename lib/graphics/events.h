@@ -38,6 +38,7 @@ enum EventType {
     MOUSE_RELEASED = MOUSE_EVENT + 3,     ///< a button came up
     MOUSE_MOVED = MOUSE_EVENT + 4,        ///< the mouse moved with no button down
     MOUSE_DRAGGED = MOUSE_EVENT + 5,      ///< the mouse moved with a button down
+    MOUSE_WHEEL_MOVED = MOUSE_EVENT + 6,  ///< the wheel turned over a window; getWheelRotation says how far
     KEY_PRESSED = KEY_EVENT + 1,          ///< a key went down; getKeyCode says which
     KEY_RELEASED = KEY_EVENT + 2,         ///< a key came up
     KEY_TYPED = KEY_EVENT + 3,            ///< a key typed a character; getKeyChar says which
@@ -96,6 +97,7 @@ protected:
     std::string actionCommand;
     double x;
     double y;
+    double wheelRotation;
     int keyChar;
     int keyCode;
     GTimerData* gtd;
@@ -156,7 +158,7 @@ public:
     std::string toString() const override;
 };
 
-/// The mouse was clicked, pressed, released, moved or dragged in a window.
+/// The mouse was clicked, pressed, released, moved or dragged in a window, or its wheel turned over one.
 ///
 /// \exampledraws{GMouseEvent}
 class GMouseEvent : public GEvent {
@@ -166,8 +168,9 @@ public:
     /// The event read as a mouse event: valid only when e is a valid mouse event; otherwise an invalid event
     /// of class 0. So GMouseEvent e = waitForEvent(MOUSE_EVENT) reads the event that came.
     GMouseEvent(const GEvent& e);
-    /// A valid mouse event of that type in the window at (x, y), made by the library's event reader.
-    GMouseEvent(int type, const GWindow& gw, double x, double y);
+    /// A valid mouse event of that type in the window at (x, y), made by the library's event reader; a wheel
+    /// event carries how far the wheel turned.
+    GMouseEvent(int type, const GWindow& gw, double x, double y, double wheelRotation = 0);
 
     /// A handle on the window the mouse was in; a handle without a window when the window is not known to
     /// the program.
@@ -176,6 +179,13 @@ public:
     double getX() const;
     /// The y coordinate of the mouse in the window's canvas.
     double getY() const;
+    /// How far the wheel turned, in a MOUSE_WHEEL_MOVED event, in notches of the wheel: positive when it was
+    /// turned towards the person (as to scroll down a page), negative away; a smooth wheel or a touch pad
+    /// gives fractions. 0 for every other mouse event. In the web page one notch is what the browser
+    /// scrolls as 100 pixels.
+    ///
+    ///     if (e.getEventType() == MOUSE_WHEEL_MOVED) size -= 5 * e.getWheelRotation();
+    double getWheelRotation() const;
 
     /// Whether the Shift key was held down (SHIFT_DOWN).
     bool isShiftDown() const;
@@ -193,8 +203,8 @@ public:
     /// Whether the event concerns the right button, as isLeftButton does the left one.
     bool isRightButton() const;
 
-    /// The type's name and the point, such as "GMouseEvent:MOUSE_CLICKED(10, 20)"; "GMouseEvent(?)" for an
-    /// invalid event.
+    /// The type's name and the point, such as "GMouseEvent:MOUSE_CLICKED(10, 20)", and for the wheel how far
+    /// it turned, as in "GMouseEvent:MOUSE_WHEEL_MOVED(10, 20, -1)"; "GMouseEvent(?)" for an invalid event.
     std::string toString() const override;
 };
 
@@ -267,6 +277,17 @@ GEvent getNextEvent(int mask);
 GEvent waitForEvent(int mask);
 /// Waits for a mouse click and discards it.
 void waitForMouseClick();
+
+/// Whether the key is held down now, asked without waiting for an event: a KeyCode such as LEFT_ARROW_KEY,
+/// or a letter or a digit, in either case ('a' and 'A' both ask about the A key). Only keys that a window of
+/// the program saw go down count, and none once the window has lost the keyboard.
+///
+///     if (isKeyDown(LEFT_ARROW_KEY)) paddle.move(-5, 0);
+bool isKeyDown(int keyCode);
+/// Whether the mouse button, LEFT_BUTTON, MIDDLE_BUTTON or RIGHT_BUTTON, is held down now, as a window of the
+/// program last saw it. Any other number raises "isMouseButtonDown: the button is LEFT_BUTTON, MIDDLE_BUTTON
+/// or RIGHT_BUTTON, not 7".
+bool isMouseButtonDown(int button);
 
 /// @}
 

@@ -52,6 +52,13 @@ enum ModifierMask {
     BUTTON3_DOWN = 1 << 12   ///< the right one
 };
 
+/// The mouse buttons, for isMouseButtonDown; the numbers are Java's, which the back end delivers.
+enum MouseButton {
+    LEFT_BUTTON = 1,
+    MIDDLE_BUTTON = 2,  ///< or the wheel pressed
+    RIGHT_BUTTON = 3
+};
+
 /// @}
 
 #endif

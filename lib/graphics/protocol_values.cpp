@@ -27,7 +27,7 @@ GEvent eventOf(const EventReport& report) {
         event = GActionEvent(report.type, report.source, report.actionCommand);
         break;
     case MOUSE_EVENT:
-        event = GMouseEvent(report.type, GWindow(report.window), report.x, report.y);
+        event = GMouseEvent(report.type, GWindow(report.window), report.x, report.y, report.wheelRotation);
         break;
     case KEY_EVENT:
         event = GKeyEvent(report.type, GWindow(report.window), report.keyChar, report.keyCode);

@@ -256,6 +256,20 @@ void GWindow::setRegionAlignment(const std::string& region, const std::string& a
     backend::setRegionAlignment(gwd, region, align);
 }
 
+GPoint GWindow::getMouseLocation() const {
+    record("getMouseLocation");
+    PointReply at = backend::getMouseLocation(gwd);
+    return GPoint(at.x, at.y);
+}
+
+double GWindow::getMouseX() const {
+    return getMouseLocation().getX();
+}
+
+double GWindow::getMouseY() const {
+    return getMouseLocation().getY();
+}
+
 void GWindow::savePicture(const std::string& filename) const {
     record("savePicture");
     backend::saveWindowPicture(gwd, filename);

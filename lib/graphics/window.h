@@ -154,6 +154,17 @@ public:
     /// Sets how the region lines up its interactors, such as "LEFT", "CENTER" or "RIGHT".
     void setRegionAlignment(const std::string& region, const std::string& align);
 
+    /// Where the mouse is over the window's canvas now, asked without waiting for an event: the point where
+    /// the window last saw it, over the canvas or dragged from it, (0, 0) before it has been there. The
+    /// window's own mouse events keep it up to date, so it is where the last of them was.
+    ///
+    ///     paddle.setLocation(gw.getMouseX() - paddle.getWidth() / 2, paddle.getY());
+    GPoint getMouseLocation() const;
+    /// The x coordinate of getMouseLocation.
+    double getMouseX() const;
+    /// The y coordinate of getMouseLocation.
+    double getMouseY() const;
+
     /// Saves what the canvas shows now, with the interactors that stand on it, as a PNG picture in the file,
     /// which is replaced when it is there; a relative name is taken from the program's folder. It works the
     /// same whether the window is on the screen, in the web page or shown nowhere (with no display). Raises

@@ -38,6 +38,17 @@ void readMouseArguments(TokenScanner& scanner, EventReport& event) {
     args.end();
 }
 
+void readWheelArguments(TokenScanner& scanner, EventReport& event) {
+    detail::ArgumentList args(scanner);
+    event.window = windowTable().get(args.text());
+    event.time = args.real();
+    event.modifiers = args.integer();
+    event.x = args.real();
+    event.y = args.real();
+    event.wheelRotation = args.real();
+    args.end();
+}
+
 void readKeyArguments(TokenScanner& scanner, EventReport& event) {
     detail::ArgumentList args(scanner);
     event.window = windowTable().get(args.text());
@@ -73,6 +84,7 @@ void readWindowArguments(TokenScanner& scanner, EventReport& event) {
 void readArguments(TokenScanner& scanner, EventArguments arguments, EventReport& event) {
     switch (arguments) {
     case EventArguments::mouse: readMouseArguments(scanner, event); break;
+    case EventArguments::wheel: readWheelArguments(scanner, event); break;
     case EventArguments::key: readKeyArguments(scanner, event); break;
     case EventArguments::action: readActionArguments(scanner, event); break;
     case EventArguments::timer: readTimerArguments(scanner, event); break;

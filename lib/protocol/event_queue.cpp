@@ -51,4 +51,12 @@ EventReport waitForEvent(int mask) {
     return eventQueue().dequeue();
 }
 
+bool isKeyDown(int keyCode) {
+    return ask(CommandLine("GEvent.isKeyDown(").integer(keyCode)) == "true";
+}
+
+bool isMouseButtonDown(int button) {
+    return ask(CommandLine("GEvent.isMouseButtonDown(").integer(button)) == "true";
+}
+
 }  // namespace backend

@@ -88,6 +88,10 @@ void saveWindowPicture(const GWindowData* window, const std::string& filename) {
     requireOk(ask(withId("GWindow.savePicture(", window).raw(filename, "savePicture")));
 }
 
+PointReply getMouseLocation(const GWindowData* window) {
+    return parsePoint(taggedResult(withId("GWindow.getMouseLocation(", window), "GPoint"));
+}
+
 void setWindowBackground(const GWindowData* window, const std::string& color) {
     tell(withId("GWindow.setBackground(", window).raw(color, "setBackground"));
 }

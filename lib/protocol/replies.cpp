@@ -72,6 +72,18 @@ SizeReply parseDimension(const std::string& text) {
     return {width, height};
 }
 
+PointReply parsePoint(const std::string& text) {
+    TokenScanner scanner(text);
+    scanner.skipWhitespace();
+    scanner.readNumbers();
+    scanner.expectToken("GPoint");
+    detail::ArgumentList args(scanner);
+    double x = args.real();
+    double y = args.real();
+    args.end();
+    return {x, y};
+}
+
 RectangleReply parseRectangle(const std::string& text) {
     TokenScanner scanner(text);
     scanner.skipWhitespace();

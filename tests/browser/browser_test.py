@@ -224,6 +224,55 @@ def mouse_reaches_the_program_as_swing_events(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+def the_wheel_and_what_is_held_down_reach_a_program_that_asks(bin_dir):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+    from selenium.webdriver.common.keys import Keys
+
+    with kivpage.Program(bin_dir, "test-polls_input") as p:
+        d = p.page()
+        wait_for_frames(p, 1)
+        canvas = by_css(d, "section.graphics canvas")
+        left, top = canvas_origin(p)
+        seen = lambda: [line for line in p.errors().splitlines() if line.startswith(("mouse ", "wheel "))]
+
+        def act(steps):
+            a = ActionBuilder(d, duration=0)
+            steps(a)
+            a.perform()
+
+        def then(line):
+            p.until(lambda: seen()[-1:] == [line], lambda: "the program to see %r, not %s" % (line, seen()[-3:]))
+
+        act(lambda a: a.pointer_action.move_to_location(left + 100, top + 80))
+        then("mouse 100 80 left 0 a 0 arrow 0")
+        act(lambda a: a.pointer_action.move_to_location(left + 150, top + 100))
+        then("mouse 150 100 left 0 a 0 arrow 0")
+        # The press also gives the canvas the keyboard.
+        act(lambda a: a.pointer_action.pointer_down())
+        then("mouse 150 100 left 1 a 0 arrow 0")
+        act(lambda a: a.pointer_action.pointer_up())
+        then("mouse 150 100 left 0 a 0 arrow 0")
+        ActionChains(d).key_down("a").perform()
+        then("mouse 150 100 left 0 a 1 arrow 0")
+        ActionChains(d).key_down(Keys.ARROW_LEFT).perform()
+        then("mouse 150 100 left 0 a 1 arrow 1")
+        ActionChains(d).key_up("a").key_up(Keys.ARROW_LEFT).perform()
+        then("mouse 150 100 left 0 a 0 arrow 0")
+        # A browser scrolls 100 pixels for a notch of the wheel: two notches towards the person, one away.
+        ActionChains(d).scroll_from_origin(ScrollOrigin.from_element(canvas), 0, 200).perform()
+        p.until(lambda: "wheel 2" in seen(), lambda: "two notches of the wheel: %s" % seen()[-3:])
+        ActionChains(d).scroll_from_origin(ScrollOrigin.from_element(canvas), 0, -100).perform()
+        p.until(lambda: "wheel -1" in seen(), lambda: "one notch back: %s" % seen()[-3:])
+        # A key held while the canvas loses the keyboard counts as let go.
+        ActionChains(d).key_down("a").perform()
+        then("mouse 150 100 left 0 a 1 arrow 0")
+        d.execute_script("document.querySelector('section.graphics canvas').blur()")
+        then("mouse 150 100 left 0 a 0 arrow 0")
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 def keys_and_every_interactor_reach_the_program_as_swing_events(bin_dir):
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
@@ -412,6 +461,7 @@ TESTS = {f.__name__: f for f in (
     gallery_picture_saved_with_no_display_matches_the_swing_window,
     a_picture_the_program_saves_with_no_display_is_what_the_page_shows,
     mouse_reaches_the_program_as_swing_events,
+    the_wheel_and_what_is_held_down_reach_a_program_that_asks,
     keys_and_every_interactor_reach_the_program_as_swing_events,
     closing_the_last_window_ends_the_program_with_status_zero,
     the_page_shows_a_control_as_the_program_sets_it,

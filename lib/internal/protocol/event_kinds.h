@@ -12,6 +12,7 @@
 // What the argument list after the name holds.
 enum class EventArguments {
     mouse,   // window id, time, modifiers, x, y
+    wheel,   // window id, time, modifiers, x, y, the wheel's turn
     key,     // window id, time, modifiers, key character, key code
     action,  // interactor id, action command, time
     timer,   // timer id, time
@@ -32,6 +33,7 @@ inline constexpr EventKind EVENT_KINDS[] = {
     {"mouseReleased", "MOUSE_RELEASED", 0x100, 0x103, EventArguments::mouse},
     {"mouseMoved", "MOUSE_MOVED", 0x100, 0x104, EventArguments::mouse},
     {"mouseDragged", "MOUSE_DRAGGED", 0x100, 0x105, EventArguments::mouse},
+    {"mouseWheelMoved", "MOUSE_WHEEL_MOVED", 0x100, 0x106, EventArguments::wheel},
     {"keyPressed", "KEY_PRESSED", 0x20, 0x21, EventArguments::key},
     {"keyReleased", "KEY_RELEASED", 0x20, 0x22, EventArguments::key},
     {"keyTyped", "KEY_TYPED", 0x20, 0x23, EventArguments::key},

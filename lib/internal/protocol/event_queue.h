@@ -28,6 +28,9 @@ namespace backend {
 EventReport getNextEvent(int mask);
 // The oldest queued event, asking the back end again and again until one has arrived.
 EventReport waitForEvent(int mask);
+// Whether the back end sees the key (a Java key code) or the mouse button (1 to 3) held down now.
+bool isKeyDown(int keyCode);
+bool isMouseButtonDown(int button);
 
 }  // namespace backend
 

@@ -38,6 +38,8 @@ void repaintWindow(const GWindowData* window);
 void setWindowTitle(const GWindowData* window, const std::string& title);
 // Saves what the window's canvas shows as a PNG file; the back end's error text is raised when it cannot.
 void saveWindowPicture(const GWindowData* window, const std::string& filename);
+// Where the window last saw the mouse over its canvas.
+PointReply getMouseLocation(const GWindowData* window);
 // Sets the colour of the window's canvas, a canonical colour text.
 void setWindowBackground(const GWindowData* window, const std::string& color);
 // The screen's size in pixels.

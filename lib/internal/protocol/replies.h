@@ -44,6 +44,10 @@ struct SizeReply {
     double width;
     double height;
 };
+struct PointReply {
+    double x;
+    double y;
+};
 struct RectangleReply {
     double x;
     double y;
@@ -51,9 +55,10 @@ struct RectangleReply {
     double height;
 };
 
-// "GDimension(width, height)" and "GRectangle(x, y, width, height)" as the back end writes them; a missing
-// or wrong token raises the token scanner's error, a bad number the conversion error.
+// "GDimension(width, height)", "GPoint(x, y)" and "GRectangle(x, y, width, height)" as the back end writes
+// them; a missing or wrong token raises the token scanner's error, a bad number the conversion error.
 SizeReply parseDimension(const std::string& text);
+PointReply parsePoint(const std::string& text);
 RectangleReply parseRectangle(const std::string& text);
 
 #endif

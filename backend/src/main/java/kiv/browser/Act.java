@@ -7,7 +7,9 @@ package kiv.browser;
  */
 public enum Act {
     MOUSE("mouse"),
+    WHEEL("wheel"),
     KEY("key"),
+    BLUR("blur"),
     ACTION("action"),
     RESIZE("resize"),
     CLOSE("close"),

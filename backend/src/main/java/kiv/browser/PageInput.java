@@ -15,7 +15,10 @@ import kiv.model.SwingThread;
  * <ul>
  * <li>t=mouse: w (window), e (pressed, released, clicked, moved, dragged), x, y, m (keys held), b (buttons
  * held), button (MouseEvent.button: the one pressed or released), time;</li>
- * <li>t=key: w, e (down, up), code, key (KeyboardEvent's), m, time;</li>
+ * <li>t=wheel: w, x, y, m, b, r (how far the wheel turned, in notches, positive towards the person),
+ * time;</li>
+ * <li>t=key: w, e (down, up), code, key (KeyboardEvent's), m, time; t=blur: w (the canvas lost the
+ * keyboard, and with it every key held);</li>
  * <li>t=action: w, id (interactor), a and its fields (see {@link Controls#act});</li>
  * <li>t=resize: w, width, height (of the window's content); t=close: w;</li>
  * <li>t=line: text (typed into the console); t=closeConsole.</li>
@@ -61,7 +64,9 @@ final class PageInput {
         // A switch expression names every act, so that an act added to the list and not carried out does not build.
         Handler handler = switch (act) {
             case MOUSE -> this::mouse;
+            case WHEEL -> this::wheel;
             case KEY -> this::key;
+            case BLUR -> blur -> events.input().keyboardLost();
             case ACTION -> this::action;
             case RESIZE -> this::resize;
             case CLOSE -> this::close;
@@ -143,6 +148,7 @@ final class PageInput {
         double y = Math.round(f.real("y"));
         int keys = f.integer("m");
         int buttons = f.integer("b");
+        int held = BrowserKeys.modifiers(0, buttons);
         // As on a Swing canvas: a press, release or click names its own button, and a release or click the
         // keys that were held when its button went down.
         if (type == Event.MOUSE_PRESSED || type == Event.MOUSE_RELEASED || type == Event.MOUSE_CLICKED) {
@@ -156,7 +162,22 @@ final class PageInput {
         int modifiers = BrowserKeys.modifiers(keys, buttons);
         long when = when(f);
         if (view.shown(window)) {
+            events.input().mouse(window, x, y, held);
             events.post(Event.mouse(type, window, when, modifiers, x, y));
+        }
+    }
+
+    /** The wheel turned over a canvas; r is in notches, as the page works them out. */
+    private void wheel(Form f) throws Form.Malformed {
+        String window = f.text("w");
+        double x = Math.round(f.real("x"));
+        double y = Math.round(f.real("y"));
+        double rotation = f.real("r");
+        int modifiers = BrowserKeys.modifiers(f.integer("m"), f.integer("b"));
+        long when = when(f);
+        if (view.shown(window) && Double.isFinite(rotation)) {
+            events.input().mouse(window, x, y, BrowserKeys.modifiers(0, f.integer("b")));
+            events.post(Event.wheel(window, when, modifiers, x, y, rotation));
         }
     }
 
@@ -178,6 +199,7 @@ final class PageInput {
         if (!view.shown(window)) {
             return;
         }
+        events.input().key(keyCode, down);
         if (down) {
             events.post(Event.key(Event.KEY_PRESSED, window, when, modifiers, keyChar, keyCode));
             if (keyChar != 0) {

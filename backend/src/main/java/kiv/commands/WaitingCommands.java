@@ -8,10 +8,12 @@ import kiv.life.ProgramLife;
 import kiv.model.SwingThread;
 import kiv.protocol.Catalogue;
 import kiv.protocol.Complaints;
+import kiv.protocol.Numbers;
 import kiv.protocol.Replies;
 
 /**
- * The commands that wait or keep time: the program asking for events, pausing, and its timers and sounds.
+ * The commands that wait or keep time: the program asking for events and for what is held down now, pausing,
+ * and its timers and sounds.
  * They run on the command thread, so that the windows keep painting and taking input while the program
  * waits.
  *
@@ -46,6 +48,14 @@ public final class WaitingCommands {
             send(events.awaitMatching(a.integer(0)));
             return "";
         });
+        // What the person holds down and where the mouse is now, as the views last saw it.
+        c.add("GWindow.getMouseLocation", "i", true, here, a -> {
+            double[] at = events.input().mouse(a.id(0));
+            return Numbers.point(at[0], at[1]);
+        });
+        c.add("GEvent.isKeyDown", "n", true, here, a -> Boolean.toString(events.input().keyDown(a.integer(0))));
+        c.add("GEvent.isMouseButtonDown", "n", true, here,
+                a -> Boolean.toString(events.input().buttonDown(a.integer(0))));
         c.add("GTimer.pause", "d", true, here, a -> {
             life.pause(a.real(0));
             return "ok";

@@ -27,6 +27,7 @@ public final class Event {
     public static final int MOUSE_RELEASED = 259;
     public static final int MOUSE_MOVED = 260;
     public static final int MOUSE_DRAGGED = 261;
+    public static final int MOUSE_WHEEL_MOVED = 262;
 
     private final int type;
     /** The id of the window, timer or interactor the event is about. */
@@ -81,6 +82,12 @@ public final class Event {
         }
         return new Event(type, window, name + "(" + id(window) + ", " + time(millis) + ", " + modifiers + ", "
                 + Numbers.real(x) + ", " + Numbers.real(y) + ")");
+    }
+
+    /** The wheel turned over a window by that many notches, positive towards the person. */
+    public static Event wheel(String window, long millis, int modifiers, double x, double y, double rotation) {
+        return new Event(MOUSE_WHEEL_MOVED, window, "mouseWheelMoved(" + id(window) + ", " + time(millis) + ", "
+                + modifiers + ", " + Numbers.real(x) + ", " + Numbers.real(y) + ", " + Numbers.real(rotation) + ")");
     }
 
     public static Event key(int type, String window, long millis, int modifiers, int keyChar, int keyCode) {

@@ -23,7 +23,13 @@ public final class EventQueue {
     public static final int CAPACITY = 10_000;
 
     private final ArrayDeque<Event> events = new ArrayDeque<>();
+    private final InputState input = new InputState();
     private boolean closed;
+
+    /** What the keys and the mouse are doing now, which the views keep up to date as they post events. */
+    public InputState input() {
+        return input;
+    }
 
     public synchronized void post(Event e) {
         if (e.type() == Event.MOUSE_MOVED || e.type() == Event.MOUSE_DRAGGED) {
@@ -85,6 +91,7 @@ public final class EventQueue {
     /** Drops the events of a source that is gone (a deleted timer or window). */
     public synchronized void forget(String source) {
         events.removeIf(e -> e.source().equals(source));
+        input.forget(source);
     }
 
     public synchronized void close() {

@@ -23,6 +23,10 @@ public final class Numbers {
         return "GDimension(" + real(width) + ", " + real(height) + ")";
     }
 
+    public static String point(double x, double y) {
+        return "GPoint(" + real(x) + ", " + real(y) + ")";
+    }
+
     public static String rectangle(double x, double y, double width, double height) {
         return "GRectangle(" + real(x) + ", " + real(y) + ", " + real(width) + ", " + real(height) + ")";
     }

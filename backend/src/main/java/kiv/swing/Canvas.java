@@ -5,11 +5,14 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.event.ComponentAdapter;
 import java.awt.event.ComponentEvent;
+import java.awt.event.FocusAdapter;
+import java.awt.event.FocusEvent;
 import java.awt.event.InputEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.KeyListener;
 import java.awt.event.MouseAdapter;
 import java.awt.event.MouseEvent;
+import java.awt.event.MouseWheelEvent;
 import javax.swing.JPanel;
 import kiv.events.Event;
 import kiv.model.SceneWindow;
@@ -20,7 +23,9 @@ import kiv.model.SceneWindow;
  * canvas are real Swing children laid over the drawing.
  *
  * <p>Keys reach the canvas without a click first: it takes the keyboard focus when its window is shown and
- * again on every press of a mouse button.
+ * again on every press of a mouse button. What it sees also keeps the event queue's {@link
+ * kiv.events.InputState} up to date: the keys and buttons held, and where the mouse is; losing the keyboard
+ * lets go of every key.
  */
 final class Canvas extends JPanel {
     private static final long serialVersionUID = 1L;
@@ -84,9 +89,23 @@ final class Canvas extends JPanel {
             public void mouseDragged(MouseEvent e) {
                 post(Event.MOUSE_DRAGGED, e);
             }
+
+            @Override
+            public void mouseWheelMoved(MouseWheelEvent e) {
+                window.events.input().mouse(window.id(), e.getX(), e.getY(), e.getModifiersEx());
+                window.events.post(Event.wheel(window.id(), e.getWhen(), e.getModifiersEx(), e.getX(), e.getY(),
+                        e.getPreciseWheelRotation()));
+            }
         };
         addMouseListener(mouse);
         addMouseMotionListener(mouse);
+        addMouseWheelListener(mouse);
+        addFocusListener(new FocusAdapter() {
+            @Override
+            public void focusLost(FocusEvent e) {
+                window.events.input().keyboardLost();
+            }
+        });
         addKeyListener(new KeyListener() {
             @Override
             public void keyPressed(KeyEvent e) {
@@ -123,6 +142,7 @@ final class Canvas extends JPanel {
      */
     private void post(int type, MouseEvent e) {
         int modifiers = e.getModifiersEx();
+        window.events.input().mouse(window.id(), e.getX(), e.getY(), modifiers);
         if (type == Event.MOUSE_PRESSED) {
             keysAtPress = modifiers & KEYS;
         } else if (type == Event.MOUSE_RELEASED || type == Event.MOUSE_CLICKED) {
@@ -135,6 +155,9 @@ final class Canvas extends JPanel {
     }
 
     private void post(int type, KeyEvent e) {
+        if (type != Event.KEY_TYPED) {
+            window.events.input().key(e.getKeyCode(), type == Event.KEY_PRESSED);
+        }
         int keyChar = e.getKeyChar() == KeyEvent.CHAR_UNDEFINED ? 0 : e.getKeyChar();
         window.events.post(Event.key(type, window.id(), e.getWhen(), e.getModifiersEx(), keyChar, e.getKeyCode()));
     }

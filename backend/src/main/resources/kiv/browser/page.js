@@ -262,6 +262,23 @@ function listenToCanvas(w) {
   c.addEventListener('contextmenu', e => e.preventDefault());
   c.addEventListener('keydown', e => key(w, 'down', e));
   c.addEventListener('keyup', e => key(w, 'up', e));
+  // A key let go after the canvas lost the keyboard never reaches it, so kiv.jar hears that no key is held.
+  c.addEventListener('blur', () => send({ t: 'blur', w: w.id }));
+  c.addEventListener('wheel', e => {
+    const r = c.getBoundingClientRect();
+    send({
+      t: 'wheel', w: w.id, x: Math.floor(e.clientX - r.left), y: Math.floor(e.clientY - r.top), m: keysHeld(e),
+      b: e.buttons, r: notches(e), time: when(e),
+    });
+    e.preventDefault();
+  }, { passive: false });
+}
+
+// How far a wheel event turned the wheel, in notches as Swing counts them: a browser scrolls 100 pixels, or 3
+// lines, for a notch.
+function notches(e) {
+  const per = e.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? 100 : e.deltaMode === WheelEvent.DOM_DELTA_LINE ? 3 : 1;
+  return e.deltaY / per;
 }
 
 document.addEventListener('mousemove', e => {

@@ -2,6 +2,7 @@ package kiv.test;
 
 import java.awt.event.InputEvent;
 import java.awt.event.KeyEvent;
+import java.awt.event.MouseEvent;
 import java.io.IOException;
 import java.lang.reflect.Field;
 import java.lang.reflect.Modifier;
@@ -21,7 +22,8 @@ import kiv.protocol.Catalogue;
  * kiv.jar against the protocol's shared tables, which the library's own tests check the library against: the
  * catalogue against every command the library sends (protocol/commands.tsv, named by -Dkiv.test.commands),
  * the events kiv.jar writes against the events the library reads (events.tsv, -Dkiv.test.events), and the
- * key codes and modifier bits it delivers against the library's names for them (keys.tsv, -Dkiv.test.keys).
+ * key codes, modifier bits and mouse buttons it delivers against the library's names for them (keys.tsv,
+ * -Dkiv.test.keys).
  * A command, an event or a code added, dropped or changed on one side only fails here until both sides and
  * the table agree.
  */
@@ -149,7 +151,9 @@ public final class ContractTest extends Harness {
     /** The event of that type as kiv.jar writes it, from the factory of its class. */
     private static Event written(int type, int eventClass) {
         switch (eventClass) {
-            case Event.MOUSE_EVENT: return Event.mouse(type, "0x1", 5, KeyEvent.SHIFT_DOWN_MASK, 1.5, -2);
+            case Event.MOUSE_EVENT:
+                return type == Event.MOUSE_WHEEL_MOVED ? Event.wheel("0x1", 5, KeyEvent.SHIFT_DOWN_MASK, 1.5, -2, -0.5)
+                        : Event.mouse(type, "0x1", 5, KeyEvent.SHIFT_DOWN_MASK, 1.5, -2);
             case Event.KEY_EVENT: return Event.key(type, "0x1", 5, 0, 'a', KeyEvent.VK_A);
             case Event.ACTION_EVENT: return Event.action("0x1", "go, now", 5);
             case Event.TIMER_EVENT: return Event.timer("0x1", 5);
@@ -222,8 +226,10 @@ public final class ContractTest extends Harness {
         for (Row row : rows("kiv.test.keys", 3)) {
             String[] field = row.fields[2].split("\\.", -1);
             Check.equal(2, field.length, row.where + ": a class and a field");
-            Class<?> holder = field[0].equals("KeyEvent") ? KeyEvent.class : InputEvent.class;
-            Check.isTrue(field[0].equals("KeyEvent") || field[0].equals("InputEvent"), row.where + ": KeyEvent or InputEvent");
+            Map<String, Class<?>> holders = Map.of("KeyEvent", KeyEvent.class, "InputEvent", InputEvent.class,
+                    "MouseEvent", MouseEvent.class);
+            Class<?> holder = holders.get(field[0]);
+            Check.isTrue(holder != null, row.where + ": KeyEvent, InputEvent or MouseEvent");
             Check.equal(Integer.parseInt(row.fields[1]), holder.getField(field[1]).getInt(null), row.where);
         }
     }

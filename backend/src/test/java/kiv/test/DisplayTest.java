@@ -316,6 +316,94 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    /** The commands of a window "0xw" of 300 by 200 with a square of the colour at (10, 10) on its canvas. */
+    private static String[] windowWithSquare(int color) {
+        String c = String.format("\"#%06X\"", color);
+        return new String[] {"GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 300, 200, \"0xtop\")",
+            "GRect.create(\"0xm\", 20, 20)", "GObject.setLocation(\"0xm\", 10, 10)", "GObject.setFilled(\"0xm\", true)",
+            "GObject.setColor(\"0xm\", " + c + ")", "GObject.setFillColor(\"0xm\", " + c + ")",
+            "GCompound.add(\"0xtop\", \"0xm\")"};
+    }
+
+    /** Where the first pixel of the colour stands once the window manager has stopped moving its window. */
+    private Point settledPlace(int color) {
+        Point before = person.find(color, 15000);
+        Check.isTrue(before != null, "the window appears");
+        for (int i = 0; i < 50; i++) {
+            Person.pause(200);
+            Point now = person.find(color, 15000);
+            if (before.equals(now)) {
+                return now;
+            }
+            before = now;
+        }
+        throw new AssertionError("the window never settled");
+    }
+
+    /** Asks the command again and again, for ten seconds at most, until its result is the one expected. */
+    private static void untilResult(JarProcess jar, String command, String expected) throws Exception {
+        String last = null;
+        for (int i = 0; i < 100; i++) {
+            jar.send(command);
+            List<String> lines = jar.untilResult(15);
+            last = lines.get(lines.size() - 1);
+            if (last.equals("result:" + expected)) {
+                return;
+            }
+            Person.pause(100);
+        }
+        throw new AssertionError(command + " answered " + last + ", not " + expected);
+    }
+
+    @Test
+    public void theWheelAndWhatIsHeldDownReachTheProgramFromAPersonsMouseAndKeys() throws Exception {
+        try (JarProcess jar = jar("input")) {
+            jar.send(windowWithSquare(0x12AB34));
+            Point square = settledPlace(0x12AB34);
+            Point canvas = new Point(square.x - 10, square.y - 10);
+            person.robot.mouseMove(canvas.x + 100, canvas.y + 80);
+            untilResult(jar, "GWindow.getMouseLocation(\"0xw\")", "GPoint(100, 80)");
+            person.robot.mouseMove(canvas.x + 150, canvas.y + 60);
+            untilResult(jar, "GWindow.getMouseLocation(\"0xw\")", "GPoint(150, 60)");
+
+            // The X server reports each notch as an event of its own; the turns add up.
+            person.robot.mouseWheel(2);
+            person.robot.mouseWheel(-1);
+            java.util.regex.Pattern turn = java.util.regex.Pattern.compile(
+                    "event:mouseWheelMoved\\(\"0xw\", \\d+, 0, 150, 60, (-?[0-9.]+)\\)");
+            List<Double> turns = new ArrayList<>();
+            double notches = 0;
+            for (int i = 0; i < 20 && notches < 3; i++) {
+                jar.send("GEvent.waitForEvent(256)");
+                for (String line : jar.untilResult(15)) {
+                    java.util.regex.Matcher m = turn.matcher(line);
+                    if (m.matches()) {
+                        turns.add(Double.parseDouble(m.group(1)));
+                        notches += Math.abs(turns.get(turns.size() - 1));
+                    }
+                }
+            }
+            double down = 0;
+            int firstUp = 0;
+            for (; firstUp < turns.size() && turns.get(firstUp) > 0; firstUp++) {
+                down += turns.get(firstUp);
+            }
+            double up = turns.subList(firstUp, turns.size()).stream().mapToDouble(Double::doubleValue).sum();
+            Check.isTrue(down == 2 && up == -1, "two notches towards the person, then one away: " + turns);
+
+            person.robot.keyPress(KeyEvent.VK_LEFT);
+            untilResult(jar, "GEvent.isKeyDown(37)", "true");
+            person.robot.keyRelease(KeyEvent.VK_LEFT);
+            untilResult(jar, "GEvent.isKeyDown(37)", "false");
+            person.robot.mousePress(java.awt.event.InputEvent.BUTTON3_DOWN_MASK);
+            untilResult(jar, "GEvent.isMouseButtonDown(3)", "true");
+            jar.send("GEvent.isMouseButtonDown(1)");
+            Check.equal(List.of("result:false"), jar.untilResult(15), "the left button not held");
+            person.robot.mouseRelease(java.awt.event.InputEvent.BUTTON3_DOWN_MASK);
+            untilResult(jar, "GEvent.isMouseButtonDown(3)", "false");
+        }
+    }
+
     @Test
     public void aPersonsClicksOnButtonsAndEnterInTextFieldsBecomeActionEvents() throws Exception {
         try (JarProcess jar = jar("controls")) {

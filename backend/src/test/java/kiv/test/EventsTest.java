@@ -1,9 +1,13 @@
 package kiv.test;
 
+import java.awt.event.InputEvent;
+import java.awt.event.KeyEvent;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import kiv.events.Event;
 import kiv.events.EventQueue;
+import kiv.events.InputState;
 
 /** Event lines as the library's decoder reads them, and the queue that hands them out by mask. */
 public final class EventsTest {
@@ -21,12 +25,40 @@ public final class EventsTest {
                 Event.mouse(Event.MOUSE_PRESSED, "0x1", 12, 0, 10, 20).text(), "mouse");
         Check.equal("mouseDragged(\"0x1\", 12, 1024, -5, 2.5)",
                 Event.mouse(Event.MOUSE_DRAGGED, "0x1", 12, 1024, -5, 2.5).text(), "negative and fractional");
+        Check.equal("mouseWheelMoved(\"0x1\", 12, 64, 3, 4, -1.5)", Event.wheel("0x1", 12, 64, 3, 4, -1.5).text(),
+                "wheel");
         Check.equal("keyTyped(\"0x1\", 7, 0, 97, 0)", Event.key(Event.KEY_TYPED, "0x1", 7, 0, 97, 0).text(), "key");
         Check.equal("actionPerformed(\"0x2\", \"say \\\"go\\\"\", 9)", Event.action("0x2", "say \"go\"", 9).text(),
                 "action command escaped");
         Check.equal("timerTicked(\"0x3\", 5)", Event.timer("0x3", 5).text(), "timer");
         Check.equal("windowClosed(\"0x1\", 5)", Event.window(Event.WINDOW_CLOSED, "0x1", 5).text(), "closed");
         Check.equal("windowResized(\"0x1\", 5)", Event.window(Event.WINDOW_RESIZED, "0x1", 5).text(), "resized");
+    }
+
+    @Test
+    public void theInputStateKeepsWhatIsHeldNowAndWhereEachWindowLastSawTheMouse() {
+        InputState input = new InputState();
+        Check.isTrue(!input.keyDown(KeyEvent.VK_LEFT) && !input.buttonDown(1), "nothing held at first");
+        Check.equal("[0.0, 0.0]", Arrays.toString(input.mouse("0xw")), "a window that has not seen the mouse");
+        input.key(KeyEvent.VK_LEFT, true);
+        input.key(KeyEvent.VK_A, true);
+        input.key(KeyEvent.VK_A, false);
+        Check.isTrue(input.keyDown(KeyEvent.VK_LEFT) && !input.keyDown(KeyEvent.VK_A), "the left arrow still held");
+        input.keyboardLost();
+        Check.isTrue(!input.keyDown(KeyEvent.VK_LEFT), "let go with the keyboard");
+
+        // The buttons are those the latest mouse event has held: a release no longer holds its own.
+        int left = InputEvent.BUTTON1_DOWN_MASK;
+        int right = InputEvent.BUTTON3_DOWN_MASK;
+        input.mouse("0xw", 10, 20, left | right | InputEvent.SHIFT_DOWN_MASK);
+        Check.isTrue(input.buttonDown(1) && input.buttonDown(3) && !input.buttonDown(2), "left and right held");
+        input.mouse("0xv", 5, 6, right);
+        Check.isTrue(!input.buttonDown(1) && input.buttonDown(3), "the left one let go");
+        Check.isTrue(!input.buttonDown(0) && !input.buttonDown(4), "no such buttons");
+        Check.equal("[10.0, 20.0]", Arrays.toString(input.mouse("0xw")), "where the first window saw it");
+        Check.equal("[5.0, 6.0]", Arrays.toString(input.mouse("0xv")), "and the second");
+        input.forget("0xw");
+        Check.equal("[0.0, 0.0]", Arrays.toString(input.mouse("0xw")), "a window that is gone");
     }
 
     @Test

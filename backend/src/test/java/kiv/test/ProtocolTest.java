@@ -251,6 +251,21 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void theProgramAsksWhatIsHeldDownAndWhereTheMouseIsWithoutWaiting() {
+        window();
+        backend.events().input().key(java.awt.event.KeyEvent.VK_SPACE, true);
+        backend.events().input().mouse("0xw1", 40, 30.5, java.awt.event.InputEvent.BUTTON1_DOWN_MASK);
+        Check.equal("true", result("GEvent.isKeyDown(32)"), "the space bar held");
+        Check.equal("false", result("GEvent.isKeyDown(65)"), "the A key not");
+        Check.equal("true", result("GEvent.isMouseButtonDown(1)"), "the left button held");
+        Check.equal("false", result("GEvent.isMouseButtonDown(3)"), "the right one not");
+        Check.equal("false", result("GEvent.isMouseButtonDown(9)"), "nor a button there is not");
+        Check.equal("GPoint(40, 30.5)", result("GWindow.getMouseLocation(" + WINDOW + ")"), "where the window saw it");
+        Check.equal("GPoint(0, 0)", result("GWindow.getMouseLocation(\"0xnone\")"), "a window that never saw it");
+        Check.equal("", errors(), "complaints");
+    }
+
+    @Test
     public void errorTextsNameAFileByTheBytesTheProgramSent() {
         String name = "caf\u00c3\u00a9 \u00e2\u0082\u00ac1.png";
         Check.equal("createGImage: Cannot open image file " + name, result("GImage.create(\"0x1\", \"" + name + "\")"),
