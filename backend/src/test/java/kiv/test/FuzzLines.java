@@ -33,9 +33,12 @@ final class FuzzLines {
         }
     }
 
-    /** Commands that take an id they may never have seen without complaint: makers, and the idempotent ends. */
+    /**
+     * Commands that take an id they may never have seen without complaint: makers, the idempotent ends, and
+     * what a window that is gone still answers (where it last saw the mouse).
+     */
     private static final Set<String> UNKNOWN_ID_IS_FINE = Set.of("GObject.delete", "GWindow.delete",
-            "GTimer.deleteTimer", "GTimer.stopTimer", "Sound.delete");
+            "GTimer.deleteTimer", "GTimer.stopTimer", "Sound.delete", "GWindow.getMouseLocation");
     private static final String[] NUMBERS = {"0", "-0", "1", "-1", "2.5", "1e+06", "1e-05", "1e308", "-1e308",
         "1e999", "4.9e-324", "inf", "-inf", "nan", "-nan", "Infinity", "2147483648", "-7.5e+300"};
     private static final String[] INTEGERS = {"0", "-1", "1", "2147483647", "-2147483648", "+5", "007"};
