@@ -32,6 +32,23 @@ def need_chromium():
         sys.exit(SKIP)
 
 
+def chromium(width=1200, height=900):
+    """A fresh headless Chromium, driven through WebDriver, whose window is that large."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium")
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--force-device-scale-factor=1", "--hide-scrollbars", "--window-size=%d,%d" % (width, height)):
+        options.add_argument(flag)
+    options.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="kiv-chromium-"))
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    return webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+
+
 class Program:
     """A program from the build's bin folder, run as a student would run it, without a display."""
 
@@ -75,19 +92,7 @@ class Program:
 
     def page(self, width=1200, height=900):
         """Opens the page in a fresh headless Chromium and waits until it is connected."""
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-
-        options = webdriver.ChromeOptions()
-        options.binary_location = shutil.which("chromium")
-        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--force-device-scale-factor=1", "--hide-scrollbars", "--window-size=%d,%d" % (width, height)):
-            options.add_argument(flag)
-        options.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="kiv-chromium-"))
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+        self.driver = chromium(width, height)
         self.driver.get(self.wait_for_address())
         self.until(lambda: self.js("return document.getElementById('status').textContent") != "Connecting…",
                    "the page to connect")

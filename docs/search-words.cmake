@@ -1,0 +1,107 @@
+# cmake -DHTML=<folder> -P search-words.cmake: lets the manual's search box find the words of the topics
+# page. Doxygen's search finds entries by the beginning of their names, so "circle" finds nothing of its
+# own; this adds to its index every row of the tables of topics.html, the row's phrase ("draw a circle or
+# an oval") leading to the entry the row names first (GOval), under the phrase itself and under the rest of
+# the phrase from each of its words on, so that typing "circle" or "draw a c" offers it.
+cmake_minimum_required(VERSION 3.25)
+
+# Words too common to look for.
+set(common a an and as at by each every for from in into is it its of on one or own some than that the
+           this to with your)
+
+# The id Doxygen's search gives a text, as its convertToId does: lower-case letters and digits stay, any
+# other byte becomes "_" and its hex code.
+function(search_id text result)
+  string(TOLOWER "${text}" text)
+  string(LENGTH "${text}" length)
+  set(id "")
+  if(length GREATER 0)
+    math(EXPR last "${length} - 1")
+    foreach(i RANGE ${last})
+      string(SUBSTRING "${text}" ${i} 1 c)
+      if(c MATCHES "[a-z0-9]")
+        string(APPEND id "${c}")
+      else()
+        string(HEX "${c}" code)
+        string(APPEND id "_${code}")
+      endif()
+    endforeach()
+  endif()
+  set(${result} "${id}" PARENT_SCOPE)
+endfunction()
+
+# A semicolon would split the list of rows, so none is left in them while they are read.
+file(READ ${HTML}/topics.html page)
+string(REPLACE ";" "@semicolon@" page "${page}")
+string(REGEX MATCHALL "<td class=\"markdownTableBodyNone\">[^<]*</td><td class=\"markdownTableBodyNone\">[^\n]*"
+       rows "${page}")
+file(READ ${HTML}/search/searchdata.js index)
+string(REGEX MATCH "0: \"([^\"]*)\"" letters_line "${index}")
+set(letters "${CMAKE_MATCH_1}")
+set(added "")
+set(number 0)
+foreach(row IN LISTS rows)
+  # The phrase, and the first entry the row links to.
+  string(REGEX MATCH "^<td class=\"markdownTableBodyNone\">([^<]*)</td>" phrase_cell "${row}")
+  string(STRIP "${CMAKE_MATCH_1}" shown)
+  string(FIND "${row}" "<a class=\"el\" href=\"" link)
+  if(link EQUAL -1)
+    continue()
+  endif()
+  string(SUBSTRING "${row}" ${link} -1 link)
+  string(REGEX MATCH "^<a class=\"el\" href=\"([^\"]*)\"[^>]*>([^<]*)</a>" link "${link}")
+  set(target "${CMAKE_MATCH_1}")
+  set(entry "${CMAKE_MATCH_2}")
+  foreach(field shown target entry)
+    string(REPLACE "@semicolon@" ";" ${field} "${${field}}")
+  endforeach()
+  # The phrase as typed, for its ids, and as the page shows it, between the quotes of a script.
+  string(REPLACE "&#39;" "'" phrase "${shown}")
+  string(REPLACE "&amp;" "&" phrase "${phrase}")
+  string(REPLACE "'" "\\'" shown "${shown}")
+  string(REPLACE "'" "\\'" entry "${entry}")
+  string(REPLACE " " ";" words "${phrase}")
+  list(LENGTH words count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    list(GET words ${i} word)
+    string(TOLOWER "${word}" word)
+    string(LENGTH "${word}" length)
+    if(length LESS 3 OR word IN_LIST common)
+      continue()
+    endif()
+    list(SUBLIST words ${i} -1 rest)
+    list(JOIN rest " " rest)
+    search_id("${rest}" id)
+    math(EXPR number "${number} + 1")
+    string(SUBSTRING "${id}" 0 1 letter)
+    string(FIND "${letters}" "${letter}" at)
+    if(at EQUAL -1)
+      string(LENGTH "${letters}" at)
+      string(APPEND letters "${letter}")
+    endif()
+    math(EXPR file "${at}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REGEX REPLACE "^0x" "" file "${file}")
+    string(APPEND added_${file}
+           "searchData.push(['${id}_topic${number}',['${shown}',['../${target}',1,'${entry}']]]);\n")
+    list(APPEND added ${file})
+  endforeach()
+endforeach()
+if(number EQUAL 0)
+  message(FATAL_ERROR "search-words.cmake: no row with a link found in ${HTML}/topics.html")
+endif()
+
+# Each letter's index is search/all_<n>.js, shown by search/all_<n>.html; a letter new to the index gets
+# both, the page made from the first letter's.
+list(REMOVE_DUPLICATES added)
+file(READ ${HTML}/search/all_0.html results_page)
+foreach(file IN LISTS added)
+  if(NOT EXISTS ${HTML}/search/all_${file}.js)
+    string(REPLACE "all_0.js" "all_${file}.js" new_page "${results_page}")
+    file(WRITE ${HTML}/search/all_${file}.html "${new_page}")
+    file(WRITE ${HTML}/search/all_${file}.js "var searchData=[];\n")
+  endif()
+  file(APPEND ${HTML}/search/all_${file}.js "${added_${file}}")
+endforeach()
+string(REPLACE "${letters_line}" "0: \"${letters}\"" index "${index}")
+file(WRITE ${HTML}/search/searchdata.js "${index}")
