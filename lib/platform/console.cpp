@@ -2,15 +2,19 @@
 #include "platform/console.h"
 
 #include "internal/protocol/console_commands.h"
+#include "internal/start/startup.h"
+
+// A console on the program's own streams has no window to clear, size or set in a font, and starts no back
+// end for them.
 
 void clearConsole() {
-    backend::clearConsole();
+    if (!consoleOnOwnStreams()) backend::clearConsole();
 }
 
 void setConsoleFont(const std::string& font) {
-    backend::setConsoleFont(font);
+    if (!consoleOnOwnStreams()) backend::setConsoleFont(font);
 }
 
 void setConsoleSize(double width, double height) {
-    backend::setConsoleSize(width, height);
+    if (!consoleOnOwnStreams()) backend::setConsoleSize(width, height);
 }

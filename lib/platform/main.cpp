@@ -10,6 +10,7 @@
 #include "internal/platform/console_mode.h"
 #include "internal/platform/output.h"
 #include "internal/protocol/channel.h"
+#include "internal/start/console_place.h"
 #include "internal/start/settings.h"
 #include "internal/start/startup.h"
 #include "platform/console.h"
@@ -35,7 +36,7 @@ int runMain(int /*argc*/, char** /*argv*/) {
 }
 
 // Replaces the start's weak definition, which answers false: a program that defines its own main leaves
-// this file out of its link (see startBeforeMain).
+// this file out of its link (see startForCommand).
 #if defined(__GNUC__)
 bool libraryMainLinked() {
     return true;
@@ -48,15 +49,16 @@ int main(int argc, char** argv) {
 
     os::endOnBrokenStandardOutput();
 
-    // Console mode: settings first, then the back end, then the console in place, then its font, so the
-    // font is set before the program prints anything. A window made in static storage may have started the
-    // back end already, with the settings read first, as here.
+    // The settings first, which say where the console is (KIV_VIEW). In the back end, the back end starts
+    // now, then the console is put in place, then its font, so the font is set before the program prints
+    // anything. On the program's own streams, the back end starts with the first graphics command, if any.
+    // A window made in static storage may have started the back end already, with the settings read.
+    loadSettings();
     std::optional<ConsoleStreambuf> console;
-    if (consoleModeSelected()) {
-        if (!channelAttached()) {
-            loadSettings();
-            launchBackEnd();
-        }
+    if (!consoleInBackEnd()) {
+        keepConsoleOnOwnStreams();
+    } else {
+        if (!channelAttached()) launchBackEnd();
         console.emplace();
         installConsole(&*console);
         std::string font = getSetting("CPPFONT");
@@ -90,5 +92,7 @@ int main(int argc, char** argv) {
         reportError("Could not write to standard output" + (failure.empty() ? "" : ": " + failure));
         status = 1;
     }
+    // The back end has said on standard error what it could not do.
+    if (finishBackEnd() != 0 && status == 0) status = 1;
     return status;
 }

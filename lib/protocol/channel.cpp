@@ -7,12 +7,14 @@
 // process; attachChannel joins the channel to any other pair, such as a test's peer at the far end of a
 // socket pair.
 //
-// The channel never waits for the child and never learns whether it started; it finds out that the back end
-// is gone when a read meets the end of its output or a write fails. Both end the process (see channel.h),
+// The channel never learns whether the child started; it finds out that the back end is gone when a read
+// meets the end of its output or a write fails. It waits for the child only at the program's end, and only
+// where the start asks for it (backEndAwaited). Both end the process (see channel.h),
 // which is why broken pipes are ignored once a channel is attached: a failed write must come back as an
 // error to report, not as a signal that ends the program without a word.
 #include "internal/protocol/channel.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -24,17 +26,19 @@
 #include "internal/os/terminal.h"
 #include "internal/protocol/event_queue.h"
 #include "internal/start/back_end.h"
+#include "internal/start/console_place.h"
 #include "internal/start/startup.h"
 
 namespace {
 
 os::PipeEnd commandFd = os::noPipe;
 os::PipeEnd replyFd = os::noPipe;
+os::ProcessId backEndProcess = os::noProcess;
 bool everAttached = false;
 bool traceEnabled = false;
 
 // Made on first use and never destroyed: a launch may come before this file's static initialisation (see
-// startBeforeMain), and commands still go out from the destructors of objects in static storage.
+// startForCommand), and commands still go out from the destructors of objects in static storage.
 std::ofstream& traceStream() {
     static std::ofstream* stream = new std::ofstream();
     return *stream;
@@ -98,6 +102,19 @@ void launchBackEnd() {
     os::ChildPipes pipes = startBackEnd();
     // A second launch replaces the first channel; the old back end then sees the end of its input.
     attachChannel(pipes.toChild, pipes.fromChild);
+    if (backEndAwaited()) {
+        static bool waitAtExit = (std::atexit([] { finishBackEnd(); }), true);
+        (void)waitAtExit;
+        backEndProcess = pipes.process;
+    }
+}
+
+int finishBackEnd() {
+    detachChannel();
+    if (backEndProcess == os::noProcess) return 0;
+    int status = os::waitForProcess(backEndProcess);
+    backEndProcess = os::noProcess;
+    return status == -1 ? 0 : status;
 }
 
 void attachChannel(os::PipeEnd commands, os::PipeEnd replies) {
@@ -121,7 +138,7 @@ bool channelAttached() {
 
 void sendCommand(const std::string& text) {
     if (commandFd == os::noPipe) {
-        if (everAttached || !startBeforeMain()) return;
+        if (everAttached || !startForCommand()) return;
         launchBackEnd();
     }
     writeAll(text.data(), text.size());

@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "core/scanner.h"
+#include "internal/protocol/channel.h"
 #include "internal/protocol/event_kinds.h"
 #include "internal/protocol/graphics_commands.h"
 #include "internal/protocol/ids.h"
@@ -131,7 +132,7 @@ void applyEventAction(const DecodedEvent& decoded) {
         // Nothing may be written now: the back end is going away, and a write to it would end the
         // program with a lost-connection error instead of the status 0 this event stands for.
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(finishBackEnd() == 0 ? 0 : 1);
     }
 }
 

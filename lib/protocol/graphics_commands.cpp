@@ -131,7 +131,7 @@ void exitGraphics() {
     std::cout.flush();
     tell(CommandLine("GWindow.exitGraphics("));
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(finishBackEnd() == 0 ? 0 : 1);
 }
 
 void createTimer(GTimerData* timer, double delay) {

@@ -13,6 +13,7 @@
 #include "internal/os/file_system.h"
 #include "internal/os/process.h"
 #include "internal/os/terminal.h"
+#include "internal/start/console_place.h"
 #include "internal/start/installed_files.h"
 #include "internal/start/startup.h"
 
@@ -95,7 +96,7 @@ os::ChildPipes startBackEnd() {
     std::string failure;
     std::vector<std::string> arguments = {"java", "-jar", backEnd.jar, programName()};
     if (!backEnd.options.empty()) arguments.insert(arguments.begin() + 1, backEnd.options);
-    if (!os::startProcess(backEnd.java, arguments, "Could not exec kiv.jar", pipes, failure)) {
+    if (!os::startProcess(backEnd.java, arguments, backEndEnvironment(), "Could not exec kiv.jar", pipes, failure)) {
         endProgram("Could not start " + std::string(backEndName) + ": " + failure);
     }
     return pipes;

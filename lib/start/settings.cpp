@@ -14,7 +14,7 @@
 namespace {
 
 // Made on first use: the settings may be read before this file's static initialisation (see
-// startBeforeMain).
+// startForCommand).
 HashMap<std::string, std::string>& settingsTable() {
     static HashMap<std::string, std::string>* table = new HashMap<std::string, std::string>();
     return *table;

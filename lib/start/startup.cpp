@@ -17,6 +17,7 @@ namespace {
 
 bool started = false;
 bool mainEntered = false;
+bool ownStreams = false;
 
 // Ends a program with its own main at its first command. _Exit, because exit would destroy the program's
 // objects in static storage, whose commands would come back here; what the program printed is flushed first.
@@ -89,10 +90,17 @@ void enterMain() {
     mainEntered = true;
 }
 
-bool startBeforeMain() {
-    if (mainEntered) return false;
+void keepConsoleOnOwnStreams() {
+    ownStreams = true;
+}
+
+bool consoleOnOwnStreams() {
+    return ownStreams;
+}
+
+bool startForCommand() {
+    if (mainEntered) return ownStreams;
     if (!libraryMainLinked()) ownMainFound();
-    if (!consoleModeSelected()) return false;
     startProgram(os::firstArgument());
     loadSettings();
     return true;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,21 +16,33 @@ namespace os {
 using PipeEnd = std::intptr_t;
 constexpr PipeEnd noPipe = -1;
 
-// The ends the program keeps of the pipes to a child it started.
+// A child process the program started: its process id on POSIX systems, its process HANDLE's value on
+// Windows.
+using ProcessId = std::intptr_t;
+constexpr ProcessId noProcess = -1;
+
+// The ends the program keeps of the pipes to a child it started, and the child.
 struct ChildPipes {
     PipeEnd toChild = noPipe;    // what is written here is the child's standard input
     PipeEnd fromChild = noPipe;  // the child's standard output is read here
+    ProcessId process = noProcess;
 };
 
 // Starts the program file at path with the arguments (the first is the name it runs under), its standard
 // input and output joined to two new pipes, its standard error and working directory the program's own; no
-// other descriptor of the program's reaches it. True with the program's ends of the pipes; false with the
-// system's reason when the pipes or the process could not be made. The program is not told whether the
-// child went on to run: a child that cannot become the program writes "<failurePrefix>: <path>: <reason>"
-// on standard error and ends with status 127, without returning into the program's code. (On Windows, which
-// makes the process and starts the program in one step, a program that cannot start makes this false.)
+// other descriptor of the program's reaches it. Its environment is the program's with the variables given
+// set to their values. True with the program's ends of the pipes and the child; false with the system's
+// reason when the pipes or the process could not be made. The program is not told whether the child went
+// on to run: a child that cannot become the program writes "<failurePrefix>: <path>: <reason>" on standard
+// error and ends with status 127, without returning into the program's code. (On Windows, which makes the
+// process and starts the program in one step, a program that cannot start makes this false.)
 bool startProcess(const std::string& path, const std::vector<std::string>& arguments,
-                  const std::string& failurePrefix, ChildPipes& pipes, std::string& failure);
+                  const std::map<std::string, std::string>& environment, const std::string& failurePrefix,
+                  ChildPipes& pipes, std::string& failure);
+
+// Waits until the child has ended and returns its exit status, or 128 and the signal's number when a signal
+// ended it; -1 when there is no such child of this program (it was waited for already).
+int waitForProcess(ProcessId child);
 
 // Reads what has arrived, up to size bytes, waiting for at least one: the number read; 0 at the end of the
 // stream; -1 when the read failed, with the system's reason, which is empty when the other end has gone.

@@ -11,6 +11,12 @@ namespace os {
 // state the streams are in. A write that fails ends it.
 void writeToStandardError(const std::string& text);
 
+// The three standard streams, as the program was started with them.
+enum class StandardStream { input, output, error };
+
+// Whether the stream is a terminal a person reads or types at (not a pipe, a file, /dev/null, or closed).
+bool isTerminal(StandardStream stream);
+
 // Opens the stream on the terminal the program was started from, for writing. The stream stays closed
 // when there is none.
 void openTerminal(std::ofstream& stream);

@@ -14,8 +14,15 @@
 
 // Starts the back end (startBackEnd, internal/start/back_end.h), joins its standard input and output to the
 // channel, and switches the trace to the terminal on when PEXTRACE begins with "t" in either case. Called
-// once.
+// once. When the back end is to be awaited (backEndAwaited, internal/start/console_place.h), the program's
+// exit, however it comes, finishes it first (finishBackEnd).
 void launchBackEnd();
+
+// The program's end, said once its output is out: the back end sees the end of the commands, and one that
+// is awaited is waited for until it has ended (its windows may stay in the web page till then). Returns the
+// back end's exit status, which is not 0 when it could not do what the program's end asked (save the
+// pictures); 0 when there is no back end to wait for.
+int finishBackEnd();
 
 // Joins the channel to a peer that reads the commands from the first descriptor and writes the replies to
 // the second (both may be one socket). The channel owns them from now on, and closes the pair it had.
@@ -32,7 +39,7 @@ bool channelAttached();
 
 // Writes the command text and a newline. The command text must not hold a newline. Without a channel (in
 // console-less mode, or after detachChannel) there is no one to tell, and nothing is written; before any
-// channel was attached, startBeforeMain (internal/start/startup.h) decides first whether to launch one.
+// channel was attached, startForCommand (internal/start/startup.h) decides first whether to launch one.
 void sendCommand(const std::string& text);
 
 // The next reply line, without its newline; a carriage return before the newline stays in the line. A line

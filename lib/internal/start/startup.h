@@ -5,7 +5,7 @@
 
 // The program's start. The library's main does it, but a window or shape made in static storage sends its
 // first command before main has run, and a program that defines its own main never runs the library's:
-// startBeforeMain deals with both.
+// startForCommand deals with both.
 
 // The program's name as the back end is told it: empty until the start sets it from the first argument.
 // Made on first use, so that it is there whenever the start comes, even before main.
@@ -26,7 +26,7 @@ std::string programNameFor(const std::string& argv0);
 // argument names no bundle (or names it without a directory before it).
 std::string bundleDirectoryOf(const std::string& argv0);
 
-// The start's first steps, done once, by whichever comes first, main or startBeforeMain: the program name
+// The start's first steps, done once, by whichever comes first, main or startForCommand: the program name
 // and the program's folder from the first argument, and a move into the directory of the application bundle it names (a directory
 // that cannot be entered is ignored).
 void startProgram(const std::string& argv0);
@@ -35,17 +35,23 @@ void startProgram(const std::string& argv0);
 // leaves out of its link, says true.
 bool libraryMainLinked();
 
-// Said by the library's main once it has begun: from then on a command with no back end to take it is
-// dropped, as console-less mode wants.
+// Said by the library's main once it has begun (and by the test suites' own): from then on a command with
+// no back end to take it is dropped, unless keepConsoleOnOwnStreams was said.
 void enterMain();
 
+// Said by the library's main when the console is the program's own standard streams (NOCONSOLE, or no
+// display): the back end is then started by the first command that needs it, a graphics one, and a
+// console-only program starts none. The console's own commands are dropped (platform/console.h).
+void keepConsoleOnOwnStreams();
+bool consoleOnOwnStreams();
+
 // For a command that finds no channel attached, none ever having been (a channel attached and let go, such
-// as a test's peer, drops commands). Before the library's main has begun, the command comes from an object
-// made in static storage: unless NOCONSOLE selects console-less mode, the start's steps are done now, as
-// main would do them, the settings read, and the answer is true: the back end is to be launched at once
-// (main then uses it and launches no other). A program that defined its own main never runs the library's:
-// that ends the program with one "Error: " line saying to define programMain instead. False when the
-// command is to be dropped.
-bool startBeforeMain();
+// as a test's peer, drops commands): true when the back end is to be launched for it now. Before the
+// library's main has begun, the command comes from an object made in static storage: the start's steps are
+// done now, as main would do them, the settings read, and the answer is true (main then uses that back end
+// and launches no other). A program that defined its own main never runs the library's: that ends the
+// program with one "Error: " line saying to define programMain instead. After main has begun, true when the
+// console is on the program's own streams; false when the command is to be dropped.
+bool startForCommand();
 
 #endif

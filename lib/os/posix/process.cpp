@@ -5,11 +5,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+extern char** environ;
 
 namespace {
 
@@ -35,17 +38,35 @@ void writeAllTo(int fd, const char* text) {
     os::writeAll(fd, text, std::strlen(text), ignored);
 }
 
+// The program's environment with the variables given replaced or added, as "NAME=value" entries.
+std::vector<std::string> environmentWith(const std::map<std::string, std::string>& changes) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; entry++) {
+        std::string text = *entry;
+        if (changes.count(text.substr(0, text.find('='))) == 0) entries.push_back(text);
+    }
+    for (const auto& [name, value] : changes) entries.push_back(name + "=" + value);
+    return entries;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // The child's side of startProcess: the command pipe becomes its standard input, the reply pipe its standard
 // output, and the child becomes the program. Everything it needs was made before the fork.
-[[noreturn]] void becomeProgram(const char* path, char* const* argv, const std::string& failureHead,
-                                int input[2], int output[2]) {
+[[noreturn]] void becomeProgram(const char* path, char* const* argv, char* const* envp,
+                                const std::string& failureHead, int input[2], int output[2]) {
     dup2(input[0], 0);
     dup2(output[1], 1);
     close(input[0]);
     close(input[1]);
     close(output[0]);
     close(output[1]);
-    execv(path, argv);
+    execve(path, argv, envp);
     // The child must never return into the program, and must not flush the program's buffers a second time.
     int failure = errno;
     writeAllTo(2, failureHead.c_str());
@@ -59,10 +80,11 @@ void writeAllTo(int fd, const char* text) {
 namespace os {
 
 bool startProcess(const std::string& path, const std::vector<std::string>& arguments,
-                  const std::string& failurePrefix, ChildPipes& pipes, std::string& failure) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+                  const std::map<std::string, std::string>& environment, const std::string& failurePrefix,
+                  ChildPipes& pipes, std::string& failure) {
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<std::string> entries = environmentWith(environment);
+    std::vector<char*> envp = pointersTo(entries);
     std::string failureHead = failurePrefix + ": " + path + ": ";
 
     int input[2] = {-1, -1};
@@ -76,13 +98,23 @@ bool startProcess(const std::string& path, const std::vector<std::string>& argum
         failure = std::strerror(errno);
         return false;
     }
-    if (child == 0) becomeProgram(path.c_str(), argv.data(), failureHead, input, output);
+    if (child == 0) becomeProgram(path.c_str(), argv.data(), envp.data(), failureHead, input, output);
 
     close(input[0]);
     close(output[1]);
     pipes.toChild = input[1];
     pipes.fromChild = output[0];
+    pipes.process = child;
     return true;
+}
+
+int waitForProcess(ProcessId child) {
+    int status = 0;
+    while (waitpid(static_cast<pid_t>(child), &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
 long readSome(PipeEnd from, char* buffer, std::size_t size, std::string& failure) {

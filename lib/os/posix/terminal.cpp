@@ -49,6 +49,11 @@ void writeToStandardError(const std::string& text) {
     writeAll(STDERR_FILENO, text.data(), text.size(), ignored);
 }
 
+bool isTerminal(StandardStream stream) {
+    int fd = stream == StandardStream::input ? STDIN_FILENO : stream == StandardStream::output ? STDOUT_FILENO : STDERR_FILENO;
+    return isatty(fd) == 1;
+}
+
 void openTerminal(std::ofstream& stream) {
     stream.open("/dev/tty", std::ios::out | std::ios::trunc);
 }

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <cwchar>
 
 #include "internal/os/environment.h"
 #include "internal/os/file_system.h"
@@ -53,6 +54,27 @@ std::wstring quoted(const std::wstring& argument) {
         out += argument[i];
     }
     return out + L"\"";
+}
+
+// The program's environment with the variables given replaced or added, as the block CreateProcessW takes:
+// "NAME=value" entries, each ended by a NUL, and one more NUL. Names are compared as Windows does, without
+// regard to case.
+std::wstring environmentBlockWith(const std::map<std::string, std::string>& changes) {
+    std::wstring block;
+    wchar_t* strings = GetEnvironmentStringsW();
+    for (const wchar_t* entry = strings; entry != nullptr && *entry != L'\0'; entry += wcslen(entry) + 1) {
+        std::wstring text = entry;
+        // Entries such as "=C:=C:\work", which keep the current folder of each drive, begin with "=".
+        std::wstring name = text.substr(0, text.find(L'=', 1));
+        bool replaced = false;
+        for (const auto& change : changes) {
+            replaced = replaced || _wcsicmp(name.c_str(), wide(change.first).c_str()) == 0;
+        }
+        if (!replaced) block += text + L'\0';
+    }
+    if (strings != nullptr) FreeEnvironmentStringsW(strings);
+    for (const auto& [name, value] : changes) block += wide(name + "=" + value) + L'\0';
+    return block + L'\0';
 }
 
 std::wstring commandLineOf(const std::vector<std::string>& arguments) {
@@ -101,7 +123,8 @@ void closeAll(std::initializer_list<HANDLE> handles) {
 namespace os {
 
 bool startProcess(const std::string& path, const std::vector<std::string>& arguments,
-                  const std::string& /*failurePrefix*/, ChildPipes& pipes, std::string& failure) {
+                  const std::map<std::string, std::string>& environment, const std::string& /*failurePrefix*/,
+                  ChildPipes& pipes, std::string& failure) {
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE childInput = nullptr, toChild = nullptr, fromChild = nullptr, childOutput = nullptr;
     HANDLE childError = nullptr;
@@ -132,10 +155,12 @@ bool startProcess(const std::string& path, const std::vector<std::string>& argum
     startup.StartupInfo.hStdError = childError;
     startup.lpAttributeList = inherited.attributes;
     std::wstring commandLine = commandLineOf(arguments);
+    std::wstring environmentBlock = environmentBlockWith(environment);
     PROCESS_INFORMATION process{};
     bool started = inherited.ready &&
                    CreateProcessW(wide(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                  EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &startup.StartupInfo, &process);
+                                  EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT,
+                                  environmentBlock.data(), nullptr, &startup.StartupInfo, &process);
     DWORD reason = started ? ERROR_SUCCESS : GetLastError();
     closeAll({childInput, childOutput, childError});
     if (!started) {
@@ -143,11 +168,20 @@ bool startProcess(const std::string& path, const std::vector<std::string>& argum
         closeAll({toChild, fromChild});
         return false;
     }
-    // The program never waits for the child nor asks how it ended.
-    closeAll({process.hProcess, process.hThread});
+    // The process handle is kept for waitForProcess.
+    closeAll({process.hThread});
     pipes.toChild = endOf(toChild);
     pipes.fromChild = endOf(fromChild);
+    pipes.process = reinterpret_cast<ProcessId>(process.hProcess);
     return true;
+}
+
+int waitForProcess(ProcessId child) {
+    HANDLE process = reinterpret_cast<HANDLE>(child);
+    DWORD status = 0;
+    bool ended = WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process, &status);
+    CloseHandle(process);
+    return ended ? static_cast<int>(status) : -1;
 }
 
 long readSome(PipeEnd from, char* buffer, std::size_t size, std::string& failure) {

@@ -19,6 +19,18 @@ void writeToStandardError(const std::string& text) {
     writeAll(reinterpret_cast<PipeEnd>(GetStdHandle(STD_ERROR_HANDLE)), lines.data(), lines.size(), ignored);
 }
 
+// A console's handle is a character device whose console mode can be read; the NUL device is a character
+// device too, and has none.
+bool isTerminal(StandardStream stream) {
+    DWORD which = stream == StandardStream::input    ? STD_INPUT_HANDLE
+                  : stream == StandardStream::output ? STD_OUTPUT_HANDLE
+                                                     : STD_ERROR_HANDLE;
+    HANDLE handle = GetStdHandle(which);
+    DWORD mode = 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR &&
+           GetConsoleMode(handle, &mode) != 0;
+}
+
 // CONOUT$ is the console the program runs in, whatever its standard streams are joined to.
 void openTerminal(std::ofstream& stream) {
     stream.open(L"CONOUT$", std::ios::out | std::ios::trunc);

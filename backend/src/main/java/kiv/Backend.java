@@ -5,8 +5,11 @@ import java.io.IOException;
 import java.io.PrintStream;
 import java.io.UncheckedIOException;
 import java.nio.file.Path;
+import java.time.Duration;
+import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.function.Function;
+import java.util.function.IntConsumer;
 import kiv.browser.BrowserView;
 import kiv.commands.ConsoleCommands;
 import kiv.commands.Dispatcher;
@@ -16,6 +19,7 @@ import kiv.commands.WaitingCommands;
 import kiv.events.EventQueue;
 import kiv.life.ProgramLife;
 import kiv.model.Console;
+import kiv.model.NoConsole;
 import kiv.model.Scene;
 import kiv.model.ShownConsole;
 import kiv.model.SwingThread;
@@ -45,7 +49,15 @@ import kiv.swing.SwingWindows;
  * {@link View}: the {@link SwingView}, with frames on the screen when there is a display and without them
  * (for measuring, layout and pictures only) when there is none, and the {@link BrowserView}, the same
  * windows in a web page, when it is chosen or there is no display. The console is in the Swing view with a
- * display, in the page when the page was chosen, and on the terminal otherwise.
+ * display, in the page when the page was chosen, nowhere here when the program keeps it on its own
+ * standard streams, and on the terminal otherwise.
+ *
+ * <h2>The program's end</h2>
+ * The pictures are saved, if asked for, and the page gets its last frames. Then, when the program waits for
+ * the back end to end ({@link Setup#programWaits}): with pictures asked for, the back end ends at once; with
+ * no display and a terminal to say it on, the page keeps showing the windows until the person closes them
+ * there (or presses Ctrl+C, which ends program and back end together). Otherwise the windows on the screen
+ * stay until the person closes them, as ever, and the page ends with the program.
  */
 public final class Backend {
     private final EventQueue events = new EventQueue();
@@ -58,6 +70,10 @@ public final class Backend {
     private final Dispatcher dispatcher;
     private final Complaints complaints;
     private final Path pictures;
+    private final boolean display;
+    private final boolean programWaits;
+    private final boolean terminal;
+    private final Runnable releaseErrors;
     private final AtomicBoolean ending = new AtomicBoolean();
 
     /** Whether the program is shown in a web page too, and from when. */
@@ -76,7 +92,20 @@ public final class Backend {
         public PrintStream errors = System.err;
         public boolean display;
         public File directory = new File(System.getProperty("user.dir"));
-        public Runnable exit = () -> System.exit(0);
+        /** Ends the back end with the status given. */
+        public IntConsumer exit = System::exit;
+        /** The program keeps its console on its own standard streams, so there is none here. */
+        public boolean consoleOnStreams;
+        /** The program waits until the back end has ended when it ends itself (with no display, or pictures). */
+        public boolean programWaits;
+        /** The program's standard output and error are a terminal, where a person reads what is said. */
+        public boolean terminal;
+        /** Lets go of the program's standard error, which windows that stay must not hold for a pipe's reader. */
+        public Runnable releaseErrors = () -> {};
+        /** How long a page that stays after the program is kept when nobody has ever opened it. */
+        public Duration unopenedPageKept = Duration.ofMinutes(10);
+        /** Done when the program's process has gone, after which nobody waits for a page that stays. */
+        public CompletableFuture<?> programGone = new CompletableFuture<>();
         /** The program's name, which the console window's title shows. */
         public String programName = "kiv";
         /** How many lines of output the console window keeps. */
@@ -96,13 +125,18 @@ public final class Backend {
     public Backend(Setup setup) {
         complaints = new Complaints(setup.errors);
         pictures = setup.pictures;
+        programWaits = setup.programWaits;
+        terminal = setup.terminal;
+        releaseErrors = setup.releaseErrors;
         life = new ProgramLife(setup.replies, events, setup.exit);
         scene = new Scene(events);
         boolean inPage = setup.browser == Browser.ALL;
-        boolean display = setup.display && !inPage;
+        display = setup.display && !inPage;
         ConsoleWindow consoleWindow = null;
         if (setup.console != null) {
             console = setup.console.apply(life.windowLife(true));
+        } else if (setup.consoleOnStreams) {
+            console = new NoConsole();
         } else if (display || inPage) {
             ShownConsole shown = new ShownConsole();
             if (display) {
@@ -126,6 +160,9 @@ public final class Backend {
             page.programName = setup.programName;
             page.terminal = setup.errors;
             page.complain = complaints::say;
+            page.end = life::exit;
+            page.unopenedPageKept = setup.unopenedPageKept;
+            page.programGone = setup.programGone;
             browser = new BrowserView(page);
             show(browser);
             if (inPage) {
@@ -139,7 +176,7 @@ public final class Backend {
         new ConsoleCommands(console, life).register(catalogue);
         new WaitingCommands(events, setup.replies, life, setup.directory, complaints).register(catalogue);
         new FileDialog(display, console, setup.directory).register(catalogue);
-        life.register(catalogue, scene, this::programEnding);
+        life.register(catalogue, scene, () -> programEnding(false));
     }
 
     /** Lets a view show the scene, and the console when it is shown by views. */
@@ -187,20 +224,25 @@ public final class Backend {
     }
 
     /**
-     * The program's commands have reached end of file: the program is gone. The windows stay until the
-     * person closes them, unless none is open or the person already asked the program to end.
+     * The program's commands have reached end of file: the program is gone. See the class comment for what
+     * stays.
      */
     public void endOfInput() {
         inputClosed();
-        programEnding();
-        life.exitUnlessWindowsStay();
+        boolean pageMayStay = programWaits && terminal && pictures == null && !display && !life.toldToEnd();
+        programEnding(pageMayStay);
+        if (programWaits && pictures != null) {
+            life.exit();
+        } else if (!life.exitUnlessWindowsStay() && !terminal) {
+            releaseErrors.run();
+        }
     }
 
     /**
      * What happens once, when the program ends or shuts its graphics down: the pictures of its windows are
-     * saved, if asked for, and the web page is told.
+     * saved, if asked for, and the web page is told, which keeps showing the windows when it may stay.
      */
-    private void programEnding() {
+    private void programEnding(boolean pageMayStay) {
         if (!ending.compareAndSet(false, true)) {
             return;
         }
@@ -216,10 +258,11 @@ public final class Backend {
                 });
             } catch (UncheckedIOException e) {
                 complaints.say("could not save the pictures in " + pictures + ": " + e.getCause().getMessage());
+                life.failed();
             }
         }
         if (browser != null) {
-            browser.programEnded();
+            browser.programEnded(pageMayStay);
         }
     }
 }

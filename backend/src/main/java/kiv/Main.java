@@ -39,15 +39,23 @@ import kiv.protocol.Replies;
  *
  * <h2>Corner cases</h2>
  * <ul>
- * <li>No display (no DISPLAY on Linux, a headless Java runtime, or -Dkiv.display=false): the console is the
- * terminal the program was started from, and the first graphics window starts a web page that shows the
- * windows, whose address is printed on the terminal ({@link kiv.browser.BrowserView}).</li>
+ * <li>No display (no DISPLAY on Linux, a headless Java runtime, or -Dkiv.display=false): the first graphics
+ * window starts a web page that shows the windows, whose address is printed on the terminal
+ * ({@link kiv.browser.BrowserView}). The program keeps its console on its own standard streams then; should
+ * it send the console here all the same, the console is the terminal it was started from.</li>
+ * <li>The program says in the environment how it runs the back end: KIV_PROGRAM_CONSOLE=streams when its
+ * console is its own standard streams, so that none is shown here; KIV_PROGRAM_WAITS=true when it waits for
+ * the back end to end before it ends itself; KIV_PROGRAM_TERMINAL=true when its standard output and error
+ * are a terminal. With all of these and no display, the page stays after the program has ended, and
+ * pictures asked for end the back end once they are saved ({@link Backend}).</li>
  * <li>KIV_VIEW, in the environment or in ~/.kiv ({@link Settings}): "browser" shows the console and the
  * windows in the web page, display or not; "swing" never starts the page. KIV_PICTURES names a folder
  * where a PNG picture of every window is saved when the program ends
  * ({@link kiv.swing.Pictures}).</li>
  * <li>When the program ends, its windows stay until the person closes them; the console's title then says
- * the program has ended. Without any window open, the back end ends with the program.</li>
+ * the program has ended. Without any window open, the back end ends with the program. Windows that stay
+ * while the program's standard error is not a terminal let go of it, so that a pipe's reader sees its end
+ * when the program ends.</li>
  * <li>Ids are the program's pointers and may be reused once an object is deleted: a create command for an id
  * in use replaces the old object.</li>
  * </ul>
@@ -100,6 +108,12 @@ public final class Main {
         }
         setup.replies = new Replies(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out), 1 << 16));
         setup.display = display;
+        setup.consoleOnStreams = "streams".equals(System.getenv("KIV_PROGRAM_CONSOLE"));
+        setup.programWaits = "true".equals(System.getenv("KIV_PROGRAM_WAITS"));
+        setup.terminal = "true".equals(System.getenv("KIV_PROGRAM_TERMINAL"));
+        // Closing the standard error stream points descriptor 2 at /dev/null: the program's stream is let go.
+        setup.releaseErrors = System.err::close;
+        ProcessHandle.current().parent().ifPresent(program -> setup.programGone = program.onExit());
         setup.programName = programName;
         setup.consoleLines = Integer.getInteger("kiv.console.maxLines", 20_000);
         setup.consoleChars = Integer.getInteger("kiv.console.maxChars", 1_000_000);

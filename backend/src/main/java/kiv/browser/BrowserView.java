@@ -3,6 +3,8 @@ package kiv.browser;
 import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.io.PrintStream;
+import java.time.Duration;
+import java.util.concurrent.CompletableFuture;
 import java.util.function.Consumer;
 import kiv.events.Event;
 import kiv.events.EventQueue;
@@ -39,9 +41,13 @@ import kiv.model.WindowLife;
  *
  * <h2>Life</h2>
  * The server starts with the view or, when only graphics are shown here, with the first window, and then
- * prints the address on the terminal, once. When the program ends the pages are told so and the server
- * stops; the pages keep showing what they showed. The windows shown here then count as closed, so kiv.jar
- * ends with the program: a page cannot keep it alive.
+ * prints the address on the terminal, once. When the program ends, the pages get its last frames before
+ * they are told it has ended. Then either the server stops once the pages have fetched those frames (or
+ * after {@link #LAST_FRAMES_MILLIS}); the windows shown here count as closed, so kiv.jar ends with the
+ * program. Or, when the page may stay, the server goes on: a page opened now shows the windows as the
+ * program left them, and the terminal is told so in one line. It stays until the person has closed every
+ * window of the page, until the program's process has gone, or, when nobody ever opened the page, for
+ * {@link Setup#unopenedPageKept}.
  */
 public final class BrowserView implements View {
     /** What a view is given: the places it reports to and where its address is printed. */
@@ -58,7 +64,14 @@ public final class BrowserView implements View {
         public PrintStream terminal = System.err;
         /** Where the view says what it could not do. */
         public Consumer<String> complain = m -> {};
+        /** Ends the back end, for a page that stayed after the program and is no longer wanted. */
+        public Runnable end = () -> {};
+        public Duration unopenedPageKept = Duration.ofMinutes(10);
+        public CompletableFuture<?> programGone = new CompletableFuture<>();
     }
+
+    /** How long the server waits, at the end, for the pages to fetch the program's last frames. */
+    static final long LAST_FRAMES_MILLIS = 3000;
 
     private final Setup setup;
     private final PageState state;
@@ -121,28 +134,73 @@ public final class BrowserView implements View {
     }
 
     /**
-     * The program has ended: the pages get what it did last and are told it has ended, and the server
-     * stops. Call after the Swing thread has caught up with the program's commands, and not on it.
+     * The program has ended: the pages get what it did last and are told it has ended. Then, unless the page
+     * may stay and shows something, the server stops once the pages have what it did last. Returns whether the
+     * page stays. Call after the Swing thread has caught up with the program's commands, and not on it.
      */
-    public void programEnded() {
+    public boolean programEnded(boolean mayStay) {
         if (state.ended()) {
-            return;
+            return false;
         }
         frames.finish();
-        PageState.Shown shown = state.end();
+        PageServer s;
+        synchronized (this) {
+            s = server;
+        }
+        boolean stays = mayStay && s != null && state.showsAnything();
+        PageState.Shown shown = state.end(stays);
+        if (stays) {
+            stay(s, shown);
+            return true;
+        }
         for (int i = 0; i < shown.windows; i++) {
             setup.windowLife.closedByProgram();
         }
         if (shown.console) {
             setup.consoleLife.closedByProgram();
         }
-        PageServer s;
-        synchronized (this) {
-            s = server;
-        }
         if (s != null) {
+            awaitLastFrames();
             s.stop();
         }
+        return false;
+    }
+
+    private void awaitLastFrames() {
+        long deadline = System.nanoTime() + LAST_FRAMES_MILLIS * 1_000_000;
+        try {
+            while (!state.lastFramesFetched() && System.nanoTime() < deadline) {
+                Thread.sleep(10);
+            }
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
+    /** The page stays after the program: the terminal is told, and what ends the stay is set up. */
+    private void stay(PageServer s, PageState.Shown shown) {
+        long minutes = setup.unopenedPageKept.toMinutes();
+        String kept = minutes >= 1 ? minutes + (minutes == 1 ? " minute" : " minutes")
+                : setup.unopenedPageKept.toSeconds() + " seconds";
+        String what = shown.console && shown.windows > 0 ? "console and windows"
+                : shown.console ? "console" : "windows";
+        setup.terminal.println("The program has ended; its " + what + " stay in the web page at " + s.address()
+                + " until you close them there or press Ctrl+C here (a page nobody opens closes after " + kept
+                + ").");
+        setup.terminal.flush();
+        Thread unopened = new Thread(() -> {
+            try {
+                Thread.sleep(setup.unopenedPageKept.toMillis());
+                if (!state.everConnected()) {
+                    setup.end.run();
+                }
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }, "kiv page kept");
+        unopened.setDaemon(true);
+        unopened.start();
+        setup.programGone.thenRun(setup.end);
     }
 
     // ---- The page's requests, on the server's threads.
@@ -162,7 +220,7 @@ public final class BrowserView implements View {
 
     /** The latest frame of a window, or null. */
     byte[] frame(String id) {
-        return state.frame(id);
+        return state.fetchFrame(id);
     }
 
     /** What Save Picture saves for a window shown here, or null. */

@@ -29,6 +29,8 @@ final class PageState {
         Map<String, InteractorObj> controls = new HashMap<>();
         byte[] frame;
         long frameNumber;
+        /** The number of the last frame a page fetched. */
+        long fetchedNumber;
 
         PageWindow(SceneWindow record) {
             this.record = record;
@@ -55,6 +57,11 @@ final class PageState {
     private boolean consoleClosed;
     private boolean reading;
     private boolean ended;
+    /** Whether the pages keep showing the windows after the program has ended. */
+    private boolean kept;
+    private boolean everConnected;
+    /** How many pages were open when the program ended. */
+    private int connectedAtEnd;
     private String consoleFont;
     private String consoleSize;
 
@@ -71,7 +78,8 @@ final class PageState {
     // ---- The pages.
 
     synchronized void connect(PageStream stream) {
-        if (ended) {
+        everConnected = true;
+        if (ended && !kept) {
             stream.offer(PageMessages.ended());
             stream.end();
             return;
@@ -98,7 +106,17 @@ final class PageState {
             stream.offer(PageMessages.print(transcript.text()));
             stream.offer(PageMessages.reading(reading));
         }
+        if (ended) {
+            stream.offer(PageMessages.ended());
+            stream.end();
+            return;
+        }
         streams.add(stream);
+    }
+
+    /** Whether a page was ever opened. */
+    synchronized boolean everConnected() {
+        return everConnected;
     }
 
     synchronized void disconnect(PageStream stream) {
@@ -114,21 +132,39 @@ final class PageState {
         return ended;
     }
 
+    /** Whether the pages show a window or the console. */
+    synchronized boolean showsAnything() {
+        return !windows.isEmpty() || consoleShown;
+    }
+
     /**
-     * The program has ended: the pages are told, their streams end, and nothing more is shown. Returns what
-     * was shown until now.
+     * The program has ended: the pages are told, their streams end, and the program changes nothing more.
+     * The windows' last frames can still be fetched; when kept, a page opened later is sent everything as it
+     * stands, and a person may close the windows. Returns what was shown until now.
      */
-    synchronized Shown end() {
+    synchronized Shown end(boolean keep) {
         ended = true;
+        kept = keep;
         reading = false;
+        connectedAtEnd = streams.size();
         broadcast(PageMessages.ended());
         for (PageStream s : streams) {
             s.end();
         }
-        Shown shown = new Shown(windows.size(), consoleShown);
-        windows.clear();
-        consoleShown = false;
-        return shown;
+        return new Shown(windows.size(), consoleShown);
+    }
+
+    /** Whether every window's last frame was fetched since the program ended, or no page was there for it. */
+    synchronized boolean lastFramesFetched() {
+        if (connectedAtEnd == 0) {
+            return true;
+        }
+        for (PageWindow w : windows.values()) {
+            if (w.frame != null && w.fetchedNumber < w.frameNumber) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // ---- Windows.
@@ -143,10 +179,13 @@ final class PageState {
         return true;
     }
 
-    /** The program closed the window; false when the pages did not show it (or showed another of its id). */
+    /**
+     * The program closed the window; false when the pages did not show it (or showed another of its id), and
+     * once the program has ended, when the windows shown count as closed already.
+     */
     synchronized boolean close(SceneWindow window) {
         PageWindow w = windows.get(window.id());
-        if (w == null || w.record != window) {
+        if (ended || w == null || w.record != window) {
             return false;
         }
         windows.remove(window.id());
@@ -154,9 +193,12 @@ final class PageState {
         return true;
     }
 
-    /** A person closed the window in a page; false when the pages no longer showed it. */
+    /**
+     * A person closed the window in a page; false when the pages no longer showed it, or the program has
+     * ended and its windows were not kept.
+     */
     synchronized boolean closedByPerson(String id) {
-        if (windows.remove(id) == null) {
+        if ((ended && !kept) || windows.remove(id) == null) {
             return false;
         }
         broadcast(PageMessages.close(id));
@@ -223,10 +265,14 @@ final class PageState {
         }
     }
 
-    /** The latest frame of a window, or null. */
-    synchronized byte[] frame(String id) {
+    /** The latest frame of a window, or null, for a page that fetches it. */
+    synchronized byte[] fetchFrame(String id) {
         PageWindow w = windows.get(id);
-        return w == null ? null : w.frame;
+        if (w == null) {
+            return null;
+        }
+        w.fetchedNumber = w.frameNumber;
+        return w.frame;
     }
 
     // ---- The console.
@@ -322,9 +368,9 @@ final class PageState {
         return true;
     }
 
-    /** A person closed the console in a page; false when it was not shown. */
+    /** A person closed the console in a page; false when it was not shown, or not kept after the program. */
     synchronized boolean consoleClosedByPerson() {
-        if (!consoleShown) {
+        if (!consoleShown || (ended && !kept)) {
             return false;
         }
         consoleShown = false;

@@ -2,6 +2,7 @@ package kiv.life;
 
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
+import java.util.function.IntConsumer;
 import kiv.events.EventQueue;
 import kiv.model.Scene;
 import kiv.model.SwingThread;
@@ -20,18 +21,21 @@ import kiv.protocol.Replies;
  * <li>When the program has ended (its commands reach end of file), the back end stays until the person has
  * closed every window, then exits; if no window is open, or the program was told to end, it exits at once.</li>
  * <li>"GWindow.exitGraphics" closes every window without events and ends the back end.</li>
+ * <li>The back end ends with status 0, or 1 when it could not do what the program's end asked of it (save
+ * the pictures), which a program that waits for it makes its own status.</li>
  * </ul>
  */
 public final class ProgramLife {
     private final Replies replies;
     private final EventQueue events;
-    private final Runnable exit;
+    private final IntConsumer exit;
     private final AtomicInteger openWindows = new AtomicInteger();
     private final AtomicBoolean told = new AtomicBoolean();
     private final Object sleeper = new Object();
     private volatile boolean programEnded;
+    private volatile boolean failed;
 
-    public ProgramLife(Replies replies, EventQueue events, Runnable exit) {
+    public ProgramLife(Replies replies, EventQueue events, IntConsumer exit) {
         this.replies = replies;
         this.events = events;
         this.exit = exit;
@@ -42,7 +46,7 @@ public final class ProgramLife {
         c.add("GWindow.exitGraphics", "", false, Catalogue.Where.COMMAND_THREAD, a -> {
             ending.run();
             SwingThread.await(scene::closeAll);
-            exit.run();
+            exit();
             return null;
         });
     }
@@ -71,7 +75,7 @@ public final class ProgramLife {
         int left = openWindows.decrementAndGet();
         if (programEnded) {
             if (left <= 0) {
-                exit.run();
+                exit();
             }
         } else if (endsProgram || left <= 0) {
             tellProgramToEnd();
@@ -104,15 +108,27 @@ public final class ProgramLife {
 
     /**
      * After the program has ended: exits at once unless windows are open and the person has not asked the
-     * program to end; otherwise the last window to close does it. Lets the windows that the last commands
-     * opened reach the screen first, so that they count.
+     * program to end, and returns whether it did; otherwise the last window to close does it. Lets the
+     * windows that the last commands opened reach the screen first, so that they count.
      */
-    public void exitUnlessWindowsStay() {
+    public boolean exitUnlessWindowsStay() {
         SwingThread.settle();
         SwingThread.settle();
         if (told.get() || openWindows.get() <= 0) {
-            exit.run();
+            exit();
+            return true;
         }
+        return false;
+    }
+
+    /** Something the program's end asked for could not be done: the back end will end with status 1. */
+    public void failed() {
+        failed = true;
+    }
+
+    /** Ends the back end now, with status 1 after a failure and 0 otherwise. */
+    public void exit() {
+        exit.accept(failed ? 1 : 0);
     }
 
     /** Waits for the time given, cut short when the program is told to end or ends. */

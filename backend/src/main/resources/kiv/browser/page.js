@@ -28,9 +28,9 @@ const outbox = [];
 let sending = false;
 
 // Sends one act. A move waiting to be sent is replaced by a newer move of the same kind, as the back end's
-// own queue would drop it anyway.
+// own queue would drop it anyway. Once the program has ended, only closing a window that stays goes out.
 function send(fields) {
-  if (ended) {
+  if (ended && fields.t !== 'close' && fields.t !== 'closeConsole') {
     return;
   }
   const last = outbox[outbox.length - 1];
@@ -51,7 +51,7 @@ const LARGEST_BODY = 4 * 1024 * 1024;
 // too large to send on its own, or one kiv.jar turned down, is not lost without a word: the console says so.
 async function sendWaiting() {
   sending = true;
-  while (outbox.length > 0 && !ended) {
+  while (outbox.length > 0) {
     const lines = [];
     let size = 0;
     while (outbox.length > 0 && lines.length < 100) {
@@ -198,7 +198,7 @@ function frameReady(m) {
   }
   w.wanted = Math.max(w.wanted, m.n);
   if (!w.fetching) {
-    fetchFrames(w);
+    w.drawn = fetchFrames(w);
   }
 }
 
@@ -525,9 +525,11 @@ const handlers = {
     consoleWindow.style.height = m.h + 'px';
   },
   reading: m => reading(m.on),
-  ended: () => {
-    programEnded();
+  // The program's last frames were announced before this: the page says it has ended once they are drawn.
+  ended: async () => {
     news.close();
+    await Promise.all([...windows.values()].map(w => w.drawn));
+    programEnded();
   },
   full: m => {
     full = true;

@@ -52,7 +52,7 @@ public final class BrowserTest {
             setup.replies = new Replies(replies);
             setup.errors = new PrintStream(err, true, StandardCharsets.UTF_8);
             setup.display = false;
-            setup.exit = exits::incrementAndGet;
+            setup.exit = status -> exits.incrementAndGet();
             setup.browser = Backend.Browser.ALL;
             setup.programName = "browser-test";
             backend = new Backend(setup);

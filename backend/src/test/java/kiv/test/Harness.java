@@ -48,7 +48,7 @@ public class Harness implements AutoCloseable {
         setup.errors = new PrintStream(err, true, StandardCharsets.UTF_8);
         setup.display = maxLines > 0;
         setup.directory = directory;
-        setup.exit = exits::incrementAndGet;
+        setup.exit = status -> exits.incrementAndGet();
         if (maxLines > 0) {
             setup.programName = "console-test";
             setup.consoleLines = maxLines;

@@ -7,7 +7,6 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
-import java.util.concurrent.atomic.AtomicInteger;
 import javax.imageio.ImageIO;
 import kiv.Backend;
 import kiv.protocol.Replies;
@@ -19,7 +18,7 @@ public final class PicturesTest {
         Backend.Setup setup = new Backend.Setup();
         setup.replies = new Replies(new ByteArrayOutputStream());
         setup.errors = new PrintStream(err, true, StandardCharsets.UTF_8);
-        setup.exit = new AtomicInteger()::incrementAndGet;
+        setup.exit = status -> { };
         setup.console = life -> new ScriptedConsole(life);
         setup.pictures = folder;
         return new Backend(setup);
