@@ -392,11 +392,18 @@ TEST(ConsoleMode, TheFileDialogSendsItsCommandAndReturnsTheChosenName) {
                      print("[/tmp/my files/a.txt]"), println}));
 }
 
-TEST(ConsoleMode, AnOperationThatAwaitsAReplyWithoutABackEndEndsWithAnError) {
-    ProcessResult result = runProcess(binPath("test-dialog"), {}, terminalMode());
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Error: No back end is running to answer (console mode is off)\n");
+TEST(ConsoleMode, OnTheProgramsOwnStreamsTheFirstCommandStartsTheBackEndAndTheOutputStaysOnTheStreams) {
+    for (const char* noConsole : {"t", ""}) {
+        FakeBackEnd backEnd({"expect File.openFileDialog(", "reply /tmp/a.txt"});
+        // NOCONSOLE, or no display without KIV_VIEW=browser.
+        std::map<std::string, std::string> environment = {{"KIV_VIEW", ""}};
+        if (*noConsole != '\0') environment["NOCONSOLE"] = noConsole;
+        ProcessResult result = runProcess(binPath("test-dialog"), {}, backEnd.options(environment));
+        EXPECT_EQ(result.status, 0) << noConsole << result.err;
+        EXPECT_EQ(result.out, "[/tmp/a.txt]\n") << noConsole;
+        EXPECT_EQ(backEnd.commands(), (Lines{"File.openFileDialog(\"Open \\042data\\042\", \"load\", \"/tmp/my files\")"}))
+            << noConsole;
+    }
 }
 
 // The back end failing in every way a user could meet: each ends the program within seconds, with one

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -273,21 +274,21 @@ TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
 }
 
 TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {
-    ProcessResult onTerminal = runProcess(binPath("test-static_graphics"), {}, terminalMode());
-    EXPECT_EQ(onTerminal.status, 0);
-    EXPECT_EQ(onTerminal.out, "#FF0000 1 1\n");
-    EXPECT_EQ(onTerminal.err, "");
-
-    FakeBackEnd backEnd;
-    ProcessResult withBackEnd = runProcess(binPath("test-static_graphics"), {}, backEnd.options());
-    EXPECT_EQ(withBackEnd.status, 0);
-    EXPECT_EQ(withBackEnd.err, "");
-    Lines lines = backEnd.commands();
-    ASSERT_FALSE(lines.empty());
-    // Built before main, which started the back end for them, and destroyed after the program: the
-    // creations and the deletions all arrive.
-    EXPECT_EQ(lines.front().rfind("GCompound.create(", 0), 0u);
-    EXPECT_EQ(lines.back().rfind("GObject.delete(", 0), 0u);
+    for (const char* noConsole : {"t", ""}) {
+        FakeBackEnd backEnd;
+        ProcessResult result = runProcess(binPath("test-static_graphics"), {}, backEnd.options({{"NOCONSOLE", noConsole}}));
+        EXPECT_EQ(result.status, 0) << noConsole;
+        EXPECT_EQ(result.err, "") << noConsole;
+        Lines lines = backEnd.commands();
+        ASSERT_FALSE(lines.empty()) << noConsole;
+        // Built before main, which started the back end for them, and destroyed after the program's end, whose
+        // windows keep showing them: nothing is sent for the deletions.
+        EXPECT_EQ(lines.front().rfind("GCompound.create(", 0), 0u) << noConsole;
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                                 [](const std::string& line) { return line.rfind("GObject.delete(", 0) == 0; }))
+            << noConsole;
+        EXPECT_EQ(result.out, *noConsole != '\0' ? "#FF0000 1 1\n" : "") << noConsole;
+    }
 }
 
 }  // namespace

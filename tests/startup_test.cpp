@@ -85,12 +85,14 @@ TEST(StartBeforeMain, TheEarlyStartNamesTheProgramAndEntersItsBundleDirectoryAsM
     EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(dir.path() + "/Games").string());
 }
 
-TEST(StartBeforeMain, NoConsoleStillMeansNoBackEnd) {
+TEST(StartBeforeMain, WithNoConsoleTheWindowStillStartsTheBackEndAndTheOutputGoesToTheStreams) {
     FakeBackEnd backEnd(aClick);
     ProcessResult result = runProcess(binPath("test-global_window"), {}, backEnd.options({{"NOCONSOLE", "t"}}));
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Error: No back end is running to answer (console mode is off)\n");
-    EXPECT_EQ(backEnd.arguments(), Lines{}) << "no back end was started";
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "clicked\n");
+    EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "test-global_window"}));
+    Lines lines = backEnd.commands();
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return startsWith(l, "PEXConsole."); }));
 }
 
 TEST(StartBeforeMain, AProgramWithItsOwnMainEndsAtItsFirstWindowWithOneErrorSayingToDefineProgramMain) {

@@ -110,8 +110,8 @@ void launchBackEnd() {
 }
 
 int finishBackEnd() {
-    detachChannel();
     if (backEndProcess == os::noProcess) return 0;
+    detachChannel();
     int status = os::waitForProcess(backEndProcess);
     backEndProcess = os::noProcess;
     return status == -1 ? 0 : status;

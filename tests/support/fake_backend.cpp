@@ -45,9 +45,11 @@ ProcessOptions FakeBackEnd::options(const std::map<std::string, std::string>& en
     options.setEnv["KIV_FAKE_BACKEND"] = dir.path();
     options.setEnv["HOME"] = homeDir;
     options.setEnv["KIV_JAR"] = jar();
-    for (const char* name : {"NOCONSOLE", "PEXTRACE", "CPPFONT"}) {
+    for (const char* name : {"NOCONSOLE", "PEXTRACE", "CPPFONT", "KIV_PICTURES", "DISPLAY"}) {
         if (environment.count(name) == 0) options.unsetEnv.push_back(name);
     }
+    // The console stays the back end's with no display, as the tests' dialogues with the stand-in need.
+    if (environment.count("KIV_VIEW") == 0) options.setEnv["KIV_VIEW"] = "browser";
     for (const auto& [name, value] : environment) options.setEnv[name] = value;
     options.timeoutSeconds = 20;
     return options;

@@ -24,7 +24,8 @@ public:
 
     // Options that run a program in console mode against the stand-in: the stand-in first on PATH, KIV_JAR
     // naming the placeholder jar, HOME an empty directory of its own (so no settings file is read unless the
-    // test writes one there), NOCONSOLE, PEXTRACE and CPPFONT removed unless the environment given here sets
+    // test writes one there), KIV_VIEW=browser, so that the console is the back end's with no display,
+    // NOCONSOLE, PEXTRACE, CPPFONT, KIV_PICTURES and DISPLAY removed, unless the environment given here sets
     // them, and that environment.
     ProcessOptions options(const std::map<std::string, std::string>& environment = {}) const;
 

@@ -18,10 +18,12 @@
 // exit, however it comes, finishes it first (finishBackEnd).
 void launchBackEnd();
 
-// The program's end, said once its output is out: the back end sees the end of the commands, and one that
-// is awaited is waited for until it has ended (its windows may stay in the web page till then). Returns the
-// back end's exit status, which is not 0 when it could not do what the program's end asked (save the
-// pictures); 0 when there is no back end to wait for.
+// The program's end, said once its output is out. A back end that is awaited sees the end of the commands
+// (those of objects in static storage destroyed later are dropped, so the windows keep what the program
+// showed) and is waited for until it has ended (its windows may stay in the web page till then). Returns
+// its exit status, which is not 0 when it could not do what the program's end asked (save the pictures);
+// 0, and nothing done, when there is no back end to wait for: one on a display sees the end of the commands
+// when the process ends.
 int finishBackEnd();
 
 // Joins the channel to a peer that reads the commands from the first descriptor and writes the replies to
