@@ -427,6 +427,74 @@ def a_seventh_page_says_so_and_connects_once_another_closes(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+# ---- Windows that outlive the program, with no display
+
+
+def ended_line(p):
+    """The one line the terminal shows when the program has ended and its windows stay, once it has come."""
+    p.until(lambda: kivpage.STAYS.search(p.errors()), "the terminal to say the windows stay")
+    return kivpage.STAYS.search(p.errors()).group(0)
+
+
+def shapes_page_opened_5_s_after_the_program_ended_shows_the_drawing(bin_dir):
+    with kivpage.Program(bin_dir, "shapes", terminal=True) as p:
+        line = ended_line(p)
+        check("a page nobody opens closes after 10 minutes" in line, "the line says how long: " + line)
+        time.sleep(5)
+        check(p.process.poll() is None, "the program waits for its page: " + p.errors())
+        d = p.page()
+        wait_for_frames(p, 1)
+        p.until(lambda: by_css(d, "#status").text == "The program has ended.", "the page to say the program ended")
+        picture = png.read(by_css(d, "section.graphics canvas").screenshot_as_png)
+        check((picture.width, picture.height) == (480, 390), "the canvas's size: %dx%d" % (picture.width,
+                                                                                         picture.height))
+        # Inside the red oval, the yellow round rectangle, the green triangle and the pink wall of the house.
+        for (x, y), colour in (((80, 185), (255, 0, 0)), ((240, 55), (255, 255, 0)), ((80, 325), (0, 255, 0)),
+                               ((380, 320), (255, 175, 175))):
+            got = picture.pixel(x, y)
+            check(max(abs(a - b) for a, b in zip(got, colour)) <= 8, "the pixel at %d, %d is %s, not %s"
+                  % (x, y, got, colour))
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
+def closing_the_window_of_a_program_that_ended_ends_it_and_its_back_end(bin_dir):
+    with kivpage.Program(bin_dir, "shapes", terminal=True) as p:
+        ended_line(p)
+        back_end = kivpage.children(p.process.pid)
+        check(len(back_end) == 1, "one back end runs: %s" % back_end)
+        d = p.page()
+        wait_for_frames(p, 1)
+        p.until(lambda: by_css(d, "#status").text == "The program has ended.", "the page to say the program ended")
+        by_css(d, "section.graphics .close").click()
+        check(p.exit_status() == 0, "the program ends with status 0")
+        check(not os.path.exists("/proc/%d" % back_end[0]), "the back end has ended too")
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
+def page_final_frame_equals_the_picture_saved_at_the_end(bin_dir):
+    from selenium.webdriver.common.action_chains import ActionChains
+
+    folder = tempfile.mkdtemp(prefix="kiv-game-")
+    with kivpage.Program(bin_dir, "test-game_over", env={"KIV_PICTURES": folder}) as p:
+        d = p.page()
+        wait_for_frames(p, 1)
+        canvas = by_css(d, "section.graphics canvas")
+        ActionChains(d).move_to_element_with_offset(canvas, 0, 0).click().perform()
+        check(p.exit_status() == 0, "the game ends with status 0: " + p.errors())
+        saved = png.read(open(os.path.join(folder, "Game.png"), "rb").read())
+        p.until(lambda: by_css(d, "#status").text == "The program has ended.", "the page to say the program ended")
+        shown = png.read(canvas.screenshot_as_png)
+        off, largest = png.difference(shown, saved)
+        print("the page's last frame: %.4f%% of the pixels differ from the picture, by %d at most" % (100 * off,
+                                                                                                   largest))
+        check(off <= MOST_PIXELS_OFF, "the page's last frame differs from the saved picture in %.2f%% of its pixels"
+              % (100 * off))
+        ball, start = shown.pixel(245, 155), shown.pixel(35, 35)
+        check(ball[0] < 60 and ball[2] > 200 and min(start) > 200, "the ball stands where it ended: %s, %s"
+              % (ball, start))
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 # ---- The page against the table of the messages between it and kiv.jar
 
 
@@ -468,6 +536,9 @@ TESTS = {f.__name__: f for f in (
     every_kind_of_control_shows_what_the_program_sets_it_to,
     page_handles_and_sends_the_kinds_of_the_table,
     a_seventh_page_says_so_and_connects_once_another_closes,
+    shapes_page_opened_5_s_after_the_program_ended_shows_the_drawing,
+    closing_the_window_of_a_program_that_ended_ends_it_and_its_back_end,
+    page_final_frame_equals_the_picture_saved_at_the_end,
 )}
 
 if __name__ == "__main__":

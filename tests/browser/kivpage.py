@@ -8,6 +8,7 @@ where they are missing.
 """
 
 import os
+import pty
 import re
 import shutil
 import subprocess
@@ -18,6 +19,10 @@ import time
 
 SKIP = 77
 ADDRESS = re.compile(r"open (http://127\.0\.0\.1:\d+/[A-Za-z0-9_-]+/) in a browser")
+# The line the terminal shows when the program has ended and its windows stay in the page.
+STAYS = re.compile(r"The program has ended; its [a-z ]+ stay in the web page at http://127\.0\.0\.1:\d+/"
+                   r"[A-Za-z0-9_-]+/ until you close them there or press Ctrl\+C here \(a page nobody opens "
+                   r"closes after [^)]*\)\.")
 
 
 def need_chromium():
@@ -50,33 +55,60 @@ def chromium(width=1200, height=900):
 
 
 class Program:
-    """A program from the build's bin folder, run as a student would run it, without a display."""
+    """A program from the build's bin folder, run as a student would run it, without a display: with its
+    standard streams pipes, or, with terminal=True, all three a terminal of its own, whose lines (standard
+    output's and standard error's together) errors() then gives."""
 
-    def __init__(self, bin_dir, name, env=None, args=()):
+    def __init__(self, bin_dir, name, env=None, args=(), terminal=False):
         self.home = tempfile.mkdtemp(prefix="kiv-browser-home-")
         environment = {k: v for k, v in os.environ.items()
                        if k not in ("DISPLAY", "WAYLAND_DISPLAY", "NOCONSOLE", "PEXTRACE", "KIV_VIEW", "KIV_PICTURES")}
         environment["HOME"] = self.home
         environment.update(env or {})
-        self.process = subprocess.Popen([os.path.join(bin_dir, name), *args], cwd=bin_dir, env=environment,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        start_new_session=True)
         self.err_lines = []
         self.out = []
         self._address = threading.Event()
         self.address = None
-        threading.Thread(target=self._read_errors, daemon=True).start()
-        threading.Thread(target=self._read_output, daemon=True).start()
+        command = [os.path.join(bin_dir, name), *args]
+        if terminal:
+            master, slave = pty.openpty()
+            self.process = subprocess.Popen(command, cwd=bin_dir, env=environment, stdin=slave, stdout=slave,
+                                            stderr=slave, start_new_session=True)
+            os.close(slave)
+            threading.Thread(target=self._read_terminal, args=(master,), daemon=True).start()
+        else:
+            self.process = subprocess.Popen(command, cwd=bin_dir, env=environment, stdin=subprocess.PIPE,
+                                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+            threading.Thread(target=self._read_errors, daemon=True).start()
+            threading.Thread(target=self._read_output, daemon=True).start()
         self.driver = None
+
+    def _error_line(self, text):
+        self.err_lines.append(text)
+        found = ADDRESS.search(text)
+        if found and self.address is None:
+            self.address = found.group(1)
+            self._address.set()
 
     def _read_errors(self):
         for raw in self.process.stderr:
-            text = raw.decode("utf-8", "replace")
-            self.err_lines.append(text)
-            found = ADDRESS.search(text)
-            if found and self.address is None:
-                self.address = found.group(1)
-                self._address.set()
+            self._error_line(raw.decode("utf-8", "replace"))
+
+    def _read_terminal(self, master):
+        """The terminal's lines, as they come, with the terminal's carriage returns taken out."""
+        pending = b""
+        while True:
+            try:
+                data = os.read(master, 4096)
+            except OSError:  # every process has let go of the terminal
+                data = b""
+            if not data:
+                break
+            pending += data.replace(b"\r\n", b"\n")
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
+                self._error_line(line.decode("utf-8", "replace") + "\n")
+        os.close(master)
 
     def _read_output(self):
         for raw in self.process.stdout:
@@ -156,6 +188,12 @@ def news_stream(program):
             raise AssertionError("the stream of news ended before its greeting: %r" % received)
         received += more
     return s
+
+
+def children(pid):
+    """The process ids of a process's children."""
+    with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+        return [int(child) for child in f.read().split()]
 
 
 def complaints(text):
