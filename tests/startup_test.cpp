@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,5 +108,57 @@ TEST(StartBeforeMain, AProgramWithItsOwnMainEndsAtItsFirstWindowWithOneErrorSayi
                   "console, never runs: name your main function programMain instead\n")
             << noConsole;
         EXPECT_EQ(backEnd.arguments(), Lines{}) << noConsole;
+    }
+}
+
+namespace {
+
+const Lines aDialog = {"expect File.openFileDialog(", "reply /tmp/a.txt"};
+
+// What the program tells its back end, for the environment given (KIV_VIEW unset unless given).
+Lines toldFor(const std::map<std::string, std::string>& environment, const std::string& settings = "") {
+    FakeBackEnd backEnd(aDialog);
+    ProcessOptions options = backEnd.options(environment);
+    if (environment.count("KIV_VIEW") == 0) {
+        options.setEnv.erase("KIV_VIEW");
+        options.unsetEnv.push_back("KIV_VIEW");
+    }
+    if (!settings.empty()) {
+        std::ofstream(backEnd.home() + "/.kiv") << settings;
+    }
+    ProcessResult result = runProcess(binPath("test-dialog"), {}, options);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return backEnd.environment();
+}
+
+Lines told(const char* console, const char* waits) {
+    return {std::string("KIV_PROGRAM_CONSOLE=") + console, "KIV_PROGRAM_TERMINAL=false",
+            std::string("KIV_PROGRAM_WAITS=") + waits};
+}
+
+}  // namespace
+
+// A display on another machine is taken on trust; one on this machine must answer.
+TEST(ConsolePlace, TheBackEndIsToldWhereTheConsoleIsAndWhetherTheProgramWaitsForIt) {
+    TempDir pictures;
+    EXPECT_EQ(toldFor({}), told("streams", "true")) << "no display";
+    EXPECT_EQ(toldFor({{"DISPLAY", ":4711"}}), told("streams", "true")) << "a local display that is gone";
+    EXPECT_EQ(toldFor({{"KIV_VIEW", "Browser "}}), told("back-end", "true")) << "the page, with no display";
+    EXPECT_EQ(toldFor({}, "KIV_VIEW=browser\n"), told("back-end", "true")) << "the page, from the settings file";
+    EXPECT_EQ(toldFor({{"DISPLAY", "elsewhere:0"}}), told("back-end", "false")) << "a display";
+    EXPECT_EQ(toldFor({{"DISPLAY", "elsewhere:0"}, {"KIV_PICTURES", pictures.path()}}), told("back-end", "true"))
+        << "a display, and pictures to save";
+    EXPECT_EQ(toldFor({{"DISPLAY", "elsewhere:0"}, {"NOCONSOLE", "t"}}), told("streams", "false"))
+        << "NOCONSOLE on a display";
+}
+
+TEST(ConsolePlace, ABackEndThatCouldNotDoWhatTheEndAskedMakesTheProgramFailOnlyWhereItIsWaitedFor) {
+    Lines steps = aDialog;
+    steps.push_back("status 1");
+    for (const char* display : {"", "elsewhere:0"}) {
+        FakeBackEnd backEnd(steps);
+        ProcessResult result = runProcess(binPath("test-dialog"), {}, backEnd.options({{"DISPLAY", display}}));
+        EXPECT_EQ(result.status, *display == '\0' ? 1 : 0) << display;
+        EXPECT_EQ(result.err, "") << display;
     }
 }

@@ -65,6 +65,10 @@ std::vector<std::string> FakeBackEnd::commands() const {
     return linesOf(readFile(dir.path() + "/commands"));
 }
 
+std::vector<std::string> FakeBackEnd::environment() const {
+    return linesOf(readFile(dir.path() + "/environment"));
+}
+
 std::vector<std::string> FakeBackEnd::arguments() const {
     return linesOf(readFile(dir.path() + "/arguments"));
 }

@@ -39,6 +39,8 @@ public:
     std::vector<std::string> arguments() const;
     // The working directory it was started in.
     std::string directory() const;
+    // The variables the program set for it, "KIV_PROGRAM_...=value", sorted.
+    std::vector<std::string> environment() const;
     // What went wrong in the script, one line each; empty when everything went to plan.
     std::string errors() const;
 
