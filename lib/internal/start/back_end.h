@@ -29,9 +29,9 @@ BackEndLocation locateBackEnd();
 
 // Starts "java [@<jar>.args] -jar <jar> <programName()>" with the java and the jar that locateBackEnd finds,
 // and the variables of backEndEnvironment (internal/start/console_place.h) in its environment, and returns
-// the program's ends of the pipes to its standard input and output, and the process. Without the back end there is no console
-// to run in: when either is missing, or the process cannot be made, nothing is started and the program ends
-// at once with one "Error: " line that says why.
+// the program's ends of the pipes to its standard input and output, and the process. Without the back end
+// there is no console to run in: when either is missing, or the process cannot be made, nothing is started
+// and the program ends at once with one "Error: " line that says why.
 os::ChildPipes startBackEnd();
 
 // Ends the process at once with "Error: ", the message and a newline on standard error, and status 1.

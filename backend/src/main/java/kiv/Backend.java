@@ -96,11 +96,11 @@ public final class Backend {
         public IntConsumer exit = System::exit;
         /** The program keeps its console on its own standard streams, so there is none here. */
         public boolean consoleOnStreams;
-        /** The program waits until the back end has ended when it ends itself (with no display, or pictures). */
+        /** The program, as it ends, waits until the back end has ended (with no display, or for pictures). */
         public boolean programWaits;
         /** The program's standard output and error are a terminal, where a person reads what is said. */
         public boolean terminal;
-        /** Lets go of the program's standard error, which windows that stay must not hold for a pipe's reader. */
+        /** Lets go of the program's standard error, which windows that stay must not hold from its reader. */
         public Runnable releaseErrors = () -> {};
         /** How long a page that stays after the program is kept when nobody has ever opened it. */
         public Duration unopenedPageKept = Duration.ofMinutes(10);
