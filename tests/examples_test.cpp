@@ -45,6 +45,20 @@ std::string keyEvent(const std::string& type, int time, int keyCode) {
 
 const Lines lastWindowClosed = {"expect GEvent.waitForEvent(", "send event:lastWindowClosed"};
 
+// Steps that let a frame loop take the events given (none, for a frame without any) and then end its frame,
+// which took that many milliseconds.
+Lines frame(const Lines& events, const std::string& milliseconds = "20") {
+    Lines steps = {"expect GEvent.getNextEvent("};
+    for (const std::string& event : events) {
+        steps.push_back("send event:" + event);
+    }
+    steps.push_back("reply ");
+    if (!events.empty()) {
+        steps = steps + Lines{"expect GEvent.getNextEvent(", "reply "};
+    }
+    return steps + Lines{"expect GWindow.nextFrame(", "reply " + milliseconds};
+}
+
 // The lines that begin with the prefix.
 Lines linesOf(const Lines& lines, const std::string& prefix) {
     Lines found;
@@ -166,10 +180,9 @@ TEST(TreeExample, PaintsABranchForEveryForkAndALeafAtEveryTipAndEnds) {
     EXPECT_EQ(countOf(lines, "GWindow.draw("), 255 + 256);
 }
 
-TEST(BouncingBallExample, MovesTheBallUnderGravityOnEveryTickAndThrowsItUpAtAClick) {
-    FakeBackEnd backEnd(labelMeasured + answerWait({"timerTicked(\"0x1\", 1)", "timerTicked(\"0x1\", 2)"}) +
-                        answerWait({"mouseClicked(\"0x1\", 3, 0, 5, 5)", "timerTicked(\"0x1\", 4)"}) +
-                        answerWait({"windowClosed(\"0x1\", 5)"}));
+TEST(BouncingBallExample, MovesTheBallUnderGravityOnEveryFrameAndThrowsItUpAtAClick) {
+    FakeBackEnd backEnd(labelMeasured + frame({}) + frame({}) + frame({"mouseClicked(\"0x1\", 3, 0, 5, 5)"}) +
+                        Lines{"expect GEvent.getNextEvent(", "send event:lastWindowClosed"});
     ProcessResult result = runProcess(binPath("bouncing-ball"), {}, backEnd.options());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(backEnd.errors(), "");
@@ -180,9 +193,54 @@ TEST(BouncingBallExample, MovesTheBallUnderGravityOnEveryTickAndThrowsItUpAtACli
     for (const std::string& line : linesOf(lines, "GObject.setLocation(" + ball)) {
         placed.push_back(line.substr(line.find(',') + 2));
     }
-    // From (20, 40), falling faster at every tick, then thrown up by the click.
+    // From (20, 40), falling faster at every frame, then thrown up by the click.
     EXPECT_EQ(placed, (Lines{"20, 40)", "23, 40.5)", "26, 41.5)", "29, 27)"}));
-    EXPECT_EQ(countOf(lines, "GTimer.startTimer("), 1);
+    EXPECT_EQ(linesOf(lines, "GWindow.nextFrame(").at(0).substr(linesOf(lines, "GWindow.nextFrame(").at(0).find(", ")),
+              ", 20)")
+        << "fifty frames a second";
+}
+
+TEST(CatchTheStarsExample, MovesTheStarsAndTheBasketByTheTimeEachFrameTookAndTheBasketAfterTheMouse) {
+    // Each frame asks where the mouse is and which arrow keys are held before it moves anything.
+    auto frameAsking = [](const std::string& mouse, const std::string& left, const std::string& right,
+                          const std::string& took) {
+        Lines steps = {"expect GWindow.getMouseLocation(", "reply " + mouse};
+        steps = steps + Lines{"expect GEvent.isKeyDown(37)", "reply " + left, "expect GEvent.isKeyDown(39)", "reply " + right};
+        return steps + Lines{"expect GLabel.getGLabelSize(", "reply GDimension(90, 16)", "expect GWindow.nextFrame(",
+                             "reply " + took};
+    };
+    FakeBackEnd backEnd(labelMeasured + Lines{"expect GWindow.getMouseLocation(", "reply GPoint(0, 0)"} +
+                        frameAsking("GPoint(0, 0)", "false", "false", "16.5") +
+                        frameAsking("GPoint(300, 10)", "false", "false", "100") +
+                        frameAsking("GPoint(300, 10)", "false", "true", "500") +
+                        Lines{"expect GWindow.getMouseLocation(", "send event:lastWindowClosed"});
+    ProcessResult result = runProcess(binPath("catch-the-stars"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    std::string basket = linesOf(lines, "GRect.create(").at(0).substr(13);
+    basket = basket.substr(0, basket.find(','));
+    Lines moved;
+    for (const std::string& line : linesOf(lines, "GObject.setLocation(" + basket)) {
+        moved.push_back(line.substr(line.find(',') + 2));
+    }
+    // Made at the bottom left, it follows the mouse to 300 (its middle under it), and then the right arrow,
+    // held through the 100 ms of the frame before, moves it 40 pixels.
+    EXPECT_EQ(moved, (Lines{"0, 328)", "260, 328)", "300, 328)"}));
+    EXPECT_EQ(countOf(lines, "GWindow.nextFrame("), 3);
+    EXPECT_EQ(countOf(lines, "GOval.create("), 6);
+    // A star falls by its speed times the time the frame before took: nothing in the first frame, then
+    // 16.5 ms' worth, then 100 ms' worth.
+    std::string star = linesOf(lines, "GOval.create(").at(0).substr(13);
+    star = star.substr(0, star.find(','));
+    std::vector<double> heights;
+    for (const std::string& line : linesOf(lines, "GObject.setLocation(" + star)) {
+        heights.push_back(std::stod(line.substr(line.rfind(", ") + 2)));
+    }
+    ASSERT_EQ(heights.size(), 4u) << "placed, then moved in each of the three frames";
+    EXPECT_EQ(heights[1], heights[0]);
+    EXPECT_GT(heights[2], heights[1]);
+    EXPECT_NEAR((heights[3] - heights[2]) / (heights[2] - heights[1]), 100 / 16.5, 0.01);
 }
 
 TEST(GameOfLifeExample, PaintsEachGenerationOnATickAndChangesTheCellThatIsClicked) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,33 @@ TEST(GWindow, SavingItsPictureNamesTheFileRawAndRaisesTheBackEndsReason) {
     std::string id = idsOf(lines).window;
     EXPECT_EQ(after(lines, 2), (Lines{"GWindow.savePicture(" + id + ", \"drawing one.png\")",
                                       "GWindow.savePicture(" + id + ", \"/no/x.png\")"}));
+    EXPECT_EQ(transcript.errors(), "");
+}
+
+TEST(GWindow, EachFrameIsShownAtTheRateSetAndTellsHowLongTheLastTook) {
+    Transcript transcript({"expect GWindow.nextFrame(", "reply 16.7", "expect GWindow.nextFrame(", "reply 20.25",
+                           "expect GWindow.nextFrame(", "reply not a number"});
+    GWindow gw;
+    EXPECT_EQ(gw.getFrameRate(), 60);
+    EXPECT_EQ(gw.getFrameTime(), 0);
+    gw.nextFrame();
+    EXPECT_EQ(gw.getFrameTime(), 16.7);
+    gw.setFrameRate(50);
+    EXPECT_EQ(gw.getFrameRate(), 50);
+    gw.nextFrame();
+    EXPECT_EQ(gw.getFrameTime(), 20.25);
+    EXPECT_NE(errorOf([&] { gw.nextFrame(); }), "(no error)");
+    for (double rate : {0.0, 0.09, -5.0, 1000.5, std::nan("")}) {
+        std::string shown = errorOf([&] { gw.setFrameRate(rate); });
+        EXPECT_EQ(shown.rfind("setFrameRate: a rate is from 0.1 to 1000 frames a second, not ", 0), 0u) << shown;
+    }
+    EXPECT_EQ(errorOf([&] { gw.setFrameRate(0); }), "setFrameRate: a rate is from 0.1 to 1000 frames a second, not 0");
+    EXPECT_EQ(gw.getFrameRate(), 50);
+    gw.setFrameRate(1000);
+    Lines lines = transcript.lines();
+    std::string id = idsOf(lines).window;
+    EXPECT_EQ(after(lines, 2), (Lines{"GWindow.nextFrame(" + id + ", 16.6667)", "GWindow.nextFrame(" + id + ", 20)",
+                                      "GWindow.nextFrame(" + id + ", 20)"}));
     EXPECT_EQ(transcript.errors(), "");
 }
 

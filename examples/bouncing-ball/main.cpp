@@ -1,16 +1,17 @@
 // bouncing-ball: a ball thrown into a window falls, bounces off the floor and the walls, and bounces a
 // little lower every time. A click throws it up again; closing the window ends the program.
 //
-// The animation is driven by a GTimer: once started, it makes the back end send a timer event every 20
-// milliseconds, and each one moves the ball a step. Gravity adds a little to the ball's downward speed at
-// every step. One waitForEvent takes timer, mouse and window events alike, and the event's type says which
-// came.
+// The animation is a frame loop: each time round, the program takes the clicks that came, moves the ball a
+// step, and calls nextFrame, which shows the window as it is now and waits until the next frame is due. At
+// 50 frames a second that is a step every 20 milliseconds, and gravity adds a little to the ball's downward
+// speed at every step. getNextEvent does not wait: it gives a click that happened, or an invalid event
+// when none did.
 #include "kiv.h"
 
 const double WINDOW_WIDTH = 400;
 const double WINDOW_HEIGHT = 300;
 const double BALL_SIZE = 30;
-const double TICK_MILLISECONDS = 20;
+const double FRAMES_PER_SECOND = 50;
 const double GRAVITY = 0.5;     // added to the downward speed at every step
 const double BOUNCINESS = 0.8;  // the part of its speed that the ball keeps when it hits the floor
 
@@ -42,17 +43,14 @@ int programMain() {
 
     double dx = 3;
     double dy = 0;
-    GTimer timer(TICK_MILLISECONDS);
-    timer.start();
+    gw.setFrameRate(FRAMES_PER_SECOND);
     while (true) {
-        GEvent e = waitForEvent(TIMER_EVENT + MOUSE_EVENT + WINDOW_EVENT);
-        if (e.getEventType() == TIMER_TICKED) {
-            step(ball, dx, dy);
-        } else if (e.getEventType() == MOUSE_CLICKED) {
-            dy = -15;
-        } else if (e.getEventType() == WINDOW_CLOSED) {
-            break;
+        for (GEvent e = getNextEvent(MOUSE_EVENT); e.isValid(); e = getNextEvent(MOUSE_EVENT)) {
+            if (e.getEventType() == MOUSE_CLICKED) {
+                dy = -15;
+            }
         }
+        step(ball, dx, dy);
+        gw.nextFrame();
     }
-    return 0;
 }

@@ -19,7 +19,7 @@ namespace {
 // registers them, without a back end to tell. The timer record keeps one reference of its own, so the
 // handles that events make never release it.
 struct Registered {
-    GWindowData windowRecord{200, 100, "", "", true, new GCompound(), "#FFFFFF"};
+    GWindowData windowRecord{200, 100, "", "", true, new GCompound(), "#FFFFFF", 60, 0};
     GTimerData timerRecord{1};
     GRect source{10, 20};
     std::string windowId = idOf(&windowRecord);

@@ -4,6 +4,7 @@
 // sent at once, and visibility, which the back end does not track, is only kept.
 #include "graphics/window.h"
 
+#include <sstream>
 #include <vector>
 
 #include "core/error.h"
@@ -44,7 +45,7 @@ GWindow::GWindow(double width, double height, bool visible) : gwd(nullptr) {
 GWindow::GWindow(GWindowData* record) : gwd(record) {}
 
 void GWindow::create(double width, double height, bool visible) {
-    gwd = new GWindowData{width, height, "", "", false, nullptr, "#FFFFFF"};
+    gwd = new GWindowData{width, height, "", "", false, nullptr, "#FFFFFF", 60, 0};
     windowRecords().push_back(gwd);
     gwd->contents = new GCompound();
     backend::createWindow(gwd, width, height, gwd->contents);
@@ -254,6 +255,29 @@ void GWindow::removeFromRegion(GObject* gobj, const std::string& region) {
 void GWindow::setRegionAlignment(const std::string& region, const std::string& align) {
     record("setRegionAlignment");
     backend::setRegionAlignment(gwd, region, align);
+}
+
+void GWindow::setFrameRate(double framesPerSecond) {
+    GWindowData& data = record("setFrameRate");
+    if (!(framesPerSecond >= 0.1 && framesPerSecond <= 1000)) {
+        std::ostringstream rate;
+        rate << framesPerSecond;
+        error("setFrameRate: a rate is from 0.1 to 1000 frames a second, not " + rate.str());
+    }
+    data.frameRate = framesPerSecond;
+}
+
+double GWindow::getFrameRate() const {
+    return record("getFrameRate").frameRate;
+}
+
+void GWindow::nextFrame() {
+    GWindowData& data = record("nextFrame");
+    data.frameTime = backend::nextFrame(gwd, 1000 / data.frameRate);
+}
+
+double GWindow::getFrameTime() const {
+    return record("getFrameTime").frameTime;
 }
 
 GPoint GWindow::getMouseLocation() const {

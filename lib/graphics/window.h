@@ -26,6 +26,8 @@ struct GWindowData {
     bool visible;         ///< as last set with setVisible
     GCompound* contents;  ///< the top-level compound of the objects added to the window
     std::string background;  ///< the canvas's colour in canonical form: "#FFFFFF" until set
+    double frameRate;        ///< the frames a second nextFrame keeps to: 60 until set
+    double frameTime;        ///< the milliseconds between the last two frames; 0 before the first
 };
 /// \endcond
 
@@ -164,6 +166,31 @@ public:
     double getMouseX() const;
     /// The y coordinate of getMouseLocation.
     double getMouseY() const;
+
+    /// How many frames a second nextFrame shows, from 0.1 (one every ten seconds) to 1000: 60 until set. A rate
+    /// outside that raises "setFrameRate: a rate is from 0.1 to 1000 frames a second, not 0".
+    void setFrameRate(double framesPerSecond);
+    /// The frames a second nextFrame keeps to.
+    double getFrameRate() const;
+    /// Ends a frame of an animation: shows what the window holds now as one picture, whole, and waits until
+    /// the next frame is due, so that a loop that moves its objects and then calls nextFrame runs at the
+    /// frame rate, however long each step took (one that took longer than a frame goes on at once). The
+    /// window keeps showing that frame while the program makes the next, so no one ever sees a scene half
+    /// moved; once the program waits for something else (waitForEvent, pause, a line from the console, a
+    /// dialog) the window shows its objects as they are again. Mouse, key and window events that happen
+    /// meanwhile wait for the program: take them with getNextEvent, which does not wait, or ask isKeyDown,
+    /// isMouseButtonDown and getMouseX what is held and where the mouse is now.
+    ///
+    ///     gw.setFrameRate(50);
+    ///     while (true) {
+    ///         ball.move(dx, dy);
+    ///         gw.nextFrame();
+    ///     }
+    void nextFrame();
+    /// How long the last frame took, from the end of the nextFrame before it to the end of the last: the
+    /// milliseconds a movement at a speed per second should cover, as in
+    /// ball.move(speed * gw.getFrameTime() / 1000, 0). 0 before the first frame.
+    double getFrameTime() const;
 
     /// Saves what the canvas shows now, with the interactors that stand on it, as a PNG picture in the file,
     /// which is replaced when it is there; a relative name is taken from the program's folder. It works the

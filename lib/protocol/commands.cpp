@@ -91,6 +91,7 @@ constexpr CommandForm COMMANDS[] = {
     {"GWindow.getMouseLocation", "i", AWAITS_REPLY},
     {"GWindow.getScreenHeight", "", AWAITS_REPLY},
     {"GWindow.getScreenWidth", "", AWAITS_REPLY},
+    {"GWindow.nextFrame", "id", AWAITS_REPLY},
     {"GWindow.removeFromRegion", "iir", NO_REPLY},
     {"GWindow.repaint", "i", NO_REPLY},
     {"GWindow.requestFocus", "i", NO_REPLY},

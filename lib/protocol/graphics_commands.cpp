@@ -88,6 +88,10 @@ void saveWindowPicture(const GWindowData* window, const std::string& filename) {
     requireOk(ask(withId("GWindow.savePicture(", window).raw(filename, "savePicture")));
 }
 
+double nextFrame(const GWindowData* window, double periodMillis) {
+    return realResult(withId("GWindow.nextFrame(", window).real(periodMillis));
+}
+
 PointReply getMouseLocation(const GWindowData* window) {
     return parsePoint(taggedResult(withId("GWindow.getMouseLocation(", window), "GPoint"));
 }

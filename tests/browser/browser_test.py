@@ -224,6 +224,35 @@ def mouse_reaches_the_program_as_swing_events(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+def frames_show_whole_in_the_page_at_their_rate_and_clicks_still_arrive(bin_dir):
+    with kivpage.Program(bin_dir, "test-frames") as p:
+        d = p.page()
+        wait_for_frames(p, 5)
+        canvas = by_css(d, "section.graphics canvas")
+
+        def left_edge(picture, y, wanted):
+            for x in range(picture.width):
+                r, g, b = picture.pixel(x, y)[:3]
+                if wanted(r, g, b):
+                    return x
+            return None
+
+        # Whatever moment a picture of the page catches, the two bars stand one above the other.
+        for _ in range(40):
+            picture = png.read(canvas.screenshot_as_png)
+            red = left_edge(picture, 65, lambda r, g, b: r > 200 and g < 80 and b < 80)
+            blue = left_edge(picture, 135, lambda r, g, b: b > 200 and r < 80 and g < 80)
+            check(red is not None and red == blue, "the bars of one frame: red at %s, blue at %s" % (red, blue))
+        # A click between frames reaches the program, which takes it without waiting.
+        canvas.click()
+        p.until(lambda: "click 200 100\n" in p.errors(), "the click to reach the frame loop")
+        # Never faster than the 50 frames a second the program asked for.
+        p.until(lambda: len(re.findall(r"frames 25 took ([0-9.]+) ms", p.errors())) >= 4, "a hundred frames")
+        for took in re.findall(r"frames 25 took ([0-9.]+) ms", p.errors()):
+            check(float(took) >= 25 * 20 * 0.98, "25 frames of 20 ms took %s ms" % took)
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 def the_wheel_and_what_is_held_down_reach_a_program_that_asks(bin_dir):
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -529,6 +558,7 @@ TESTS = {f.__name__: f for f in (
     gallery_picture_saved_with_no_display_matches_the_swing_window,
     a_picture_the_program_saves_with_no_display_is_what_the_page_shows,
     mouse_reaches_the_program_as_swing_events,
+    frames_show_whole_in_the_page_at_their_rate_and_clicks_still_arrive,
     the_wheel_and_what_is_held_down_reach_a_program_that_asks,
     keys_and_every_interactor_reach_the_program_as_swing_events,
     closing_the_last_window_ends_the_program_with_status_zero,

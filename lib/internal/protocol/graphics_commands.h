@@ -38,6 +38,9 @@ void repaintWindow(const GWindowData* window);
 void setWindowTitle(const GWindowData* window, const std::string& title);
 // Saves what the window's canvas shows as a PNG file; the back end's error text is raised when it cannot.
 void saveWindowPicture(const GWindowData* window, const std::string& filename);
+// Shows the window's frame and returns, once the next is due that many milliseconds after the last, how many
+// milliseconds passed since the last frame.
+double nextFrame(const GWindowData* window, double periodMillis);
 // Where the window last saw the mouse over its canvas.
 PointReply getMouseLocation(const GWindowData* window);
 // Sets the colour of the window's canvas, a canonical colour text.

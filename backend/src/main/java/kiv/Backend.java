@@ -171,10 +171,10 @@ public final class Backend {
         } else {
             browser = null;
         }
-        dispatcher = new Dispatcher(catalogue, setup.replies, complaints);
+        dispatcher = new Dispatcher(catalogue, setup.replies, complaints, () -> SwingThread.post(scene::showLive));
         new GraphicsCommands(scene, setup.directory, display).register(catalogue);
         new ConsoleCommands(console, life).register(catalogue);
-        new WaitingCommands(events, setup.replies, life, setup.directory, complaints).register(catalogue);
+        new WaitingCommands(events, setup.replies, life, scene, setup.directory, complaints).register(catalogue);
         new FileDialog(display, console, setup.directory).register(catalogue);
         life.register(catalogue, scene, () -> programEnding(false));
     }

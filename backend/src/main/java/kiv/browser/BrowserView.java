@@ -342,6 +342,11 @@ public final class BrowserView implements View {
         }
 
         @Override
+        public void frameShown(SceneWindow window) {
+            frames.repaintSoon();
+        }
+
+        @Override
         public void repaint(boolean interactorsMoved) {
             frames.repaintSoon();
         }

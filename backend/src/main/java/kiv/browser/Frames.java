@@ -10,6 +10,7 @@ import java.util.List;
 import java.util.Map;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.function.Consumer;
+import kiv.model.Bands;
 import kiv.model.InteractorObj;
 import kiv.model.Scene;
 import kiv.model.SceneWindow;
@@ -21,7 +22,8 @@ import kiv.model.WindowLayout;
  * window whose pixels changed gets a new PNG frame, which the page fetches once it has drawn the last, so that
  * a page that falls behind skips frames instead of piling them up. The {@link FramePump} decides when an
  * update runs; the update lays each window out as the view that lays windows out does (through the
- * {@link Scene}), paints its canvas with the scene's own painting, on the Swing thread, in {@link Bands};
+ * {@link Scene}), paints its canvas with the scene's own painting, on the Swing thread, in {@link Bands}, or
+ * takes the last frame the program showed, which is a picture already;
  * the {@link PageState} sends a layout that changed; a picture whose pixels differ from the window's last goes
  * to the {@link Encoder}, which turns it into a frame.
  *
@@ -138,7 +140,10 @@ final class Frames {
                 controls.put(p.interactor.id(), p.interactor);
             }
             Rectangle canvas = layout.canvas;
-            BufferedImage image = bands.paint(canvas.getSize(), g -> w.paintCanvas(g, canvas.width, canvas.height));
+            // A frame the program showed is a picture already, which is never changed once made.
+            BufferedImage frame = w.frame();
+            BufferedImage image = frame != null && frame.getWidth() == canvas.width && frame.getHeight() == canvas.height
+                    ? frame : bands.paint(canvas.getSize(), g -> w.paintShown(g, canvas.width, canvas.height));
             painted.add(new Painted(w, PageMessages.layout(w.id(), layout), controls, image));
         }
         return painted;

@@ -40,7 +40,7 @@ public final class ConsoleCommands {
             console.println();
             return null;
         });
-        c.add("PEXConsole.getLine", "", true, here, a -> {
+        c.waiting("PEXConsole.getLine", "", a -> {
             console.print(bytes.drain());
             String line = life.toldToEnd() ? null : console.readLine();
             if (line == null) {

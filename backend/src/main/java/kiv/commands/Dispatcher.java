@@ -28,11 +28,14 @@ public final class Dispatcher {
     private final Catalogue catalogue;
     private final Replies replies;
     private final Complaints complaints;
+    private final Runnable beforeWaiting;
 
-    public Dispatcher(Catalogue catalogue, Replies replies, Complaints complaints) {
+    /** {@code beforeWaiting} runs before every command the program waits on (see Catalogue#waiting). */
+    public Dispatcher(Catalogue catalogue, Replies replies, Complaints complaints, Runnable beforeWaiting) {
         this.catalogue = catalogue;
         this.replies = replies;
         this.complaints = complaints;
+        this.beforeWaiting = beforeWaiting;
     }
 
     /** Carries out one command line (without its newline). */
@@ -70,6 +73,9 @@ public final class Dispatcher {
             return;
         }
         if (entry.where == Catalogue.Where.COMMAND_THREAD) {
+            if (entry.waits) {
+                beforeWaiting.run();
+            }
             String reply = run(entry, args);
             if (entry.awaitsReply) {
                 replies.result(reply == null ? "" : reply);

@@ -27,8 +27,7 @@ public final class FileDialog {
     }
 
     public void register(Catalogue c) {
-        c.add("File.openFileDialog", "err", true, Catalogue.Where.COMMAND_THREAD,
-                a -> Bytes.fromText(ask(a.text(0), a.raw(1), a.raw(2))));
+        c.waiting("File.openFileDialog", "err", a -> Bytes.fromText(ask(a.text(0), a.raw(1), a.raw(2))));
     }
 
     private String ask(String title, String mode, String path) throws InterruptedException {

@@ -5,6 +5,7 @@ import java.util.List;
 import kiv.events.Event;
 import kiv.events.EventQueue;
 import kiv.life.ProgramLife;
+import kiv.model.Scene;
 import kiv.model.SwingThread;
 import kiv.protocol.Catalogue;
 import kiv.protocol.Complaints;
@@ -13,13 +14,17 @@ import kiv.protocol.Replies;
 
 /**
  * The commands that wait or keep time: the program asking for events and for what is held down now, pausing,
- * and its timers and sounds.
+ * its frames, and its timers and sounds.
  * They run on the command thread, so that the windows keep painting and taking input while the program
  * waits.
  *
  * <p>Events go out only in answer to GEvent.getNextEvent and GEvent.waitForEvent, ahead of their result and
  * filtered by the mask (see {@link EventQueue}). Before it looks, GEvent.getNextEvent lets the Swing thread
  * carry out what the program asked of it, so that the events a person caused meanwhile are in the queue.
+ *
+ * <p>GWindow.nextFrame shows the window's frame, once the Swing thread has carried out every command before
+ * it, and answers when the next frame is due ({@link FrameClock}); the events that come meanwhile wait in the
+ * queue for the program to ask.
  */
 public final class WaitingCommands {
     private final EventQueue events;
@@ -27,10 +32,15 @@ public final class WaitingCommands {
     private final ProgramLife life;
     private final Timers timers;
     private final Sounds sounds;
+    private final Scene scene;
+    private final FrameClock frames;
 
     /** Sound files are looked for relative to the directory given here. */
-    public WaitingCommands(EventQueue events, Replies replies, ProgramLife life, File directory, Complaints complaints) {
+    public WaitingCommands(EventQueue events, Replies replies, ProgramLife life, Scene scene, File directory,
+            Complaints complaints) {
         this.events = events;
+        this.scene = scene;
+        this.frames = new FrameClock(life);
         this.replies = replies;
         this.life = life;
         this.timers = new Timers(events);
@@ -44,9 +54,15 @@ public final class WaitingCommands {
             send(events.takeMatching(a.integer(0)));
             return "";
         });
-        c.add("GEvent.waitForEvent", "n", true, here, a -> {
+        c.waiting("GEvent.waitForEvent", "n", a -> {
             send(events.awaitMatching(a.integer(0)));
             return "";
+        });
+        // The window's frame shows whole once the commands before it are done, and then the next is awaited.
+        c.add("GWindow.nextFrame", "id", true, here, a -> {
+            String window = a.id(0);
+            SwingThread.await(() -> scene.showFrame(window));
+            return Numbers.real(frames.next(window, a.real(1)));
         });
         // What the person holds down and where the mouse is now, as the views last saw it.
         c.add("GWindow.getMouseLocation", "i", true, here, a -> {
@@ -56,7 +72,7 @@ public final class WaitingCommands {
         c.add("GEvent.isKeyDown", "n", true, here, a -> Boolean.toString(events.input().keyDown(a.integer(0))));
         c.add("GEvent.isMouseButtonDown", "n", true, here,
                 a -> Boolean.toString(events.input().buttonDown(a.integer(0))));
-        c.add("GTimer.pause", "d", true, here, a -> {
+        c.waiting("GTimer.pause", "d", a -> {
             life.pause(a.real(0));
             return "ok";
         });

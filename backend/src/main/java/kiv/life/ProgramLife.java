@@ -136,7 +136,11 @@ public final class ProgramLife {
         if (!(millis > 0)) {
             return;
         }
-        long until = System.nanoTime() + (long) Math.min(millis * 1e6, 1e15);
+        pauseUntil(System.nanoTime() + (long) Math.min(millis * 1e6, 1e15));
+    }
+
+    /** Waits until the moment given, in System.nanoTime, cut short when the program is told to end or ends. */
+    public void pauseUntil(long until) throws InterruptedException {
         synchronized (sleeper) {
             while (!told.get() && !programEnded) {
                 long left = until - System.nanoTime();

@@ -1,6 +1,7 @@
 package kiv.model;
 
 import java.awt.Color;
+import java.awt.Dimension;
 import java.awt.image.BufferedImage;
 import java.util.ArrayList;
 import java.util.HashMap;
@@ -20,6 +21,9 @@ import kiv.protocol.ProtocolException;
  * id already in use therefore replaces the old object instead of failing. All of this lives on the Swing
  * event thread; nothing here is locked.
  *
+ * <p>A window shows its objects as they are, or, once the program shows frames in it, the last frame it
+ * showed ({@link #showFrame}), until the program waits for something else ({@link #showLive}).
+ *
  * <p>Screen updates are batched: a command only marks the scene changed, and one task queued behind the
  * commands that are already waiting tells the views to repaint, so a burst of thousands of commands costs a
  * few repaints, not thousands.
@@ -29,6 +33,7 @@ public final class Scene {
     private final Map<String, SceneWindow> windows = new LinkedHashMap<>();
     private final List<SceneView> views = new ArrayList<>();
     private final EventQueue events;
+    private final Bands painter = new Bands();
     private boolean refreshQueued;
     private boolean componentsDirty;
 
@@ -229,6 +234,40 @@ public final class Scene {
     public void draw(SceneWindow w, GObj o) {
         w.drawPermanently(o);
         changed();
+    }
+
+    /**
+     * The program has made a frame of the window: what the canvas holds now is painted once, and the views
+     * show that picture until the next frame, so that none of them ever shows a frame half made, however its
+     * commands came in. A window that is gone shows nothing.
+     */
+    public void showFrame(String id) {
+        SceneWindow w = windows.get(id);
+        if (w == null) {
+            return;
+        }
+        WindowLayout layout = layout(w);
+        Dimension size = layout == null ? new Dimension(w.width(), w.height()) : layout.canvas.getSize();
+        w.setFrame(painter.paint(size, g -> w.paintCanvas(g, size.width, size.height)));
+        tell(v -> v.frameShown(w));
+    }
+
+    /**
+     * The program waits for something other than its next frame (an event, a pause, a line, a dialog): the
+     * windows that showed frames show their objects as they are again, what the program did since its last
+     * frame included.
+     */
+    public void showLive() {
+        boolean any = false;
+        for (SceneWindow w : windows.values()) {
+            if (w.frame() != null) {
+                w.setFrame(null);
+                any = true;
+            }
+        }
+        if (any) {
+            changed();
+        }
     }
 
     /** Forgets what was drawn into the window's canvas; the objects it shows stay. */

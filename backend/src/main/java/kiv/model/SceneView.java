@@ -51,6 +51,12 @@ public interface SceneView {
     default void interactorChanged(InteractorObj interactor) {}
 
     /**
+     * The program showed a frame of the window ({@link SceneWindow#frame}): a view that shows the window
+     * shows it now, whole.
+     */
+    default void frameShown(SceneWindow window) {}
+
+    /**
      * What the canvases show has changed: paint them again. Comes once for a burst of commands, after them;
      * {@code interactorsMoved} says whether interactors on a canvas (in a compound, or in CENTER) came, went
      * or moved.

@@ -13,7 +13,8 @@ import java.util.Map;
 /**
  * A graphics window as the program made it, apart from any screen: the size of its canvas, its title, the
  * top compound the canvas shows, the pixels GWindow.draw left on the canvas, and the interactors in its
- * regions. A {@link SceneView} draws it; every change goes through the {@link Scene}, which tells the views.
+ * regions, and the last frame the program showed when it shows frames. A {@link SceneView} draws it; every
+ * change goes through the {@link Scene}, which tells the views.
  *
  * <p>Regions are named in upper case: NORTH, SOUTH, EAST and WEST around the canvas, and CENTER, whose
  * interactors stand in a row across the middle of the canvas. An interactor stands in one region at a time.
@@ -31,6 +32,8 @@ public final class SceneWindow {
     private String title = "";
     private Color background = BACKGROUND;
     private BufferedImage drawn;
+    /** The last frame the program showed, or null while the window shows its objects as they are. */
+    private BufferedImage frame;
     private final Map<String, List<InteractorObj>> regions = new HashMap<>();
 
     SceneWindow(String id, int width, int height, CompoundObj top) {
@@ -123,6 +126,32 @@ public final class SceneWindow {
 
     void clearDrawn() {
         drawn = null;
+    }
+
+    /**
+     * The last frame the program showed, the canvas as it was then, which the views show in place of the
+     * objects as they are; null while the window shows its objects live.
+     */
+    public BufferedImage frame() {
+        return frame;
+    }
+
+    void setFrame(BufferedImage frame) {
+        this.frame = frame;
+    }
+
+    /**
+     * Paints what a canvas of the size given shows now: the last frame the program showed, when it shows
+     * frames, else the background and the objects as they are.
+     */
+    public void paintShown(Graphics2D g, int canvasWidth, int canvasHeight) {
+        if (frame == null) {
+            paintCanvas(g, canvasWidth, canvasHeight);
+            return;
+        }
+        g.setColor(background);
+        g.fillRect(0, 0, canvasWidth, canvasHeight);
+        g.drawImage(frame, 0, 0, null);
     }
 
     /**

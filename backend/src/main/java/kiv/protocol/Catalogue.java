@@ -29,13 +29,16 @@ public final class Catalogue {
         public final boolean awaitsReply;
         public final Where where;
         public final Handler handler;
+        /** The program waits on it for a person or for time, and the windows show it what it has done. */
+        public final boolean waits;
 
-        Entry(String name, String signature, boolean awaitsReply, Where where, Handler handler) {
+        Entry(String name, String signature, boolean awaitsReply, Where where, Handler handler, boolean waits) {
             this.name = name;
             this.signature = signature;
             this.awaitsReply = awaitsReply;
             this.where = where;
             this.handler = handler;
+            this.waits = waits;
         }
     }
 
@@ -51,14 +54,28 @@ public final class Catalogue {
         add(name, signature, true, Where.SWING, handler);
     }
 
+    /**
+     * A command with a reply that the program waits on until a person or the clock answers it (an event, a
+     * pause, a line, a dialog): it runs on the command thread, and every window that shows frames shows
+     * its objects as they are first, since the program stops making frames while it waits.
+     */
+    public void waiting(String name, String signature, Handler handler) {
+        add(name, signature, true, Where.COMMAND_THREAD, handler, true);
+    }
+
     public void add(String name, String signature, boolean awaitsReply, Where where, Handler handler) {
+        add(name, signature, awaitsReply, where, handler, false);
+    }
+
+    private void add(String name, String signature, boolean awaitsReply, Where where, Handler handler,
+            boolean waits) {
         List<Entry> entries = byName.computeIfAbsent(name, k -> new ArrayList<>());
         for (Entry s : entries) {
             if (s.signature.length() == signature.length()) {
                 throw new IllegalArgumentException("two signatures of one length for " + name);
             }
         }
-        entries.add(new Entry(name, signature, awaitsReply, where, handler));
+        entries.add(new Entry(name, signature, awaitsReply, where, handler, waits));
     }
 
     public boolean knows(String name) {

@@ -18,8 +18,8 @@ import kiv.events.Event;
 import kiv.model.SceneWindow;
 
 /**
- * The drawing surface of a graphics window: white, and over it what the window's {@link SceneWindow}
- * paints (the pixels left behind by {@code GWindow.draw}, then the top compound). Interactors placed on the
+ * The drawing surface of a graphics window: what the window's {@link SceneWindow} shows, its background,
+ * the pixels left behind by {@code GWindow.draw} and the top compound, or the last frame the program showed. Interactors placed on the
  * canvas are real Swing children laid over the drawing.
  *
  * <p>Keys reach the canvas without a click first: it takes the keyboard focus when its window is shown and
@@ -53,10 +53,9 @@ final class Canvas extends JPanel {
 
     @Override
     protected void paintComponent(Graphics graphics) {
-        super.paintComponent(graphics);
         Graphics2D g = (Graphics2D) graphics.create();
         try {
-            window.record.paint(g);
+            window.record.paintShown(g, getWidth(), getHeight());
         } finally {
             g.dispose();
         }

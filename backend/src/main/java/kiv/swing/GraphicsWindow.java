@@ -222,6 +222,16 @@ public final class GraphicsWindow {
         }
     }
 
+    /**
+     * Paints the program's new frame on the screen at once, rather than when Swing gets round to it, so that
+     * every frame the program shows is seen.
+     */
+    void showFrame() {
+        if (isShowing()) {
+            canvas.paintImmediately(0, 0, canvas.getWidth(), canvas.getHeight());
+        }
+    }
+
     void setTitle(String t) {
         if (frame != null) {
             frame.setTitle(t);

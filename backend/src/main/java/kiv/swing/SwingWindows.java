@@ -74,6 +74,11 @@ public final class SwingWindows implements SceneView {
     }
 
     @Override
+    public void frameShown(SceneWindow window) {
+        on(window, GraphicsWindow::showFrame);
+    }
+
+    @Override
     public void focusRequested(SceneWindow window) {
         on(window, GraphicsWindow::requestFocus);
     }

@@ -253,8 +253,8 @@ public final class DisplayTest implements AutoCloseable {
             jar.send("GCompound.create(\"0xtop\")", "GWindow.create(\"0xw\", 200, 100, \"0xtop\")",
                     "GRect.create(\"0xbg\", 200, 100)", "GObject.setColor(\"0xbg\", \"#123456\")",
                     "GObject.setFilled(\"0xbg\", true)", "GCompound.add(\"0xtop\", \"0xbg\")");
-            Point canvas = person.find(0x123456, 15000);
-            Check.isTrue(canvas != null, "the window appears");
+            // The window manager may still move a window that has just appeared.
+            Point canvas = settledPlace(0x123456);
             // The values the library names: Java's virtual key codes and its extended modifier masks.
             person.click(new Point(canvas.x + 50, canvas.y + 50), java.awt.event.InputEvent.BUTTON3_DOWN_MASK);
             String mouse = eventsUntil(jar, 256, "event:mouseClicked\\(.*");
@@ -402,6 +402,64 @@ public final class DisplayTest implements AutoCloseable {
             person.robot.mouseRelease(java.awt.event.InputEvent.BUTTON3_DOWN_MASK);
             untilResult(jar, "GEvent.isMouseButtonDown(3)", "false");
         }
+    }
+
+    @Test
+    public void framesShowWholeOnTheScreenAtTheirRateAndAPersonsClicksStillArrive() throws Exception {
+        try (JarProcess jar = jar("frames")) {
+            jar.send(windowWithSquare(0x12AB34));
+            // Two bars, red above blue, which every frame moves one after the other with many commands
+            // between: a frame shown half made would show them apart.
+            jar.send("GRect.create(\"0xa\", 20, 40)", "GObject.setFilled(\"0xa\", true)",
+                    "GObject.setFillColor(\"0xa\", \"#FF0000\")", "GObject.setColor(\"0xa\", \"#FF0000\")",
+                    "GCompound.add(\"0xtop\", \"0xa\")", "GRect.create(\"0xb\", 20, 40)", "GObject.setFilled(\"0xb\", true)",
+                    "GObject.setFillColor(\"0xb\", \"#0000FF\")", "GObject.setColor(\"0xb\", \"#0000FF\")",
+                    "GCompound.add(\"0xtop\", \"0xb\")");
+            for (int i = 0; i < 300; i++) {
+                jar.send("GOval.create(\"0xd" + i + "\", 3, 3)", "GCompound.add(\"0xtop\", \"0xd" + i + "\")");
+            }
+            // From the first frame on, the window shows frames only.
+            jar.send("GWindow.nextFrame(\"0xw\", 20)");
+            jar.untilResult(15);
+            Point square = settledPlace(0x12AB34);
+            Point canvas = new Point(square.x - 10, square.y - 10);
+            int halfMade = 0;
+            double took = 0;
+            for (int frame = 0; frame < 120; frame++) {
+                int x = 40 + frame;
+                jar.send("GObject.setLocation(\"0xa\", " + x + ", 50)");
+                for (int i = 0; i < 300; i++) {
+                    jar.send("GObject.setLocation(\"0xd" + i + "\", " + (i % 100 * 3) + ", " + (170 + frame % 20) + ")");
+                }
+                jar.send("GObject.setLocation(\"0xb\", " + x + ", 100)", "GWindow.nextFrame(\"0xw\", 20)");
+                if (frame == 60) {
+                    person.click(new Point(square.x + 5, square.y + 5));
+                }
+                BufferedImage shown = person.robot.createScreenCapture(new Rectangle(canvas.x, canvas.y, 300, 150));
+                if (leftEdge(shown, 70, 0xFF0000) != leftEdge(shown, 120, 0x0000FF)) {
+                    halfMade++;
+                }
+                List<String> reply = jar.untilResult(15);
+                took += Double.parseDouble(reply.get(reply.size() - 1).substring("result:".length()));
+            }
+            // Each frame is due 20 ms after the one before, so the frames together never come sooner.
+            Check.isTrue(took >= 120 * 20 * 0.98, "120 frames of 20 ms came in " + took + " ms");
+            Check.equal(0, halfMade, "the pictures of the screen that showed the bars apart");
+            jar.send("GEvent.getNextEvent(256)");
+            String events = String.join("\n", jar.untilResult(15));
+            Check.isTrue(events.matches("(?s).*event:mouseClicked\\(\"0xw\", \\d+, \\d+, \\d+, \\d+\\).*"),
+                    "the click made during the frames: " + events);
+        }
+    }
+
+    /** The first x, in a row of the picture, of a pixel close to the colour; -1 when there is none. */
+    private static int leftEdge(BufferedImage picture, int y, int color) {
+        for (int x = 0; x < picture.getWidth(); x++) {
+            if (Scenes.close(picture.getRGB(x, y), color, 60)) {
+                return x;
+            }
+        }
+        return -1;
     }
 
     @Test

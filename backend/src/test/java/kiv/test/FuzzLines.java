@@ -35,10 +35,10 @@ final class FuzzLines {
 
     /**
      * Commands that take an id they may never have seen without complaint: makers, the idempotent ends, and
-     * what a window that is gone still answers (where it last saw the mouse).
+     * what a window that is gone still answers (where it last saw the mouse, and the pace of its frames).
      */
     private static final Set<String> UNKNOWN_ID_IS_FINE = Set.of("GObject.delete", "GWindow.delete",
-            "GTimer.deleteTimer", "GTimer.stopTimer", "Sound.delete", "GWindow.getMouseLocation");
+            "GTimer.deleteTimer", "GTimer.stopTimer", "Sound.delete", "GWindow.getMouseLocation", "GWindow.nextFrame");
     private static final String[] NUMBERS = {"0", "-0", "1", "-1", "2.5", "1e+06", "1e-05", "1e308", "-1e308",
         "1e999", "4.9e-324", "inf", "-inf", "nan", "-nan", "Infinity", "2147483648", "-7.5e+300"};
     private static final String[] INTEGERS = {"0", "-1", "1", "2147483647", "-2147483648", "+5", "007"};
@@ -128,7 +128,7 @@ final class FuzzLines {
                 return random.nextInt(4) == 0 ? INTEGERS[random.nextInt(INTEGERS.length)]
                         : Integer.toString(random.nextInt(400) - 50);
             case 'd':
-                if (entry.name.equals("GTimer.pause")) {
+                if (entry.name.equals("GTimer.pause") || entry.name.equals("GWindow.nextFrame")) {
                     return new String[] {"0", "-1", "1", "nan", "-inf", "2.5"}[random.nextInt(6)];
                 }
                 if (entry.name.equals("GWindow.create") && i == 2) {
@@ -230,7 +230,8 @@ final class FuzzLines {
             case 9: {
                 // A number where a number goes, but one of the extreme ones.
                 int i = firstOf(entry.signature, "dn");
-                if (i < 0 || name.equals("GTimer.pause") || name.equals("GEvent.waitForEvent")) {
+                if (i < 0 || name.equals("GTimer.pause") || name.equals("GEvent.waitForEvent")
+                        || name.equals("GWindow.nextFrame")) {
                     return new Line(whole + "\r", false);
                 }
                 List<String> extreme = new ArrayList<>(args);

@@ -266,6 +266,49 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void aFrameIsShownAsItWasMadeUntilTheNextAndTheWindowGoesLiveWhenTheProgramWaitsForAnEvent()
+            throws Exception {
+        send(Scenes.SHAPES);
+        String reply = result("GWindow.nextFrame(\"0xw\", 5)");
+        Check.isTrue(Double.parseDouble(reply) >= 4.5, "the first frame took a period: " + reply);
+        BufferedImage frame = snapshot("0xw");
+        Scenes.checkPixels(frame);
+        // A change made after the frame shows with the next one, not before.
+        send("GObject.setLocation(\"0x1\", 100, 100)");
+        Scenes.compare(snapshot("0xw"), frame, "the last frame");
+        result("GWindow.nextFrame(\"0xw\", 5)");
+        Check.isTrue(!Scenes.close(snapshot("0xw").getRGB(30, 25), 0xFF0000, 40), "the moved rectangle gone from its place");
+        send("GObject.setLocation(\"0x1\", 10, 10)");
+        Check.isTrue(!Scenes.close(snapshot("0xw").getRGB(30, 25), 0xFF0000, 40), "and not back before a frame");
+        // Waiting for an event, the window shows its objects as they are.
+        send("GEvent.waitForEvent(0)");
+        replies();
+        Scenes.checkPixels(snapshot("0xw"));
+        // A window that is gone keeps the pace of its frames.
+        Check.isTrue(Double.parseDouble(result("GWindow.nextFrame(\"0xgone\", 1)")) >= 0.5, "a window that is gone");
+        Check.equal("", errors(), "complaints");
+    }
+
+    @Test
+    public void framesComeNeverSoonerThanAskedAndALateFrameStartsTheCountAgain() throws Exception {
+        send(Scenes.SHAPES);
+        result("GWindow.nextFrame(\"0xw\", 20)");
+        long start = System.nanoTime();
+        double total = 0;
+        for (int i = 0; i < 10; i++) {
+            total += Double.parseDouble(result("GWindow.nextFrame(\"0xw\", 20)"));
+        }
+        double elapsed = (System.nanoTime() - start) / 1e6;
+        // Never sooner than asked: ten frames of 20 ms take at least 200 ms, and the frame times say so.
+        Check.isTrue(elapsed >= 199 && total >= 199, "ten frames of 20 ms in " + elapsed + " ms, told " + total);
+        // A program that took longer than a frame gets the next at once, and the frames go on from then at
+        // their rate, rather than in a burst that makes up for the time lost.
+        Thread.sleep(60);
+        Check.isTrue(Double.parseDouble(result("GWindow.nextFrame(\"0xw\", 20)")) >= 60, "the late frame's time");
+        Check.isTrue(Double.parseDouble(result("GWindow.nextFrame(\"0xw\", 20)")) >= 19, "a whole frame after it");
+    }
+
+    @Test
     public void errorTextsNameAFileByTheBytesTheProgramSent() {
         String name = "caf\u00c3\u00a9 \u00e2\u0082\u00ac1.png";
         Check.equal("createGImage: Cannot open image file " + name, result("GImage.create(\"0x1\", \"" + name + "\")"),

@@ -1,4 +1,4 @@
-package kiv.browser;
+package kiv.model;
 
 import java.awt.Dimension;
 import java.awt.Graphics2D;
@@ -12,22 +12,23 @@ import java.util.concurrent.Future;
 import java.util.function.Consumer;
 
 /**
- * Paints a picture in horizontal bands at once, one thread to a band, each clipped to its band. A canvas
+ * Paints a picture in horizontal bands at once, one thread to a band, each clipped to its band: the frames
+ * a program shows, and the web page's pictures of its windows. A canvas
  * of a thousand antialiased shapes takes tens of milliseconds to paint on one processor and a few on four;
  * the pixels are the same, since the clip only leaves out what lies outside each band. The caller waits:
  * what is painted must not change meanwhile, which holds when the caller is the Swing thread.
  */
-final class Bands {
+public final class Bands {
     private static final int LOWEST_BAND = 32;
 
     private final int threads = Math.max(1, Math.min(4, Runtime.getRuntime().availableProcessors() / 2));
     private final ExecutorService pool = Executors.newFixedThreadPool(threads, r -> {
-        Thread t = new Thread(r, "kiv page painter");
+        Thread t = new Thread(r, "kiv painter");
         t.setDaemon(true);
         return t;
     });
 
-    BufferedImage paint(Dimension size, Consumer<Graphics2D> painter) {
+    public BufferedImage paint(Dimension size, Consumer<Graphics2D> painter) {
         int width = Math.max(1, size.width);
         int height = Math.max(1, size.height);
         BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
