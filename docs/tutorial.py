@@ -28,7 +28,8 @@ DOXYGEN_ONLY = re.compile(r"(^|\s)[\\@](include|image|snippet|ref|page|section|s
 # beyond that in a few pixels only, except in a picture that changes by itself from run to run.
 CHANNEL_SLACK = 48
 PIXELS_ASTRAY = 0.002
-CHANGES_EVERY_RUN = {"clock": (0.05, "its hands show the time it was taken")}
+CHANGES_EVERY_RUN = {"clock": (0.05, "its hands show the time it was taken"),
+                     "catch-the-stars": (0.05, "its stars fall by the time each frame took")}
 
 
 def blocks(text):

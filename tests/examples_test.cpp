@@ -168,6 +168,47 @@ TEST(ColourNamesExample, PaintsASquareOfEveryNamedColourAndOfFiveMixedOnesAndEnd
     EXPECT_EQ(countOf(backEnd.commands(), "GLabel.create("), 18);
 }
 
+// The pixels a GImage.setPixels line carries, 0xRRGGBB each, row by row.
+std::vector<int> pixelsOf(const std::string& line) {
+    const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string data = line.substr(0, line.rfind('"'));
+    data = data.substr(data.rfind('"') + 1);
+    std::vector<int> pixels;
+    for (std::size_t at = 0; at + 4 <= data.size(); at += 4) {
+        int rgb = 0;
+        for (std::size_t i = 0; i < 4; i++) {
+            rgb = rgb << 6 | static_cast<int>(digits.find(data[at + i]));
+        }
+        pixels.push_back(rgb);
+    }
+    return pixels;
+}
+
+TEST(ImageFilterExample, ShowsThePictureGrayNegativeAndMirroredAndSavesTheGrayOne) {
+    FakeBackEnd backEnd(repeated(labelMeasured, 2) + Lines{"expect GImage.save(", "reply ok"} +
+                        repeated(labelMeasured, 2));
+    ProcessResult result = runProcess(binPath("image-filter"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    Lines lines = backEnd.commands();
+    EXPECT_EQ(countOf(lines, "GImage.createBlank("), 4);
+    // Each picture's pixels went in one command, the gray one's set pixel by pixel before it was saved.
+    Lines sets = linesOf(lines, "GImage.setPixels(");
+    ASSERT_EQ(sets.size(), 4u);
+    std::vector<int> picture = pixelsOf(sets[0]);
+    std::vector<int> gray = pixelsOf(sets[1]);
+    std::vector<int> negative = pixelsOf(sets[2]);
+    ASSERT_EQ(picture.size(), 200u * 150u);
+    ASSERT_EQ(gray.size(), picture.size());
+    ASSERT_EQ(negative.size(), picture.size());
+    for (std::size_t i = 0; i < picture.size(); i++) {
+        EXPECT_TRUE((gray[i] >> 16) == (gray[i] & 0xFF) && ((gray[i] >> 8) & 0xFF) == (gray[i] & 0xFF)) << i;
+        EXPECT_EQ(negative[i], 0xFFFFFF - picture[i]) << i;
+    }
+    std::string grayId = sets[1].substr(17, sets[1].find(',') - 17);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "GImage.save(" + grayId + ", \"gray.png\")"), lines.end());
+}
+
 TEST(TreeExample, PaintsABranchForEveryForkAndALeafAtEveryTipAndEnds) {
     FakeBackEnd backEnd;
     ProcessResult result = runProcess(binPath("tree"), {}, backEnd.options());

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/error.h"
+#include "internal/protocol/deferred.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ constexpr CommandForm COMMANDS[] = {
     {"GEvent.isMouseButtonDown", "n", AWAITS_REPLY},
     {"GEvent.waitForEvent", "n", AWAITS_REPLY},
     {"GImage.create", "ir", AWAITS_REPLY},
+    {"GImage.createBlank", "innn", NO_REPLY},
+    {"GImage.getPixels", "i", AWAITS_REPLY},
+    {"GImage.save", "ir", AWAITS_REPLY},
+    {"GImage.setPixels", "innnnr", NO_REPLY},
     {"GInteractor.getSize", "i", AWAITS_REPLY},
     {"GInteractor.setActionCommand", "ie", NO_REPLY},
     {"GLabel.create", "ir", NO_REPLY},
@@ -164,11 +169,13 @@ void requireRaw(const std::string& text, const std::string& operation, const std
 }
 
 void tell(const CommandLine& command) {
+    backend::sendDeferred();
     checkForm(command, false);
     sendCommand(command.str());
 }
 
 std::string ask(const CommandLine& command, OnBadEvent onBadEvent) {
+    backend::sendDeferred();
     checkForm(command, true);
     sendCommand(command.str());
     return readResult(onBadEvent);

@@ -15,6 +15,7 @@
 #include "core/strings.h"
 #include "internal/protocol/commands.h"
 #include "internal/protocol/ids.h"
+#include "internal/protocol/pixel_encoding.h"
 
 namespace {
 
@@ -305,6 +306,28 @@ SizeReply createGImage(const GObject* gobj, const std::string& filename) {
     requireRaw(filename, "GImage", "A file name", renameFile);
     return parseDimension(taggedResult(withId("GImage.create(", gobj).raw(filename, "createGImage"),
                                        "GDimension"));
+}
+
+void createBlankImage(const GObject* gobj, int width, int height, int color) {
+    tell(withId("GImage.createBlank(", gobj).integer(width).integer(height).integer(color));
+}
+
+void setImagePixels(const GObject* gobj, const Grid<int>& pixels, int x, int y, int width, int height) {
+    tell(withId("GImage.setPixels(", gobj)
+             .integer(x)
+             .integer(y)
+             .integer(width)
+             .integer(height)
+             .raw(encodePixels(pixels, x, y, width, height), "setPixels"));
+}
+
+Grid<int> getImagePixels(const GObject* gobj) {
+    return parsePixels(ask(withId("GImage.getPixels(", gobj)), "getPixels");
+}
+
+void saveImage(const GObject* gobj, const std::string& filename) {
+    requireRaw(filename, "save", "A file name", renameFile);
+    requireOk(ask(withId("GImage.save(", gobj).raw(filename, "save")));
 }
 
 // The create command carries its text raw; a text that form cannot carry arrives whole through setLabel's

@@ -164,6 +164,25 @@ def a_picture_the_program_saves_with_no_display_is_what_the_page_shows(bin_dir):
     shutil.rmtree(folder, ignore_errors=True)
 
 
+def a_pictures_pixels_set_by_the_program_show_in_the_page_and_save_as_they_show(bin_dir):
+    folder = tempfile.mkdtemp(prefix="kiv-pixels-")
+    saved = os.path.join(folder, "pixels.png")
+    with kivpage.Program(bin_dir, "test-sets_pixels", env={"KIV_TEST_PICTURE": saved}) as p:
+        d = p.page()
+        p.until(lambda: "saved\n" in p.errors(), "the program to save its picture")
+        wait_for_frames(p, 1)
+        shown = png.read(by_css(d, "section.graphics canvas").screenshot_as_png).crop(100, 60, 64, 32)
+        picture = png.read(open(saved, "rb").read())
+        check((picture.width, picture.height) == (64, 32), "the saved picture's size: %dx%d" % (picture.width,
+                                                                                              picture.height))
+        wrong = [(x, y) for y in range(32) for x in range(64)
+                 for expected in [(x * 4, y * 8, 200)]
+                 if tuple(shown.pixel(x, y)[:3]) != expected or tuple(picture.pixel(x, y)[:3]) != expected]
+        check(wrong == [], "pixels unlike the ones set, in the page or the saved picture: %s" % wrong[:5])
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 # ---- What a person does in the page reaches the program as the events of a Swing window
 
 
@@ -557,6 +576,7 @@ TESTS = {f.__name__: f for f in (
     gallery_page_shows_the_pixels_of_the_swing_window,
     gallery_picture_saved_with_no_display_matches_the_swing_window,
     a_picture_the_program_saves_with_no_display_is_what_the_page_shows,
+    a_pictures_pixels_set_by_the_program_show_in_the_page_and_save_as_they_show,
     mouse_reaches_the_program_as_swing_events,
     frames_show_whole_in_the_page_at_their_rate_and_clicks_still_arrive,
     the_wheel_and_what_is_held_down_reach_a_program_that_asks,

@@ -28,11 +28,13 @@ std::size_t commandFormCount();
 void requireRaw(const std::string& text, const std::string& operation, const std::string& what,
                 const std::string& advice);
 
-// Sends a command that awaits no reply. A line whose name and argument kinds are not a form of the table,
-// or whose form awaits a reply, raises an error naming the command, and nothing is sent.
+// Sends a command that awaits no reply, after the updates that wait for the next command
+// (internal/protocol/deferred.h). A line whose name and argument kinds are not a form of the table, or whose
+// form awaits a reply, raises an error naming the command, and nothing is sent.
 void tell(const CommandLine& command);
 
-// Sends a command that awaits a reply and returns the result text (see readResult, which is told what to do
+// Sends a command that awaits a reply, after the updates that wait for the next command, and returns the
+// result text (see readResult, which is told what to do
 // with an event line that does not decode). A line that is not a form of the table, or whose form awaits no
 // reply, raises an error naming the command, and nothing is sent.
 std::string ask(const CommandLine& command, OnBadEvent onBadEvent = OnBadEvent::raise);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "collections/grid.h"
 #include "internal/protocol/replies.h"
 
 class GObject;
@@ -140,6 +141,14 @@ void addVertex(const GObject* gobj, double x, double y);
 void createGCompound(const GObject* gobj);
 // The picture's size, or the back end's error text raised when it could not load the file.
 SizeReply createGImage(const GObject* gobj, const std::string& filename);
+// Creates a picture that many pixels across and down, every pixel the colour.
+void createBlankImage(const GObject* gobj, int width, int height, int color);
+// Sends the pixels of the rectangle of the grid (rows are y) with its top left at (x, y).
+void setImagePixels(const GObject* gobj, const Grid<int>& pixels, int x, int y, int width, int height);
+// Every pixel of the picture as the back end has it.
+Grid<int> getImagePixels(const GObject* gobj);
+// Writes the picture in a PNG file; the back end's error text is raised when it cannot.
+void saveImage(const GObject* gobj, const std::string& filename);
 // Creates a label showing the text.
 void createGLabel(const GObject* gobj, const std::string& label);
 // Changes the label's text.

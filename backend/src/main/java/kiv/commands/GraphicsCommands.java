@@ -7,6 +7,7 @@ import java.awt.geom.Rectangle2D;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.util.Base64;
 import javax.imageio.ImageIO;
 import kiv.model.Colors;
 import kiv.model.CompoundObj;
@@ -242,6 +243,35 @@ public final class GraphicsCommands {
             scene.put(o);
             return Numbers.dimension(o.width(), o.height());
         });
+        c.draw("GImage.createBlank", "innn", doing(a -> {
+            int across = a.integer(1);
+            int down = a.integer(2);
+            if (across < 1 || down < 1 || across > 16384 || down > 16384 || (long) across * down > 4096L * 4096L) {
+                throw new ProtocolException("no picture is " + across + " by " + down + " pixels");
+            }
+            scene.put(ImageObj.blank(a.id(0), across, down, a.integer(3)));
+        }));
+        c.draw("GImage.setPixels", "innnnr", doing(a -> image(a).setPixels(a.integer(1), a.integer(2), a.integer(3),
+                a.integer(4), pixelBytes(a.rawBytes(5)))));
+        c.query("GImage.getPixels", "i", a -> {
+            ImageObj o = image(a);
+            return "GPixels(" + o.pixelsAcross() + ", " + o.pixelsDown() + ", "
+                    + Base64.getEncoder().encodeToString(o.rgbBytes()) + ")";
+        });
+        c.query("GImage.save", "ir", a -> savePng(image(a).picture(), a.raw(1), a.rawBytes(1), "save"));
+    }
+
+    private ImageObj image(Args a) throws ProtocolException {
+        return object(a, ImageObj.class, "an image");
+    }
+
+    /** The bytes of pixels as base64 carries them. */
+    private static byte[] pixelBytes(String base64) throws ProtocolException {
+        try {
+            return Base64.getDecoder().decode(base64);
+        } catch (IllegalArgumentException e) {
+            throw new ProtocolException("pixels that are not base64: " + e.getMessage());
+        }
     }
 
     private LabelObj label(Args a) throws ProtocolException {

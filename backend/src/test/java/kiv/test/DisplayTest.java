@@ -452,6 +452,43 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    @Test
+    public void aPicturesPixelsSetByTheProgramShowOnTheScreenAndSaveAsTheyShow() throws Exception {
+        // A picture of 64 by 32: each pixel's red is its x times 4, its green its y times 8, its blue 200.
+        StringBuilder rgb = new StringBuilder();
+        java.io.ByteArrayOutputStream bytes = new java.io.ByteArrayOutputStream();
+        for (int y = 0; y < 32; y++) {
+            for (int x = 0; x < 64; x++) {
+                bytes.write(x * 4);
+                bytes.write(y * 8);
+                bytes.write(200);
+            }
+        }
+        rgb.append(java.util.Base64.getEncoder().encodeToString(bytes.toByteArray()));
+        File saved = new File(java.nio.file.Files.createTempDirectory("kivpixels").toFile(), "pixels.png");
+        try (JarProcess jar = jar("pixels")) {
+            jar.send(windowWithSquare(0x12AB34));
+            jar.send("GImage.createBlank(\"0xi\", 64, 32, 0)", "GObject.setLocation(\"0xi\", 100, 60)",
+                    "GCompound.add(\"0xtop\", \"0xi\")", "GImage.setPixels(\"0xi\", 0, 0, 64, 32, \"" + rgb + "\")",
+                    "GImage.save(\"0xi\", \"" + saved.getPath() + "\")");
+            Check.equal(List.of("result:ok"), jar.untilResult(15), "saved");
+            Point square = settledPlace(0x12AB34);
+            Person.pause(300);
+            BufferedImage shown = person.robot.createScreenCapture(
+                    new Rectangle(square.x - 10 + 100, square.y - 10 + 60, 64, 32));
+            BufferedImage picture = javax.imageio.ImageIO.read(saved);
+            int wrong = 0;
+            for (int y = 0; y < 32; y++) {
+                for (int x = 0; x < 64; x++) {
+                    int expected = (x * 4) << 16 | (y * 8) << 8 | 200;
+                    wrong += Scenes.close(shown.getRGB(x, y), expected, 2) ? 0 : 1;
+                    wrong += Scenes.close(picture.getRGB(x, y), expected, 0) ? 0 : 1;
+                }
+            }
+            Check.equal(0, wrong, "pixels unlike the ones set, on the screen and in the saved picture");
+        }
+    }
+
     /** The first x, in a row of the picture, of a pixel close to the colour; -1 when there is none. */
     private static int leftEdge(BufferedImage picture, int y, int color) {
         for (int x = 0; x < picture.getWidth(); x++) {

@@ -109,7 +109,7 @@ final class FuzzLines {
         for (int i = 0; i < entry.signature.length(); i++) {
             args.add(argument(entry, i));
         }
-        if (entry.name.endsWith(".create") && !args.isEmpty()) {
+        if (maker(entry.name) && !args.isEmpty()) {
             kindOf.put(unquote(args.get(0)), classOf(entry.name));
         }
         return args;
@@ -141,10 +141,15 @@ final class FuzzLines {
         }
     }
 
+    /** Whether the command makes what its first id names: GRect.create, GImage.createBlank and their like. */
+    private static boolean maker(String name) {
+        return name.matches("[A-Za-z0-9]+\\.create[A-Za-z]*");
+    }
+
     /** A fresh or reused id for a maker; otherwise mostly an id of a fitting kind that exists. */
     private String id(Catalogue.Entry entry, int i) {
         String kind = classOf(entry.name);
-        if (i == 0 && entry.name.endsWith(".create")) {
+        if (i == 0 && maker(entry.name)) {
             // Windows, timers and sounds have ids of their own; objects of every kind share theirs.
             int space = kind.equals("GWindow") ? 0x200 : kind.equals("GTimer") ? 0x300 : kind.equals("Sound") ? 0x400 : 0x100;
             return "0x" + Integer.toHexString(space + random.nextInt(space == 0x100 ? 48 : 6));
@@ -198,7 +203,7 @@ final class FuzzLines {
                 return new Line(join(other, args, ", "), !catalogue.knows(other));
             }
             case 5: {
-                int i = entry.signature.indexOf('i', name.endsWith(".create") ? 1 : 0);
+                int i = entry.signature.indexOf('i', maker(name) ? 1 : 0);
                 if (i < 0) {
                     return new Line(join(name, args, ",\t "), false);
                 }

@@ -235,6 +235,48 @@ public final class ProtocolTest extends Harness {
     }
 
     @Test
+    public void aPictureTheProgramMakesTakesItsPixelsInBulkShowsThemAndSavesThemAtItsOwnSize() throws IOException {
+        window();
+        send("GImage.createBlank(\"0xi\", 4, 2, 255)", "GObject.setLocation(\"0xi\", 10, 20)",
+                "GCompound.add(" + TOP + ", \"0xi\")");
+        // Red and green in the middle of the first row, three bytes a pixel in base64.
+        send("GImage.setPixels(\"0xi\", 1, 0, 2, 1, \"/wAAAP8A\")");
+        Check.equal("GPixels(4, 2, AAD//wAAAP8AAAD/AAD/AAD/AAD/AAD/)", result("GImage.getPixels(\"0xi\")"),
+                "the pixels, blue but the two set");
+        BufferedImage shown = snapshot("0xw1");
+        Check.isTrue(Scenes.close(shown.getRGB(11, 20), 0xFF0000, 0) && Scenes.close(shown.getRGB(12, 20), 0x00FF00, 0)
+                && Scenes.close(shown.getRGB(10, 21), 0x0000FF, 0), "shown where the picture stands");
+        File saved = new File(Files.createTempDirectory("kiv-pixels").toFile(), "own.png");
+        Check.equal("ok", result("GImage.save(\"0xi\", \"" + saved.getPath() + "\")"), "saved");
+        BufferedImage picture = ImageIO.read(saved);
+        Check.equal("4x2 ff0000 00ff00 0000ff", picture.getWidth() + "x" + picture.getHeight()
+                + String.format(" %06x %06x %06x", picture.getRGB(1, 0) & 0xFFFFFF, picture.getRGB(2, 0) & 0xFFFFFF,
+                        picture.getRGB(3, 1) & 0xFFFFFF), "the saved picture, at its own size");
+        Check.equal("", errors(), "complaints");
+
+        // Pixels outside the picture, too few or too many, or not base64, change nothing and are refused.
+        send("GImage.setPixels(\"0xi\", 3, 0, 2, 1, \"/wAAAP8A\")", "GImage.setPixels(\"0xi\", 0, 0, 1, 1, \"/wAAAP8A\")",
+                "GImage.setPixels(\"0xi\", 0, 0, 1, 1, \"/w!A\")", "GImage.createBlank(\"0xj\", 5000, 5000, 0)");
+        Check.equal("GPixels(4, 2, AAD//wAAAP8AAAD/AAD/AAD/AAD/AAD/)", result("GImage.getPixels(\"0xi\")"),
+                "the pixels as they were");
+        Check.equal(4L, errors().lines().filter(l -> l.startsWith("kiv.jar: GImage.")).count(), "refusals: " + errors());
+    }
+
+    @Test
+    public void aPictureFromAFileIsReadAsItShowsOnWhiteAndShowsSoFromThen() throws IOException {
+        File dir = Files.createTempDirectory("kiv-pixels").toFile();
+        BufferedImage clear = new BufferedImage(2, 1, BufferedImage.TYPE_INT_ARGB);
+        clear.setRGB(0, 0, 0x00000000);
+        clear.setRGB(1, 0, 0xFF123456);
+        ImageIO.write(clear, "png", new File(dir, "clear.png"));
+        try (Harness h = new Harness(dir)) {
+            Check.equal("GDimension(2, 1)", h.result("GImage.create(\"0xi\", \"clear.png\")"), "loaded");
+            // ffffff is ////, 123456 is EjRW.
+            Check.equal("GPixels(2, 1, ////EjRW)", h.result("GImage.getPixels(\"0xi\")"), "the transparent pixel white");
+        }
+    }
+
+    @Test
     public void aWindowSavesWhatItsCanvasShowsAsAPngFileOrSaysWhyItCannot() throws IOException {
         send(Scenes.SHAPES);
         // A relative name is taken from the program's directory.
