@@ -543,6 +543,27 @@ def page_final_frame_equals_the_picture_saved_at_the_end(bin_dir):
     shutil.rmtree(folder, ignore_errors=True)
 
 
+
+
+def ended_or_zombie(pid):
+    """Whether the process has ended (a zombie nobody has waited for yet counts)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+def ctrl_c_ends_a_program_whose_windows_stay_and_its_back_end(bin_dir):
+    with kivpage.Program(bin_dir, "shapes", terminal=True) as p:
+        ended_line(p)
+        back_end = kivpage.children(p.process.pid)
+        # Ctrl+C in a terminal interrupts the whole group of processes in the foreground.
+        os.killpg(p.process.pid, signal.SIGINT)
+        check(p.exit_status() == -signal.SIGINT, "the program ends as Ctrl+C ends a command")
+        p.until(lambda: ended_or_zombie(back_end[0]), "the back end to end")
+
+
 # ---- The page against the table of the messages between it and kiv.jar
 
 
@@ -589,6 +610,7 @@ TESTS = {f.__name__: f for f in (
     shapes_page_opened_5_s_after_the_program_ended_shows_the_drawing,
     closing_the_window_of_a_program_that_ended_ends_it_and_its_back_end,
     page_final_frame_equals_the_picture_saved_at_the_end,
+    ctrl_c_ends_a_program_whose_windows_stay_and_its_back_end,
 )}
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@ import java.io.PrintStream;
 import java.io.UncheckedIOException;
 import java.nio.file.Path;
 import java.time.Duration;
-import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.function.BooleanSupplier;
 import java.util.function.Function;
 import java.util.function.IntConsumer;
 import kiv.browser.BrowserView;
@@ -104,8 +104,8 @@ public final class Backend {
         public Runnable releaseErrors = () -> {};
         /** How long a page that stays after the program is kept when nobody has ever opened it. */
         public Duration unopenedPageKept = Duration.ofMinutes(10);
-        /** Done when the program's process has gone, after which nobody waits for a page that stays. */
-        public CompletableFuture<?> programGone = new CompletableFuture<>();
+        /** Whether the program's process is still there; once it has gone nobody waits for a page that stays. */
+        public BooleanSupplier programAlive = () -> true;
         /** The program's name, which the console window's title shows. */
         public String programName = "kiv";
         /** How many lines of output the console window keeps. */
@@ -162,7 +162,7 @@ public final class Backend {
             page.complain = complaints::say;
             page.end = life::exit;
             page.unopenedPageKept = setup.unopenedPageKept;
-            page.programGone = setup.programGone;
+            page.programAlive = setup.programAlive;
             browser = new BrowserView(page);
             show(browser);
             if (inPage) {

@@ -113,7 +113,9 @@ public final class Main {
         setup.terminal = "true".equals(System.getenv("KIV_PROGRAM_TERMINAL"));
         // Closing the standard error stream points descriptor 2 at /dev/null: the program's stream is let go.
         setup.releaseErrors = System.err::close;
-        ProcessHandle.current().parent().ifPresent(program -> setup.programGone = program.onExit());
+        // The program is this process's parent until it ends, when the system gives this process another.
+        long program = parentPid();
+        setup.programAlive = () -> parentPid() == program;
         setup.programName = programName;
         setup.consoleLines = Integer.getInteger("kiv.console.maxLines", 20_000);
         setup.consoleChars = Integer.getInteger("kiv.console.maxChars", 1_000_000);
@@ -143,6 +145,10 @@ public final class Main {
             backend.execute(line);
         }
         backend.endOfInput();
+    }
+
+    private static long parentPid() {
+        return ProcessHandle.current().parent().map(ProcessHandle::pid).orElse(-1L);
     }
 
     /**

@@ -4,7 +4,7 @@ import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.io.PrintStream;
 import java.time.Duration;
-import java.util.concurrent.CompletableFuture;
+import java.util.function.BooleanSupplier;
 import java.util.function.Consumer;
 import kiv.events.Event;
 import kiv.events.EventQueue;
@@ -46,8 +46,8 @@ import kiv.model.WindowLife;
  * after {@link #LAST_FRAMES_MILLIS}); the windows shown here count as closed, so kiv.jar ends with the
  * program. Or, when the page may stay, the server goes on: a page opened now shows the windows as the
  * program left them, and the terminal is told so in one line. It stays until the person has closed every
- * window of the page, until the program's process has gone, or, when nobody ever opened the page, for
- * {@link Setup#unopenedPageKept}.
+ * window of the page, until the program's process has gone (Ctrl+C ends both), or, when nobody ever opened
+ * the page, for {@link Setup#unopenedPageKept}.
  */
 public final class BrowserView implements View {
     /** What a view is given: the places it reports to and where its address is printed. */
@@ -67,8 +67,12 @@ public final class BrowserView implements View {
         /** Ends the back end, for a page that stayed after the program and is no longer wanted. */
         public Runnable end = () -> {};
         public Duration unopenedPageKept = Duration.ofMinutes(10);
-        public CompletableFuture<?> programGone = new CompletableFuture<>();
+        /** Whether the program's process is still there to wait for the page. */
+        public BooleanSupplier programAlive = () -> true;
     }
+
+    /** How often a page that stays looks whether it is still wanted. */
+    private static final long STAY_CHECK_MILLIS = 250;
 
     /** How long the server waits, at the end, for the pages to fetch the program's last frames. */
     static final long LAST_FRAMES_MILLIS = 3000;
@@ -147,7 +151,8 @@ public final class BrowserView implements View {
         synchronized (this) {
             s = server;
         }
-        boolean stays = mayStay && s != null && state.showsAnything();
+        // A program that was killed, or crashed, waits for nobody: the terminal has its prompt back already.
+        boolean stays = mayStay && s != null && state.showsAnything() && setup.programAlive.getAsBoolean();
         PageState.Shown shown = state.end(stays);
         if (stays) {
             stay(s, shown);
@@ -180,27 +185,28 @@ public final class BrowserView implements View {
     /** The page stays after the program: the terminal is told, and what ends the stay is set up. */
     private void stay(PageServer s, PageState.Shown shown) {
         long minutes = setup.unopenedPageKept.toMinutes();
-        String kept = minutes >= 1 ? minutes + (minutes == 1 ? " minute" : " minutes")
+        String keptFor = minutes >= 1 ? minutes + (minutes == 1 ? " minute" : " minutes")
                 : setup.unopenedPageKept.toSeconds() + " seconds";
         String what = shown.console && shown.windows > 0 ? "console and windows"
                 : shown.console ? "console" : "windows";
         setup.terminal.println("The program has ended; its " + what + " stay in the web page at " + s.address()
-                + " until you close them there or press Ctrl+C here (a page nobody opens closes after " + kept
+                + " until you close them there or press Ctrl+C here (a page nobody opens closes after " + keptFor
                 + ").");
         setup.terminal.flush();
-        Thread unopened = new Thread(() -> {
+        long unopenedUntil = System.nanoTime() + setup.unopenedPageKept.toNanos();
+        Thread kept = new Thread(() -> {
             try {
-                Thread.sleep(setup.unopenedPageKept.toMillis());
-                if (!state.everConnected()) {
-                    setup.end.run();
+                while (setup.programAlive.getAsBoolean()
+                        && (state.everConnected() || System.nanoTime() - unopenedUntil < 0)) {
+                    Thread.sleep(STAY_CHECK_MILLIS);
                 }
+                setup.end.run();
             } catch (InterruptedException e) {
                 Thread.currentThread().interrupt();
             }
         }, "kiv page kept");
-        unopened.setDaemon(true);
-        unopened.start();
-        setup.programGone.thenRun(setup.end);
+        kept.setDaemon(true);
+        kept.start();
     }
 
     // ---- The page's requests, on the server's threads.

@@ -12,7 +12,7 @@ import java.nio.file.Path;
 import java.time.Duration;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -33,7 +33,7 @@ public final class EndTest {
         final ByteArrayOutputStream err = new ByteArrayOutputStream();
         final AtomicInteger exits = new AtomicInteger();
         final AtomicInteger status = new AtomicInteger(-1);
-        final CompletableFuture<Void> programGone = new CompletableFuture<>();
+        final AtomicBoolean programAlive = new AtomicBoolean(true);
         final Backend backend;
         final HttpClient client = HttpClient.newHttpClient();
 
@@ -48,7 +48,7 @@ public final class EndTest {
             setup.terminal = terminal;
             setup.pictures = pictures;
             setup.unopenedPageKept = unopenedKept;
-            setup.programGone = programGone;
+            setup.programAlive = programAlive::get;
             setup.exit = s -> {
                 status.set(s);
                 exits.incrementAndGet();
@@ -118,7 +118,7 @@ public final class EndTest {
     }
 
     @Test
-    public void aPageNobodyOpensIsKeptForItsTimeAndAPageWhoseProgramHasGoneEndsAtOnce() throws Exception {
+    public void aPageNobodyOpensIsKeptForItsTimeAndAPageWhoseProgramHasGoneEnds() throws Exception {
         Ended unopened = new Ended(true, null, Duration.ofMillis(300));
         unopened.backend.endOfInput();
         Check.equal(0, unopened.exits.get(), "the back end stays at first");
@@ -128,8 +128,15 @@ public final class EndTest {
         Ended orphan = new Ended(true, null, Duration.ofMinutes(10));
         orphan.backend.endOfInput();
         orphan.newsOfAPage();
-        orphan.programGone.complete(null);
+        orphan.programAlive.set(false);
         orphan.awaitExit("nobody waits for a page whose program has gone");
+
+        // A program that was killed has its terminal's prompt back: nothing stays, and nothing is said.
+        Ended killed = new Ended(true, null, Duration.ofMinutes(10));
+        killed.programAlive.set(false);
+        killed.backend.endOfInput();
+        Check.equal(1, killed.exits.get(), "the back end of a killed program ends with it");
+        Check.isTrue(!killed.errors().contains("The program has ended"), "nothing is said: " + killed.errors());
     }
 
     @Test
