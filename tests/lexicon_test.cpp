@@ -123,6 +123,45 @@ TEST_F(LexiconFile, LookupsFollowTheGraphAndIgnoreCase) {
     EXPECT_EQ(wordsOf(lexicon), (std::vector<std::string>{"cat", "cats", "cot", "do", "dog"}));
 }
 
+// A lookup takes, in each run, the first edge of its letter from the run's first edge on, however the run's
+// letters are ordered, wherever the run begins (a child run may begin inside another run) and whatever
+// letter codes the edges carry (0 is the byte `, 27 the byte {).
+TEST_F(LexiconFile, RunsAreSearchedFromTheirFirstEdgeInAnyOrder) {
+    struct Case {
+        const char* text;
+        bool word;
+        bool prefix;
+    };
+    struct Graph {
+        std::string area;
+        int size;
+        std::vector<Case> cases;
+    };
+    std::vector<Graph> graphs{
+        // Letters in order; the run after b begins inside the run after a.
+        {edge('a', Word, 3) + edge('b', Word, 4) + edge('c', Last | Word) +
+             edge('x', Word) + edge('y', Word) + edge('z', Last | Word),
+         8,
+         {{"ax", true, true}, {"AY", true, true}, {"az", true, true}, {"by", true, true}, {"bZ", true, true},
+          {"bx", false, false}, {"c", true, true}, {"cx", false, false}, {"ab", false, false}, {"d", false, false}}},
+        // Letters out of order, d twice in the root run: its second edge, a word, is never reached.
+        {edge('d', 0, 5) + edge('b', Word, 6) + edge('{', Word) + edge('`', Word) + edge('d', Last | Word) +
+             edge('z', Word) + edge('a', Last | Word),
+         7,
+         {{"dz", true, true}, {"DA", true, true}, {"b", true, true}, {"ba", true, true}, {"bz", false, false},
+          {"d", false, true}, {"{", true, true}, {"`", true, true}, {"[", false, false}, {"@", false, false},
+          {"{a", false, false}}},
+    };
+    for (const Graph& graph : graphs) {
+        Lexicon lexicon = load(graphFile(graph.area));
+        EXPECT_EQ(lexicon.size(), graph.size);
+        for (const Case& c : graph.cases) {
+            EXPECT_EQ(lexicon.contains(c.text), c.word) << c.text;
+            EXPECT_EQ(lexicon.containsPrefix(c.text), c.prefix) << c.text;
+        }
+    }
+}
+
 TEST_F(LexiconFile, TheRootRunMayStandAnywhere) {
     // The root run is the last edge; index 0 is the child run of its edge.
     Lexicon lexicon = load(graphFile(edge('t', Last | Word) + edge('a', Last | Word, 0), 1));

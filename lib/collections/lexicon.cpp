@@ -46,36 +46,32 @@ char letterByte(const Lexicon::Edge* edge) {
     return static_cast<char>(edge->letter() + letterBase);
 }
 
-// The letter code of the byte lower-cased as toLowerCase does it (A to Z only), so that a lookup needs
-// no lower-cased copy of its word.
-int letterCode(char byte) {
-    int code = static_cast<unsigned char>(byte);
-    if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
-    return code - letterBase;
+// What a byte is to a lookup: the bit of its letter code among a run's letters (a code c stands for the
+// byte c + 96 lower-cased as toLowerCase does it, A to Z only), and the bits of the codes below it. Edges
+// carry five bits of letter code, so a byte of no code from 0 to 31 matches no edge and has no bit.
+struct LetterBits {
+    std::uint32_t bit;
+    std::uint32_t below;
+};
+
+struct LetterTable {
+    LetterBits of[256];
+};
+
+constexpr LetterTable makeLetterTable() {
+    LetterTable table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        int lower = byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+        int code = lower - letterBase;
+        if (code >= 0 && code < 32) {
+            table.of[byte].bit = 1u << code;
+            table.of[byte].below = (1u << code) - 1;
+        }
+    }
+    return table;
 }
 
-// The first edge of the run with the letter code, or null. In runs whose letters ascend (lexicon-build
-// writes them so) the search stops at the first letter past the one sought.
-const Lexicon::Edge* findEdge(const Lexicon::Edge* run, int code, bool ascending) {
-    if (ascending) {
-        for (const Lexicon::Edge* edge = run;; ++edge) {
-            if (edge->letter() >= code) {
-                return edge->letter() == code ? edge : nullptr;
-            }
-            if (edge->lastInRun()) {
-                return nullptr;
-            }
-        }
-    }
-    for (const Lexicon::Edge* edge = run;; ++edge) {
-        if (edge->letter() == code) {
-            return edge;
-        }
-        if (edge->lastInRun()) {
-            return nullptr;
-        }
-    }
-}
+constexpr LetterTable letterTable = makeLetterTable();
 
 std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
     return std::unique_ptr<Lexicon::Edge[]>(new Lexicon::Edge[detail::toSize(count)]);
@@ -203,6 +199,37 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
     }
 }
 
+// A lookup walks the steps, not the edges: step i is edge i with the letters of its child run beside it,
+// one bit per letter code. A letter whose bit is clear has no edge there, and in runs whose letters ascend
+// (lexicon-build writes them so; checked here, once) the edge of a letter is the run's first edge plus
+// the number of its letters below that one. So a step of a walk is one read of eight bytes, a test and a
+// count, with no search of the run and no branch that depends on its letters. In other runs the edge is
+// searched for, and found, since the bit says it is there; a letter that a run holds twice is found at
+// its first edge, as a search from the run's start finds it. A run's letters are those from its first
+// edge up to its last, which one sweep from the last edge to the first collects for every edge at once;
+// a stretch at the end of the array that never ends is no run the word count let through.
+struct Steps {
+    std::unique_ptr<Lexicon::Step[]> steps;
+    std::uint32_t rootLetters = 0;
+    bool ascending = false;
+};
+
+Steps makeSteps(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
+    std::vector<std::uint32_t> runLetters(detail::toSize(edgeCount) + 1, 0);
+    for (int i = edgeCount - 1; i >= 0; --i) {
+        std::uint32_t rest = edges[i].lastInRun() ? 0 : runLetters[detail::toSize(i) + 1];
+        runLetters[detail::toSize(i)] = 1u << edges[i].letter() | rest;
+    }
+    Steps made{std::unique_ptr<Lexicon::Step[]>(new Lexicon::Step[detail::toSize(edgeCount)]),
+               runLetters[detail::toSize(rootIndex)], true};
+    for (int i = 0; i < edgeCount; ++i) {
+        int child = edges[i].childIndex();
+        made.steps[i] = Lexicon::Step{edges[i], child == 0 ? 0 : runLetters[detail::toSize(child)]};
+        made.ascending = made.ascending && (i == 0 || edges[i - 1].lastInRun() || edges[i - 1].letter() < edges[i].letter());
+    }
+    return made;
+}
+
 }  // namespace
 
 Lexicon::Lexicon(const std::string& filename) {
@@ -215,8 +242,10 @@ Lexicon::Lexicon(const Lexicon& other)
         edges = newEdges(edgeCount);
         std::memcpy(edges.get(), other.edges.get(), detail::toSize(edgeCount) * sizeof(Edge));
         root = edges.get() + (other.root - other.edges.get());
-        shortcuts.opening = other.shortcuts.opening;
-        shortcuts.ascending = other.shortcuts.ascending;
+        steps.reset(new Step[detail::toSize(edgeCount)]);
+        std::memcpy(steps.get(), other.steps.get(), detail::toSize(edgeCount) * sizeof(Step));
+        rootLetters = other.rootLetters;
+        ascending = other.ascending;
         spelled = other.spelled;
         spelledMade = other.spelledMade;
     }
@@ -231,11 +260,11 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
         std::swap(edgeCount, copy.edgeCount);
         std::swap(graphWordCount, copy.graphWordCount);
         std::swap(addedWords, copy.addedWords);
-        shortcuts.opening.swap(copy.shortcuts.opening);
-        std::swap(shortcuts.ascending, copy.shortcuts.ascending);
+        steps.swap(copy.steps);
+        std::swap(rootLetters, copy.rootLetters);
+        std::swap(ascending, copy.ascending);
         spelled.swap(copy.spelled);
         std::swap(spelledMade, copy.spelledMade);
-        forgetRecentPath();
     }
     return *this;
 }
@@ -359,9 +388,11 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
         childrenFollow = childrenFollow && (child == 0 || child > i);
     }
     long long words = -1;
+    Steps lookups;
     try {
         words = childrenFollow ? countForwardGraphWords(loaded.get(), fresh, detail::toInt(rootIndex))
                                : countGraphWords(loaded.get(), fresh, detail::toInt(rootIndex));
+        lookups = makeSteps(loaded.get(), fresh, detail::toInt(rootIndex));
     } catch (const std::bad_alloc&) {
         cannotOpen(filename);
     }
@@ -369,205 +400,140 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
         malformed(filename);
     }
 
-    forgetRecentPath();
     forgetSpelling();
     edges = std::move(loaded);
     root = edges.get() + rootIndex;
     edgeCount = fresh;
     graphWordCount = detail::toInt(words);
-    buildOpening();
+    steps = std::move(lookups.steps);
+    rootLetters = lookups.rootLetters;
+    ascending = lookups.ascending;
 }
 
-// A walk takes two shortcuts. The first two letters take no search of a run: the opening table, made with
-// the graph, holds the edge of every first letter and of every pair of first letters (32 letter codes
-// each, 4 kB). And the bytes this word shares with the word of the lookup before it are not walked again:
-// the walk keeps the edges it passed. Both keep the first edge of each letter, as a search of the run
-// from its start finds it. The walk starts below `shared` bytes that the caller found equal to the last
-// word's.
-const Lexicon::Edge* Lexicon::walk(const char* bytes, std::size_t length, std::size_t shared) const {
-    Shortcuts& kept = shortcuts;
-    kept.answeredAt = Shortcuts::nowhere;
-    kept.changedAt = Shortcuts::nowhere;
-    if (kept.path.size() < length) {
-        kept.path.resize(length);
-        kept.bytes.resize(length);
-    }
-    // Local pointers, since a store of a byte could change any field as far as the compiler knows.
-    const Edge** path = kept.path.data();
-    char* last = &kept.bytes[0];
-    const std::uint32_t* opening = kept.opening.data();
-    std::copy(bytes + shared, bytes + length, last + shared);
-    kept.length = length;
-    // The same bytes stand for the same letters; bytes that differ only in case would walk the same
-    // edges too, but are walked again.
-    std::size_t i = std::min(shared, kept.depth);
-    for (; i < length; ++i) {
-        int code = letterCode(bytes[i]);
-        const Edge* edge = nullptr;
-        // Edges carry five bits of letter code, so no other code matches any.
-        if (code < 0 || code >= 32) {
-            edge = nullptr;
-        } else if (i == 0) {
-            edge = edgeAt(opening[code]);
-        } else if (i == 1) {
-            edge = edgeAt(opening[32 + 32 * path[0]->letter() + code]);
-        } else if (path[i - 1]->childIndex() != 0) {
-            edge = findEdge(childRun(path[i - 1]), code, kept.ascending);
-        }
-        if (edge == nullptr) {
-            kept.depth = i;
+namespace {
+
+// The number of bits set in x, as the compiler counts them for the processor it builds for.
+#if defined(__GNUC__) || defined(__clang__)
+#define KIV_ALWAYS_INLINE inline __attribute__((always_inline))
+KIV_ALWAYS_INLINE unsigned bitsSet(std::uint32_t x) {
+    return static_cast<unsigned>(__builtin_popcount(x));
+}
+#else
+#define KIV_ALWAYS_INLINE inline
+inline unsigned bitsSet(std::uint32_t x) {
+    x = x - (x >> 1 & 0x55555555u);
+    x = (x & 0x33333333u) + (x >> 2 & 0x33333333u);
+    return ((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24;
+}
+#endif
+
+// The step of the word's last letter, or null when the graph has no path for the word (the empty word
+// has none), in a graph whose runs' letters ascend.
+KIV_ALWAYS_INLINE const Lexicon::Step* walkSteps(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
+                                                  const std::string& word) {
+    const Lexicon::Step* step = nullptr;
+    for (char byte : word) {
+        LetterBits letter = letterTable.of[static_cast<unsigned char>(byte)];
+        if ((letters & letter.bit) == 0) {
             return nullptr;
         }
-        path[i] = edge;
+        step = steps + run + bitsSet(letters & letter.below);
+        run = static_cast<std::size_t>(step->edge.childIndex());
+        letters = step->below;
     }
-    kept.depth = length;
-    return length == 0 ? nullptr : path[length - 1];
+    return step;
 }
 
-const Lexicon::Edge* Lexicon::followPath(const std::string& word) const {
-    if (root == nullptr || word.empty()) {
+using Walk = const Lexicon::Step* (*)(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
+                                      const std::string& word);
+
+const Lexicon::Step* walkAscending(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
+                                   const std::string& word) {
+    return walkSteps(steps, run, letters, word);
+}
+
+// Every x86-64 processor made since about 2008 counts bits in one instruction, but the compiler's
+// baseline is older than that and counts them in a dozen. There the walk is made a second time with the
+// instruction, and the processor in hand chooses, on the first lookup.
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__)
+__attribute__((target("popcnt"))) const Lexicon::Step* walkAscendingCountingFast(
+        const Lexicon::Step* steps, std::size_t run, std::uint32_t letters, const std::string& word) {
+    return walkSteps(steps, run, letters, word);
+}
+
+Walk ascendingWalk() {
+    static const Walk chosen = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") ? walkAscendingCountingFast : walkAscending;
+    }();
+    return chosen;
+}
+#else
+Walk ascendingWalk() {
+    return walkAscending;
+}
+#endif
+
+// The same walk where runs may hold their letters in any order: the bit says that the letter is there,
+// and a search of the run finds its first edge.
+const Lexicon::Step* walkInAnyOrder(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
+                                    const std::string& word) {
+    const Lexicon::Step* step = nullptr;
+    for (char byte : word) {
+        LetterBits letter = letterTable.of[static_cast<unsigned char>(byte)];
+        if ((letters & letter.bit) == 0) {
+            return nullptr;
+        }
+        step = steps + run;
+        while ((1u << step->edge.letter()) != letter.bit) {
+            ++step;
+        }
+        run = static_cast<std::size_t>(step->edge.childIndex());
+        letters = step->below;
+    }
+    return step;
+}
+
+}  // namespace
+
+const Lexicon::Step* Lexicon::followPath(const std::string& word) const {
+    if (root == nullptr) {
         return nullptr;
     }
-    const Shortcuts& kept = shortcuts;
-    std::size_t most = std::min(word.size(), kept.length);
-    std::size_t shared = 0;
-    while (shared < most && kept.bytes[shared] == word[shared]) {
-        ++shared;
-    }
-    return walk(word.data(), word.size(), shared);
+    auto rootIndex = static_cast<std::size_t>(root - edges.get());
+    return (ascending ? ascendingWalk() : walkInAnyOrder)(steps.get(), rootIndex, rootLetters, word);
 }
 
-// A ladder search asks about a word with each letter a to z in turn at one position. Once two words in a
-// row have differed from the one before them at the same position, and only there, the letters that make
-// a word at that position are found at once: one pass over the run at that position, with a walk of the
-// rest of the word below each letter. Every word after them that differs only there is then answered
-// from those letters, without a walk.
 bool Lexicon::graphHolds(const std::string& word) const {
-    if (root == nullptr || word.empty()) {
-        return false;
-    }
-    Shortcuts& kept = shortcuts;
-    const char* bytes = word.data();
-    const char* last = kept.bytes.data();
-    std::size_t length = word.size();
-    std::size_t most = std::min(length, kept.length);
-    std::size_t shared = 0;
-    while (shared < most && last[shared] == bytes[shared]) {
-        ++shared;
-    }
-    std::size_t changed = Shortcuts::nowhere;
-    if (length == kept.length && shared < length) {
-        std::size_t i = shared + 1;
-        while (i < length && last[i] == bytes[i]) {
-            ++i;
-        }
-        if (i == length) {
-            changed = shared;
-        }
-    }
-    if (changed != Shortcuts::nowhere && (changed == kept.answeredAt || changed == kept.changedAt)) {
-        if (changed != kept.answeredAt) {
-            findLettersAt(changed);
-        }
-        kept.bytes[changed] = bytes[changed];
-        int code = letterCode(bytes[changed]);
-        return code >= 0 && code < 32 && (kept.letters >> code & 1u) != 0;
-    }
-    const Edge* edge = walk(bytes, length, shared);
-    kept.changedAt = changed;
-    return edge != nullptr && edge->endsWord();
+    const Step* step = followPath(word);
+    return step != nullptr && step->edge.endsWord();
 }
 
-// The letters that make a word of the last word asked when put at the position. The last walk went down
-// that word, so the path holds the edges of the letters before the position as far as they are in the
-// graph; where it stops short of the position, no word begins with those letters.
-void Lexicon::findLettersAt(std::size_t position) const {
-    Shortcuts& kept = shortcuts;
-    const char* bytes = kept.bytes.data();
-    std::size_t length = kept.length;
-    kept.answeredAt = position;
-    kept.letters = 0;
-    const Edge* run = root;
-    if (position > 0) {
-        if (kept.depth < position || kept.path[position - 1]->childIndex() == 0) {
-            return;
-        }
-        run = childRun(kept.path[position - 1]);
-    }
-    // The words answered from the letters differ from the walked one there, so its edges below no longer
-    // stand for the last word.
-    kept.depth = position;
-// At the first position the opening table gives each letter's edge for the second letter at once.
-    int second = position == 0 && length > 1 ? letterCode(bytes[1]) : -1;
-    bool opened = second >= 0 && second < 32;
-    std::size_t rest = opened ? 2 : position + 1;
-    std::uint32_t tried = 0;
-    for (const Edge* edge = run;; ++edge) {
-        std::uint32_t letter = 1u << edge->letter();
-        if ((tried & letter) == 0) {
-            tried |= letter;
-            const Edge* end = edge;
-            if (opened) {
-                end = edgeAt(kept.opening[32 + 32 * static_cast<unsigned>(edge->letter()) + static_cast<unsigned>(second)]);
-            }
-            for (std::size_t i = rest; end != nullptr && i < length; ++i) {
-                end = end->childIndex() == 0 ? nullptr : findEdge(childRun(end), letterCode(bytes[i]), kept.ascending);
-            }
-            if (end != nullptr && end->endsWord()) {
-                kept.letters |= letter;
-            }
-        }
-        if (edge->lastInRun()) {
-            return;
-        }
-    }
+namespace {
+
+// Whether toLowerCase would change the word: most words have no capitals, and then the word itself is
+// what the set holds or is to hold, with no lower-cased copy made.
+bool hasCapitals(const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](char byte) { return byte >= 'A' && byte <= 'Z'; });
 }
 
-// The root run's edges by their letter code, then for each of those the edges of its child run: an entry
-// is the edge's index plus 1, or 0 where no edge has the letter.
-void Lexicon::buildOpening() {
-    std::vector<std::uint32_t> opening(32 + 32 * 32, 0);
-    auto list = [&](std::uint32_t* table, const Edge* run) {
-        for (const Edge* edge = run;; ++edge) {
-            std::uint32_t& listed = table[edge->letter()];
-            if (listed == 0) {
-                listed = static_cast<std::uint32_t>(edge - edges.get()) + 1;
-            }
-            if (edge->lastInRun()) {
-                return;
-            }
-        }
-    };
-    list(opening.data(), root);
-    for (int code = 0; code < 32; ++code) {
-        const Edge* first = edgeAt(opening[static_cast<unsigned>(code)]);
-        if (first != nullptr && first->childIndex() != 0) {
-            list(opening.data() + 32 + static_cast<unsigned>(code) * 32, childRun(first));
-        }
-    }
-    shortcuts.opening.swap(opening);
-    // Every run is the end of a stretch of edges up to a last edge, so if the letters ascend through every
-    // such stretch they ascend in every run.
-    bool ascending = true;
-    for (int i = 1; i < edgeCount && ascending; ++i) {
-        ascending = edges[i - 1].lastInRun() || edges[i - 1].letter() < edges[i].letter();
-    }
-    shortcuts.ascending = ascending;
+// Apart from the lookups of the graph, so that they need not prepare for its lower-cased copy.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+bool setHolds(const Set<std::string>& words, const std::string& word) {
+    return hasCapitals(word) ? words.contains(toLowerCase(word)) : words.contains(word);
 }
 
-void Lexicon::forgetRecentPath() const {
-    shortcuts.depth = 0;
-    shortcuts.length = 0;
-    shortcuts.answeredAt = Shortcuts::nowhere;
-    shortcuts.changedAt = Shortcuts::nowhere;
-}
+}  // namespace
 
 // Adding a word the set already holds changes nothing, so the set is searched only once, by the add
 // itself, except when a new word could not be counted.
 void Lexicon::add(std::string word) {
-    word = toLowerCase(std::move(word));
-    const Edge* edge = followPath(word);
-    if (edge != nullptr && edge->endsWord()) {
+    if (hasCapitals(word)) {
+        word = toLowerCase(std::move(word));
+    }
+    if (graphHolds(word)) {
         return;
     }
     if (size() == INT_MAX && !addedWords.contains(word)) {
@@ -575,18 +541,6 @@ void Lexicon::add(std::string word) {
     }
     addedWords.add(word);
 }
-
-namespace {
-
-// Apart from the lookups of the graph, so that they need not prepare for its lower-cased copy.
-#if defined(__GNUC__) || defined(__clang__)
-[[gnu::noinline]]
-#endif
-bool setHolds(const Set<std::string>& words, const std::string& word) {
-    return words.contains(toLowerCase(word));
-}
-
-}  // namespace
 
 // The graph is searched with the word as given, its bytes lower-cased one by one; only the set needs a
 // lower-cased copy, and only when it holds any word.
@@ -615,9 +569,8 @@ bool Lexicon::containsPrefix(std::string prefix) const {
 }
 
 void Lexicon::clear() {
-    forgetRecentPath();
     forgetSpelling();
-    shortcuts.opening.clear();
+    steps.reset();
     edges.reset();
     root = nullptr;
     edgeCount = 0;

@@ -51,6 +51,14 @@ public:
         /// The index of the first edge of the child run, 0 for none.
         int childIndex() const { return static_cast<int>(bits >> 8); }
     };
+
+    // What a lookup walks instead of the edges (lexicon.cpp says how): beside each edge, the letters of
+    // its child run, so that one step of a walk reads eight bytes and finds the next edge without a search.
+    struct Step {
+        Edge edge;
+        std::uint32_t below;  // bit c set when the child run has an edge of letter code c; 0 for no children
+    };
+
     /// \endcond
 
     /// \cond
@@ -196,30 +204,11 @@ private:
     int graphWordCount = 0;
     Set<std::string> addedWords;
 
-    // What lets a lookup skip steps of its walk (lexicon.cpp says how); none of it changes an answer. The
-    // opening table comes with the graph; the rest is left by the lookups before, which lookups of a
-    // constant lexicon refresh, so one lexicon must not be searched from two threads at once.
-    struct Shortcuts {
-        static constexpr std::size_t nowhere = static_cast<std::size_t>(-1);
-        std::vector<std::uint32_t> opening;  // edges of the first two letters, by letter code
-        bool ascending = false;              // whether the letters of every run ascend
-        std::string bytes;                   // its first length bytes: the word of the last lookup in the
-        std::size_t length = 0;              // graph
-        std::vector<const Edge*> path;       // the last walk's edges, one a letter as far as they matched
-        std::size_t depth = 0;               // how many of them are valid
-        std::size_t changedAt = nowhere;     // where the last word differed from the one before, if in one
-                                             // place only
-        std::size_t answeredAt = nowhere;    // the position that letters answers for, around the last word
-        std::uint32_t letters = 0;           // bit c: letter code c there makes a word
-    };
-    const Edge* followPath(const std::string& word) const;
-    const Edge* walk(const char* bytes, std::size_t length, std::size_t shared) const;
+    std::unique_ptr<Step[]> steps;
+    std::uint32_t rootLetters = 0;  // the letters of the root run, as below
+    bool ascending = false;         // whether the letters of every run ascend
+    const Step* followPath(const std::string& word) const;
     bool graphHolds(const std::string& word) const;
-    void findLettersAt(std::size_t position) const;
-    void buildOpening();
-    void forgetRecentPath() const;
-    const Edge* edgeAt(std::uint32_t number) const { return number == 0 ? nullptr : edges.get() + (number - 1); }
-    mutable Shortcuts shortcuts;
 
     // The spelling of every graph word, made by the first walk that asks for it, or null when the graph
     // spells too many words for one (each walk then spells its own as it goes).
