@@ -215,18 +215,21 @@ struct Steps {
 };
 
 Steps makeSteps(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
-    std::vector<std::uint32_t> runLetters(detail::toSize(edgeCount) + 1, 0);
-    for (int i = edgeCount - 1; i >= 0; --i) {
-        std::uint32_t rest = edges[i].lastInRun() ? 0 : runLetters[detail::toSize(i) + 1];
-        runLetters[detail::toSize(i)] = 1u << edges[i].letter() | rest;
+    std::size_t count = detail::toSize(edgeCount);
+    std::vector<std::uint32_t> runLetters(count + 1);
+    for (std::size_t i = count; i-- > 0;) {
+        runLetters[i] = 1u << edges[i].letter() | (edges[i].lastInRun() ? 0 : runLetters[i + 1]);
     }
-    Steps made{std::unique_ptr<Lexicon::Step[]>(new Lexicon::Step[detail::toSize(edgeCount)]),
-               runLetters[detail::toSize(rootIndex)], true};
-    for (int i = 0; i < edgeCount; ++i) {
-        int child = edges[i].childIndex();
-        made.steps[i] = Lexicon::Step{edges[i], child == 0 ? 0 : runLetters[detail::toSize(child)]};
-        made.ascending = made.ascending && (i == 0 || edges[i - 1].lastInRun() || edges[i - 1].letter() < edges[i].letter());
+    Steps made{std::unique_ptr<Lexicon::Step[]>(new Lexicon::Step[count]), runLetters[detail::toSize(rootIndex)]};
+    for (std::size_t i = 0; i < count; ++i) {
+        auto child = static_cast<std::size_t>(edges[i].childIndex());
+        made.steps[i] = Lexicon::Step{edges[i], child == 0 ? 0 : runLetters[child]};
     }
+    bool ascending = true;
+    for (std::size_t i = 1; i < count; ++i) {
+        ascending = ascending && (edges[i - 1].lastInRun() || edges[i - 1].letter() < edges[i].letter());
+    }
+    made.ascending = ascending;
     return made;
 }
 
@@ -427,17 +430,39 @@ inline unsigned bitsSet(std::uint32_t x) {
 }
 #endif
 
+// Where the step of a letter stands in a run that holds it. In a run whose letters ascend, it is the run's
+// first step plus the number of the run's letters below that one.
+struct AscendingRun {
+    static KIV_ALWAYS_INLINE const Lexicon::Step* find(const Lexicon::Step* steps, std::size_t run,
+                                                       std::uint32_t letters, const LetterBits& letter) {
+        return steps + run + bitsSet(letters & letter.below);
+    }
+};
+
+// In a run whose letters come in any order, a search from its first edge finds the letter's first edge.
+struct RunInAnyOrder {
+    static KIV_ALWAYS_INLINE const Lexicon::Step* find(const Lexicon::Step* steps, std::size_t run, std::uint32_t,
+                                                       const LetterBits& letter) {
+        const Lexicon::Step* step = steps + run;
+        while ((1u << step->edge.letter()) != letter.bit) {
+            ++step;
+        }
+        return step;
+    }
+};
+
 // The step of the word's last letter, or null when the graph has no path for the word (the empty word
-// has none), in a graph whose runs' letters ascend.
+// has none).
+template <typename Run>
 KIV_ALWAYS_INLINE const Lexicon::Step* walkSteps(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
                                                   const std::string& word) {
     const Lexicon::Step* step = nullptr;
     for (char byte : word) {
-        LetterBits letter = letterTable.of[static_cast<unsigned char>(byte)];
+        const LetterBits& letter = letterTable.of[static_cast<unsigned char>(byte)];
         if ((letters & letter.bit) == 0) {
             return nullptr;
         }
-        step = steps + run + bitsSet(letters & letter.below);
+        step = Run::find(steps, run, letters, letter);
         run = static_cast<std::size_t>(step->edge.childIndex());
         letters = step->below;
     }
@@ -449,7 +474,7 @@ using Walk = const Lexicon::Step* (*)(const Lexicon::Step* steps, std::size_t ru
 
 const Lexicon::Step* walkAscending(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
                                    const std::string& word) {
-    return walkSteps(steps, run, letters, word);
+    return walkSteps<AscendingRun>(steps, run, letters, word);
 }
 
 // Every x86-64 processor made since about 2008 counts bits in one instruction, but the compiler's
@@ -458,7 +483,7 @@ const Lexicon::Step* walkAscending(const Lexicon::Step* steps, std::size_t run, 
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__)
 __attribute__((target("popcnt"))) const Lexicon::Step* walkAscendingCountingFast(
         const Lexicon::Step* steps, std::size_t run, std::uint32_t letters, const std::string& word) {
-    return walkSteps(steps, run, letters, word);
+    return walkSteps<AscendingRun>(steps, run, letters, word);
 }
 
 Walk ascendingWalk() {
@@ -474,24 +499,9 @@ Walk ascendingWalk() {
 }
 #endif
 
-// The same walk where runs may hold their letters in any order: the bit says that the letter is there,
-// and a search of the run finds its first edge.
 const Lexicon::Step* walkInAnyOrder(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
                                     const std::string& word) {
-    const Lexicon::Step* step = nullptr;
-    for (char byte : word) {
-        LetterBits letter = letterTable.of[static_cast<unsigned char>(byte)];
-        if ((letters & letter.bit) == 0) {
-            return nullptr;
-        }
-        step = steps + run;
-        while ((1u << step->edge.letter()) != letter.bit) {
-            ++step;
-        }
-        run = static_cast<std::size_t>(step->edge.childIndex());
-        letters = step->below;
-    }
-    return step;
+    return walkSteps<RunInAnyOrder>(steps, run, letters, word);
 }
 
 }  // namespace
