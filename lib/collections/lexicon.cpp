@@ -203,11 +203,11 @@ long long countGraphWords(const Lexicon::Edge* edges, int edgeCount, int rootInd
 // one bit per letter code. A letter whose bit is clear has no edge there, and in runs whose letters ascend
 // (lexicon-build writes them so; checked here, once) the edge of a letter is the run's first edge plus
 // the number of its letters below that one. So a step of a walk is one read of eight bytes, a test and a
-// count, with no search of the run and no branch that depends on its letters. In other runs the edge is
-// searched for, and found, since the bit says it is there; a letter that a run holds twice is found at
-// its first edge, as a search from the run's start finds it. A run's letters are those from its first
-// edge up to its last, which one sweep from the last edge to the first collects for every edge at once;
-// a stretch at the end of the array that never ends is no run the word count let through.
+// count, with no search of the run. In other runs the edge is searched for, and found, since the bit says
+// it is there; a letter that a run holds twice is found at its first edge, as a search from the run's
+// start finds it. A run's letters are those from its first edge up to its last, which one sweep from the
+// last edge to the first collects for every edge at once; a stretch at the end of the array that never
+// ends is no run the word count let through.
 struct Steps {
     std::unique_ptr<Lexicon::Step[]> steps;
     std::uint32_t rootLetters = 0;
@@ -225,6 +225,8 @@ Steps makeSteps(const Lexicon::Edge* edges, int edgeCount, int rootIndex) {
         auto child = static_cast<std::size_t>(edges[i].childIndex());
         made.steps[i] = Lexicon::Step{edges[i], child == 0 ? 0 : runLetters[child]};
     }
+    // Every run is the end of a stretch of edges up to a last edge, so if the letters ascend through every
+    // such stretch they ascend in every run.
     bool ascending = true;
     for (std::size_t i = 1; i < count; ++i) {
         ascending = ascending && (edges[i - 1].lastInRun() || edges[i - 1].letter() < edges[i].letter());

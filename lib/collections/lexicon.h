@@ -7,8 +7,8 @@
 // identical subtrees are stored once. It is loaded as one array of 32-bit edges, and beside it an array of
 // steps that adds to each edge the letters of its child run, so that a lookup reads one step per letter
 // of its word. Words from plain word lists and words added one at a time live beside the graph in an
-// ordered set. Lookups ignore ASCII case. No word is ever in both
-// places, so size() is the graph's word count plus the set's size.
+// ordered set. Lookups ignore ASCII case. No word is ever in both places, so size() is the graph's word
+// count plus the set's size.
 
 #include <cstdint>
 #include <cstring>
