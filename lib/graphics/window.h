@@ -194,9 +194,9 @@ public:
 
     /// Saves what the canvas shows now, with the interactors that stand on it, as a PNG picture in the file,
     /// which is replaced when it is there; a relative name is taken from the program's folder. It works the
-    /// same whether the window is on the screen, in the web page or shown nowhere (with no display). Raises
-    /// the back end's error text when the file cannot be written. The file name goes to the back end
-    /// unescaped, so it may not hold a double quote, a backslash or a newline.
+    /// same whether the window is on the screen, in the web page or shown nowhere (with no display). A file
+    /// that cannot be written raises an error that says why. The file name may not hold a double quote, a
+    /// backslash or a newline.
     ///
     ///     gw.savePicture("drawing.png");
     void savePicture(const std::string& filename) const;
