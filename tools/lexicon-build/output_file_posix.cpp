@@ -80,9 +80,19 @@ OutputFile::OutputFile(const std::string& name) : target(resolved(name)) {
 
     catchEndingSignals();
     try {
+        // The ending signals wait while the file is made and noted, so that none comes between the two and
+        // leaves the file behind.
+        sigset_t ending;
+        sigset_t previousMask;
+        sigemptyset(&ending);
+        for (int signalNumber : endingSignals) sigaddset(&ending, signalNumber);
+        sigprocmask(SIG_BLOCK, &ending, &previousMask);
         fd = mkstemp(temporaryName);
+        int madeError = errno;
+        if (fd >= 0) temporaryExists = 1;
+        sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+        errno = madeError;
         if (fd < 0) throw systemFailure();
-        temporaryExists = 1;
         // mkstemp makes the file private; it gets the mode the file it replaces had, or a new file's.
         if (fchmod(fd, replacing ? old.st_mode & 07777 : creationMode()) != 0) throw systemFailure();
         if (replacing && (old.st_uid != geteuid() || old.st_gid != getegid())) {
