@@ -14,7 +14,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 import kivpage  # noqa: E402
@@ -449,6 +448,38 @@ def every_kind_of_control_shows_what_the_program_sets_it_to(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+# ---- Who the page lets in
+
+
+def the_address_lets_in_one_browser_and_that_one_after_a_reload(bin_dir):
+    import urllib.error
+    import urllib.request
+
+    with kivpage.Program(bin_dir, "word-ladder", env={"KIV_VIEW": "browser"}) as p:
+        d = p.page()
+        output = lambda: by_css(d, "#output").text
+        p.until(lambda: "Enter the starting word" in output(), "the first prompt")
+        # The address, as another user could read it off the first browser's command line.
+        other = p.browser()
+        other.get(p.address)
+        refusal = by_css(other, "body").text
+        check("open in another browser" in refusal, "a second browser is turned away: " + refusal)
+        try:
+            urllib.request.urlopen(p.address + "events", timeout=30)
+            check(False, "a program with the address alone is let in")
+        except urllib.error.HTTPError as refused:
+            check(refused.code == 403, "a program with the address alone is refused: %d" % refused.code)
+        d.refresh()
+        p.until(lambda: by_css(d, "#status").text == "Running", "the first browser's page to connect again")
+        p.until(lambda: "Enter the starting word" in output(), "the prompt again")
+        line = by_css(d, "#line")
+        for word in ("cat", "dog"):
+            p.until(lambda: line.is_enabled(), "the console to wait for a line")
+            line.send_keys(word + "\n")
+        p.until(lambda: "Ladder found: cat -> cot -> dot -> dog" in output(), "the ladder, typed after the reload")
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 # ---- More pages than kiv.jar serves at once
 
 
@@ -583,8 +614,7 @@ def page_handles_and_sends_the_kinds_of_the_table(bin_dir):
     with kivpage.Program(bin_dir, "gallery") as p:
         p.page()
         handled = set(p.js("return Object.keys(handlers)"))
-        with urllib.request.urlopen(p.address + "page.js") as served:
-            source = served.read().decode("utf-8")
+        source = p.js("return fetch('page.js').then(r => r.text())")
     # Every act goes out through send() as an object whose field t is written out: { t: 'mouse', ... }.
     sent = {m.group(2) for m in re.finditer(r"\bt:\s*(['\"])(\w+)\1", source)}
     check(handled == table["news"], "the news the page handles %s, the table's %s"
@@ -606,6 +636,7 @@ TESTS = {f.__name__: f for f in (
     the_page_shows_a_control_as_the_program_sets_it,
     every_kind_of_control_shows_what_the_program_sets_it_to,
     page_handles_and_sends_the_kinds_of_the_table,
+    the_address_lets_in_one_browser_and_that_one_after_a_reload,
     a_seventh_page_says_so_and_connects_once_another_closes,
     shapes_page_opened_5_s_after_the_program_ended_shows_the_drawing,
     closing_the_window_of_a_program_that_ended_ends_it_and_its_back_end,

@@ -82,6 +82,7 @@ class Program:
             threading.Thread(target=self._read_errors, daemon=True).start()
             threading.Thread(target=self._read_output, daemon=True).start()
         self.driver = None
+        self.browsers = []
 
     def _error_line(self, text):
         self.err_lines.append(text)
@@ -124,11 +125,17 @@ class Program:
 
     def page(self, width=1200, height=900):
         """Opens the page in a fresh headless Chromium and waits until it is connected."""
-        self.driver = chromium(width, height)
+        self.driver = self.browser(width, height)
         self.driver.get(self.wait_for_address())
         self.until(lambda: self.js("return document.getElementById('status').textContent") != "Connecting…",
                    "the page to connect")
         return self.driver
+
+    def browser(self, width=1200, height=900):
+        """A fresh headless Chromium, with a profile of its own, closed with the program."""
+        driver = chromium(width, height)
+        self.browsers.append(driver)
+        return driver
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -156,9 +163,9 @@ class Program:
             raise AssertionError("the program did not end; standard error: " + self.errors())
 
     def close(self):
-        if self.driver is not None:
+        for driver in self.browsers:
             try:
-                self.driver.quit()
+                driver.quit()
             except Exception:
                 pass
         if self.process.poll() is None:
@@ -174,13 +181,16 @@ class Program:
 
 
 def news_stream(program):
-    """A connection to the program's stream of news, as a page of its own, once the server has greeted it."""
+    """A connection to the program's stream of news, as one more page in the browser of program.page() (whose
+    cookie it sends), once the server has greeted it."""
     import socket
     import urllib.parse
 
     address = urllib.parse.urlsplit(program.address)
+    cookies = "; ".join("%s=%s" % (c["name"], c["value"]) for c in program.driver.get_cookies())
     s = socket.create_connection((address.hostname, address.port), timeout=30)
-    s.sendall(("GET %sevents HTTP/1.1\r\nHost: %s\r\n\r\n" % (address.path, address.netloc)).encode("ascii"))
+    s.sendall(("GET %sevents HTTP/1.1\r\nHost: %s\r\nCookie: %s\r\n\r\n"
+               % (address.path, address.netloc, cookies)).encode("ascii"))
     received = b""
     while b'"kind":"hello"' not in received:
         more = s.recv(4096)

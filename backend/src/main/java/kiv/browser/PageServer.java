@@ -108,8 +108,9 @@ final class PageServer {
     private void handle(HttpExchange x) {
         try {
             Headers h = x.getRequestHeaders();
-            Gate.Refusal refused = gate.check(x.getRequestMethod(), x.getRequestURI().getRawPath(),
-                    h.getFirst("Host"), h.getFirst("Origin"), h.getFirst("Sec-Fetch-Site"));
+            Refusal refused = gate.check(x.getRequestMethod(), x.getRequestURI().getRawPath(), h.getFirst("Host"),
+                    h.getFirst("Origin"), h.getFirst("Sec-Fetch-Site"), h.get("Cookie"),
+                    cookie -> x.getResponseHeaders().add("Set-Cookie", cookie));
             if (refused != null) {
                 text(x, refused.status, refused.why);
                 return;

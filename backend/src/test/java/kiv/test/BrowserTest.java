@@ -46,8 +46,15 @@ public final class BrowserTest {
         private final AtomicInteger exits = new AtomicInteger();
         private final Backend backend;
         private final URI address;
+        /** The Cookie header that the page's browser sends. */
+        private String cookie = "";
 
+        /** A page that a browser has opened, whose requests {@link #asThePage} makes. */
         Page() {
+            this(true);
+        }
+
+        Page(boolean opened) {
             Backend.Setup setup = new Backend.Setup();
             setup.replies = new Replies(replies);
             setup.errors = new PrintStream(err, true, StandardCharsets.UTF_8);
@@ -57,6 +64,9 @@ public final class BrowserTest {
             setup.programName = "browser-test";
             backend = new Backend(setup);
             address = URI.create(backend.browser().address());
+            if (opened) {
+                cookie = "Cookie: " + admit();
+            }
             backend.execute("GCompound.create(\"0xtop\")");
             backend.execute("GWindow.create(\"0xw\", 200, 100, \"0xtop\")");
             SwingThread.settle();
@@ -65,6 +75,25 @@ public final class BrowserTest {
         @Override
         public void close() {
             backend.endOfInput();
+        }
+
+        /** Opens the page as the first browser does, and returns the cookie it got: "name=value". */
+        private String admit() {
+            try {
+                String response = response("GET /" + token() + "/ HTTP/1.1\r\nHost: " + hostHeader()
+                        + "\r\nConnection: close\r\n\r\n");
+                java.util.regex.Matcher set = java.util.regex.Pattern.compile("(?i)\r\nset-cookie: ([^;\r]*)")
+                        .matcher(response);
+                Check.isTrue(set.find(), "the first browser gets a cookie: " + response);
+                return set.group(1) + "\r\n";
+            } catch (IOException e) {
+                throw new java.io.UncheckedIOException(e);
+            }
+        }
+
+        /** The headers of the page's own requests: its Host and its cookie. */
+        private String asThePage() {
+            return "Host: " + hostHeader() + "\r\n" + cookie;
         }
 
         private String token() {
@@ -108,8 +137,8 @@ public final class BrowserTest {
         private Socket stream() throws IOException {
             Socket s = new Socket(address.getHost(), address.getPort());
             s.setSoTimeout(30_000);
-            s.getOutputStream().write(("GET /" + token() + "/events HTTP/1.1\r\nHost: " + hostHeader()
-                    + "\r\n\r\n").getBytes(StandardCharsets.US_ASCII));
+            s.getOutputStream().write(("GET /" + token() + "/events HTTP/1.1\r\n" + asThePage() + "\r\n")
+                    .getBytes(StandardCharsets.US_ASCII));
             return s;
         }
 
@@ -121,11 +150,11 @@ public final class BrowserTest {
         }
 
         private int get(String path) throws IOException {
-            return request("GET", path, "Host: " + hostHeader() + "\r\n", null);
+            return request("GET", path, asThePage(), null);
         }
 
         private int post(String body) throws IOException {
-            return request("POST", "/" + token() + "/input", "Host: " + hostHeader() + "\r\n", body);
+            return request("POST", "/" + token() + "/input", asThePage(), body);
         }
 
         /** The page still loads and a click in it still reaches the program. */
@@ -154,7 +183,7 @@ public final class BrowserTest {
                 "//" + token + "/", "/%2F" + token + "/"}) {
                 Check.equal(404, t.get(path), "GET " + path);
             }
-            Check.equal(404, t.request("POST", "/" + wrong + "/input", "Host: " + t.hostHeader() + "\r\n",
+            Check.equal(404, t.request("POST", "/" + wrong + "/input", t.asThePage(),
                     "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0&button=0"), "a click with a wrong token");
             Check.equal(List.of(), t.backend.events().takeMatching(Event.MOUSE_EVENT), "it reached nobody");
             t.stillWorks();
@@ -164,7 +193,7 @@ public final class BrowserTest {
     @Test
     public void aHeadRequestIsAnsweredAsItsGetWouldBeWithoutTheBody() throws Exception {
         try (Page t = new Page()) {
-            String host = "Host: " + t.hostHeader() + "\r\n";
+            String host = t.asThePage();
             String page = "/" + t.token() + "/";
             // Each with the status and content type of its GET; "events" gives no stream.
             String[][] cases = {{page, host, "200", "text/html"}, {page + "page.js", host, "200", "text/javascript"},
@@ -190,6 +219,48 @@ public final class BrowserTest {
     }
 
     @Test
+    public void theAddressLetsInOneBrowserTheFirstToOpenThePageAndThatOneAfterAReload() throws Exception {
+        try (Page t = new Page(false)) {
+            String page = "/" + t.token() + "/";
+            String host = "Host: " + t.hostHeader() + "\r\nConnection: close\r\n";
+            Check.isTrue(t.response("GET " + page + "events HTTP/1.1\r\n" + host + "\r\n")
+                    .startsWith("HTTP/1.1 403 "), "before the page is opened its stream is not");
+            String head = t.response("HEAD " + page + " HTTP/1.1\r\n" + host + "\r\n");
+            Check.isTrue(head.startsWith("HTTP/1.1 403 ") && !head.toLowerCase().contains("set-cookie"),
+                    "a HEAD lets nobody in: " + head);
+            String first = t.response("GET " + page + " HTTP/1.1\r\n" + host + "\r\n");
+            java.util.regex.Matcher set = java.util.regex.Pattern.compile("(?i)\r\nset-cookie: (kiv=[^;\r]+)([^\r]*)")
+                    .matcher(first);
+            Check.isTrue(first.startsWith("HTTP/1.1 200 ") && set.find(), "the first browser gets a cookie: " + first);
+            Check.equal("; Path=" + page + "; HttpOnly; SameSite=Strict", set.group(2), "the cookie's attributes");
+            t.cookie = "Cookie: " + set.group(1) + "\r\n";
+
+            // Anyone else with the address: a second browser, or a program that read it off a command line.
+            String wrong = set.group(1).substring(0, set.group(1).length() - 1)
+                    + (set.group(1).endsWith("A") ? "B" : "A");
+            for (String cookie : new String[] {"", "Cookie: " + wrong + "\r\n", "Cookie: other" + set.group(1) + "\r\n",
+                "Cookie: kiv=\r\n"}) {
+                for (String path : new String[] {"", "page.js", "events", "frame?w=0xw", "picture?w=0xw", "output"}) {
+                    String refused = t.response("GET " + page + path + " HTTP/1.1\r\n" + host + cookie + "\r\n");
+                    Check.isTrue(refused.startsWith("HTTP/1.1 403 ") && !refused.toLowerCase().contains("set-cookie"),
+                            "GET " + path + " with " + Check.show(cookie) + ": " + refused);
+                    Check.isTrue(refused.contains("open in another browser"), "which says why: " + refused);
+                }
+                Check.equal(403, t.request("POST", page + "input", host + cookie,
+                        "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0&button=0"), "a click with " + Check.show(cookie));
+            }
+            Check.equal(List.of(), t.backend.events().takeMatching(Event.MOUSE_EVENT), "no click reached the program");
+
+            // The first browser, after a reload, with its cookie among others.
+            t.cookie = "Cookie: theme=dark; " + set.group(1) + "; lang=en\r\n";
+            String again = t.response("GET " + page + " HTTP/1.1\r\n" + t.asThePage() + "Connection: close\r\n\r\n");
+            Check.isTrue(again.startsWith("HTTP/1.1 200 ") && !again.toLowerCase().contains("set-cookie"),
+                    "the page again, with no new cookie: " + again);
+            t.stillWorks();
+        }
+    }
+
+    @Test
     public void aHostHeaderOtherThanTheLoopbackAddressAndPortIsRefused() throws Exception {
         try (Page t = new Page()) {
             String page = "/" + t.token() + "/";
@@ -199,7 +270,7 @@ public final class BrowserTest {
                 "Host: localhost.evil.example:" + port + "\r\n", ""}) {
                 Check.equal(403, t.request("GET", page, host, null), "GET with " + host.strip());
             }
-            Check.equal(200, t.request("GET", page, "Host: localhost:" + port + "\r\n", null), "localhost");
+            Check.equal(200, t.request("GET", page, "Host: localhost:" + port + "\r\n" + t.cookie, null), "localhost");
             t.stillWorks();
         }
     }
@@ -208,7 +279,7 @@ public final class BrowserTest {
     public void postsFromAnotherSiteAreRefusedEvenWithTheToken() throws Exception {
         try (Page t = new Page()) {
             String click = "t=mouse&w=0xw&e=clicked&x=1&y=1&m=0&b=0&button=0";
-            String host = "Host: " + t.hostHeader() + "\r\n";
+            String host = t.asThePage();
             for (String from : new String[] {"Origin: http://evil.example\r\n", "Origin: null\r\n",
                 "Origin: http://127.0.0.1:" + (t.address.getPort() + 1) + "\r\n",
                 "Origin: https://127.0.0.1:" + t.address.getPort() + "\r\n", "Sec-Fetch-Site: cross-site\r\n",
@@ -225,7 +296,7 @@ public final class BrowserTest {
     @Test
     public void oversizedBodiesAreRefusedUnread() throws Exception {
         try (Page t = new Page()) {
-            String head = "POST /" + t.token() + "/input HTTP/1.1\r\nHost: " + t.hostHeader() + "\r\n";
+            String head = "POST /" + t.token() + "/input HTTP/1.1\r\n" + t.asThePage();
             Check.equal(413, t.raw((head + "Content-Length: 1000000000\r\n\r\nt=").getBytes(StandardCharsets.UTF_8)),
                     "a body said to be a gigabyte");
             // A body the server stops reading may end in a reset connection instead of the 413 it was sent.
@@ -270,9 +341,9 @@ public final class BrowserTest {
                 int status = t.raw(line.getBytes(StandardCharsets.ISO_8859_1));
                 Check.isTrue(status == 0 || status >= 400, "refused: " + line.strip() + " got " + status);
             }
-            Check.equal(405, t.request("PUT", "/" + t.token() + "/input", "Host: " + t.hostHeader() + "\r\n", "x"),
+            Check.equal(405, t.request("PUT", "/" + t.token() + "/input", t.asThePage(), "x"),
                     "PUT");
-            Check.equal(405, t.request("DELETE", "/" + t.token() + "/", "Host: " + t.hostHeader() + "\r\n", null),
+            Check.equal(405, t.request("DELETE", "/" + t.token() + "/", t.asThePage(), null),
                     "DELETE");
             // More bad clients at once than the server has threads, each leaving at once.
             List<Thread> many = new ArrayList<>();
@@ -407,8 +478,8 @@ public final class BrowserTest {
     public void thePageIsServedWithHeadersThatKeepOtherSitesOut() throws Exception {
         try (Page t = new Page()) {
             try (Socket s = new Socket(t.address.getHost(), t.address.getPort())) {
-                s.getOutputStream().write(("GET /" + t.token() + "/ HTTP/1.1\r\nHost: " + t.hostHeader()
-                        + "\r\nConnection: close\r\n\r\n").getBytes(StandardCharsets.US_ASCII));
+                s.getOutputStream().write(("GET /" + t.token() + "/ HTTP/1.1\r\n" + t.asThePage()
+                        + "Connection: close\r\n\r\n").getBytes(StandardCharsets.US_ASCII));
                 String response = new String(s.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
                 for (String header : new String[] {"Content-security-policy: default-src 'self'",
                     "X-frame-options: DENY", "Cache-control: no-store", "Referrer-policy: no-referrer"}) {
@@ -512,10 +583,7 @@ public final class BrowserTest {
     @Test
     public void everyKindOfNewsReachesAPageWithTheFieldsOfTheTable() throws Exception {
         Map<String, Set<String>> seen = new TreeMap<>();
-        try (Page t = new Page(); Socket stream = new Socket(t.address.getHost(), t.address.getPort())) {
-            stream.setSoTimeout(30_000);
-            stream.getOutputStream().write(("GET /" + t.token() + "/events HTTP/1.1\r\nHost: " + t.hostHeader()
-                    + "\r\n\r\n").getBytes(StandardCharsets.US_ASCII));
+        try (Page t = new Page(); Socket stream = t.stream()) {
             BufferedReader in = new BufferedReader(new InputStreamReader(stream.getInputStream(), StandardCharsets.UTF_8));
             // The page hears of the changes from its greeting on.
             newsUntil("hello", in, seen);
