@@ -195,6 +195,11 @@ public final class BrowserTest {
         try (Page t = new Page()) {
             String host = t.asThePage();
             String page = "/" + t.token() + "/";
+            // The window's first frame is painted and encoded a moment after the window opened.
+            for (long deadline = System.currentTimeMillis() + 30_000; t.get(page + "frame?w=0xw") != 200; ) {
+                Check.isTrue(System.currentTimeMillis() < deadline, "the window's first frame");
+                Thread.sleep(50);
+            }
             // Each with the status and content type of its GET; "events" gives no stream.
             String[][] cases = {{page, host, "200", "text/html"}, {page + "page.js", host, "200", "text/javascript"},
                 {page + "events", host, "200", "text/event-stream"}, {page + "frame?w=0xw", host, "200", "image/png"},
