@@ -220,6 +220,10 @@ public final class BrowserView implements View {
         state.connect(stream);
     }
 
+    void catchUp(PageStream stream) {
+        state.catchUp(stream);
+    }
+
     void disconnect(PageStream stream) {
         state.disconnect(stream);
     }

@@ -214,7 +214,7 @@ final class PageServer {
             }
             return;
         }
-        PageStream stream = new PageStream();
+        PageStream stream = new PageStream(view::catchUp);
         try {
             headers(x, "text/event-stream; charset=utf-8");
             x.sendResponseHeaders(200, 0);

@@ -12,8 +12,9 @@ import kiv.model.WindowLife;
 /**
  * What the pages show, and the pages open now: the windows with their latest layout and frame, the console
  * with its output and whether the program waits for a line, and whether the program has ended. Every change
- * goes out at once to every open page; a page that connects late, or again, is first sent all of it
- * ({@link #connect}), so that it shows what the others show.
+ * goes out at once to every open page; a page that connects late, or again, or that fell too far behind
+ * to be sent what it missed, is sent all of it instead ({@link #catchUp}), so that it shows what the others
+ * show.
  *
  * <p>Everything here is guarded by this object's lock, which the threads that change the state (the Swing
  * thread, the command thread, the frame pipeline's, the server's) all take; a message goes out under it, so
@@ -79,39 +80,58 @@ final class PageState {
 
     synchronized void connect(PageStream stream) {
         everConnected = true;
-        if (ended && !kept) {
-            stream.offer(PageMessages.ended());
-            stream.end();
-            return;
-        }
-        stream.offer(hello);
-        for (PageWindow w : windows.values()) {
-            stream.offer(PageMessages.open(w.record));
-            if (w.layout != null) {
-                stream.offer(w.layout);
-            }
-            if (w.frame != null) {
-                stream.offer(PageMessages.frame(w.record.id(), w.frameNumber));
-            }
-        }
-        if (consoleShown) {
-            stream.offer(PageMessages.console());
-            if (consoleFont != null) {
-                stream.offer(consoleFont);
-            }
-            if (consoleSize != null) {
-                stream.offer(consoleSize);
-            }
-            flushOutput();
-            stream.offer(PageMessages.print(transcript.text()));
-            stream.offer(PageMessages.reading(reading));
-        }
+        catchUp(stream);
         if (ended) {
-            stream.offer(PageMessages.ended());
             stream.end();
             return;
         }
         streams.add(stream);
+    }
+
+    /**
+     * Puts the state as it stands in place of whatever the stream holds: for a page that connects, and for
+     * one that fell behind. Under the lock, so that the state and the news after it follow each other.
+     */
+    synchronized void catchUp(PageStream stream) {
+        stream.restart(state());
+    }
+
+    /**
+     * The messages that bring a page that knows nothing to what the pages show now: once the program has
+     * ended, what they keep showing, if anything, and that it has ended.
+     */
+    private List<String> state() {
+        List<String> state = new ArrayList<>();
+        if (ended && !kept) {
+            state.add(PageMessages.ended());
+            return state;
+        }
+        state.add(hello);
+        for (PageWindow w : windows.values()) {
+            state.add(PageMessages.open(w.record));
+            if (w.layout != null) {
+                state.add(w.layout);
+            }
+            if (w.frame != null) {
+                state.add(PageMessages.frame(w.record.id(), w.frameNumber));
+            }
+        }
+        if (consoleShown) {
+            state.add(PageMessages.console());
+            if (consoleFont != null) {
+                state.add(consoleFont);
+            }
+            if (consoleSize != null) {
+                state.add(consoleSize);
+            }
+            flushOutput();
+            state.add(PageMessages.print(transcript.text()));
+            state.add(PageMessages.reading(reading));
+        }
+        if (ended) {
+            state.add(PageMessages.ended());
+        }
+        return state;
     }
 
     /** Whether a page was ever opened. */

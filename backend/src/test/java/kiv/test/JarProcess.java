@@ -45,6 +45,17 @@ final class JarProcess implements AutoCloseable {
         return new JarProcess(pb);
     }
 
+    /** The jar without a display, its console and windows in the web page (KIV_VIEW=browser). */
+    static JarProcess inPage(String programName, String... javaOptions) throws IOException {
+        List<String> command = new ArrayList<>(List.of("setsid", System.getProperty("java.home") + "/bin/java"));
+        command.addAll(List.of(javaOptions));
+        command.addAll(List.of("-jar", System.getProperty("kiv.test.jar"), programName));
+        ProcessBuilder pb = new ProcessBuilder(command);
+        pb.environment().remove("DISPLAY");
+        pb.environment().put("KIV_VIEW", "browser");
+        return new JarProcess(pb);
+    }
+
     /** The same, with DISPLAY set to the given text (null: unset). */
     static JarProcess withDisplayVariable(String programName, String display) throws IOException {
         ProcessBuilder pb = new ProcessBuilder("setsid", System.getProperty("java.home") + "/bin/java", "-jar",

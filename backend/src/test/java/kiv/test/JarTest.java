@@ -183,4 +183,73 @@ public final class JarTest {
                     + "this machine\\.\n"), "only the page's address on standard error: " + jar.errors());
         }
     }
+
+    /** Opens the page as its browser does, at the address's port and path; returns the cookie: "name=value". */
+    private static String openPage(int port, String path) throws java.io.IOException {
+        try (java.net.Socket s = new java.net.Socket("127.0.0.1", port)) {
+            s.setSoTimeout(30_000);
+            s.getOutputStream().write(("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + port
+                    + "\r\nConnection: close\r\n\r\n").getBytes(java.nio.charset.StandardCharsets.US_ASCII));
+            String response = new String(s.getInputStream().readAllBytes(), java.nio.charset.StandardCharsets.UTF_8);
+            java.util.regex.Matcher cookie = java.util.regex.Pattern.compile("(?i)\r\nset-cookie: ([^;\r]*)")
+                    .matcher(response);
+            Check.isTrue(cookie.find(), "the page lets its browser in: " + response);
+            return cookie.group(1);
+        }
+    }
+
+    @Test
+    public void aPageThatReadsSlowlyBesideEndlessPrintingKeepsTheHeapBoundedAndCatchesUpLater() throws Exception {
+        // A quarter of the heap the build gives kiv.jar: a page that held what it missed would need more in seconds.
+        try (JarProcess jar = JarProcess.inPage("flood", "-Xmx48m")) {
+            java.util.regex.Matcher address = printedAddress(jar);
+            int port = Integer.parseInt(address.group(1));
+            String cookie = openPage(port, address.group(2));
+            java.net.Socket stream = new java.net.Socket();
+            // A small window, so that what the page does not read waits in kiv.jar at once.
+            stream.setReceiveBufferSize(4096);
+            stream.connect(new java.net.InetSocketAddress("127.0.0.1", port));
+            stream.setSoTimeout(60_000);
+            stream.getOutputStream().write(("GET " + address.group(2) + "events HTTP/1.1\r\nHost: 127.0.0.1:" + port
+                    + "\r\nCookie: " + cookie + "\r\n\r\n").getBytes(java.nio.charset.StandardCharsets.US_ASCII));
+            java.io.InputStream news = new ChunkedBody(stream.getInputStream());
+
+            java.util.concurrent.atomic.AtomicBoolean printing = new java.util.concurrent.atomic.AtomicBoolean(true);
+            Thread printer = new Thread(() -> {
+                String print = "PEXConsole.print(\"" + "flood ".repeat(170) + "\")";
+                try {
+                    for (long n = 0; printing.get(); n++) {
+                        jar.send(print, "PEXConsole.print(\"" + n + "\")", "PEXConsole.println()");
+                    }
+                } catch (java.io.IOException gone) {
+                    // The jar died; the checks below say so.
+                }
+            });
+            printer.start();
+            // A page that reads a kilobyte a tenth of a second, for a minute.
+            byte[] some = new byte[1024];
+            for (long end = System.currentTimeMillis() + 60_000; System.currentTimeMillis() < end; Thread.sleep(100)) {
+                Check.isTrue(news.read(some) > 0, "the stream goes on");
+                Check.isTrue(jar.alive(), "kiv.jar lives: " + jar.errors());
+            }
+            printing.set(false);
+            printer.join(30_000);
+            jar.send("PEXConsole.print(\"the end of the flood\")", "GWindow.getScreenWidth()");
+            Check.isTrue(jar.untilResult(60).get(0).startsWith("result:"), "kiv.jar still answers");
+
+            // The page reads as fast as it can now, and comes to the last thing printed.
+            java.io.BufferedReader lines = new java.io.BufferedReader(
+                    new java.io.InputStreamReader(news, java.nio.charset.StandardCharsets.UTF_8));
+            boolean caughtUp = false;
+            for (String line = lines.readLine(); line != null && !caughtUp; line = lines.readLine()) {
+                caughtUp = line.startsWith("data: ") && line.contains("the end of the flood");
+            }
+            Check.isTrue(caughtUp, "the page catches up with the program");
+            stream.close();
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(60), "exit");
+            Check.isTrue(jar.errors().matches("The program's console and windows are in a web page: open [^ ]+ in a "
+                    + "browser on this machine\\.\n"), "no complaint: " + jar.errors());
+        }
+    }
 }
