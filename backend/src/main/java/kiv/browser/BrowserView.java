@@ -4,6 +4,7 @@ import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.io.PrintStream;
 import java.time.Duration;
+import java.util.List;
 import java.util.function.BooleanSupplier;
 import java.util.function.Consumer;
 import kiv.events.Event;
@@ -211,8 +212,8 @@ public final class BrowserView implements View {
 
     // ---- The page's requests, on the server's threads.
 
-    /** Carries out what the page sent; null, or what was wrong with it (see {@link PageInput#carryOut}). */
-    String input(String body) {
+    /** Carries out what the page sent; null, or why not all of it (see {@link PageInput#carryOut}). */
+    Refusal input(String body) {
         return input.carryOut(body);
     }
 
@@ -281,16 +282,28 @@ public final class BrowserView implements View {
         }
     }
 
-    /** A person typed lines into the page's console. */
-    void typed(String text) {
+    /**
+     * A person typed lines into the page's console: the console takes them all, or none when too many wait
+     * for the program already.
+     */
+    void typed(String text) throws PageInput.NotTaken {
         if (setup.console == null) {
             return;
         }
-        String[] lines = text.split("\r\n|\r|\n", -1);
-        if (state.typed(lines)) {
-            for (String line : lines) {
-                setup.console.typed(line);
+        // Asked before the text is cut into lines, so that a flood of them is turned away before it is made.
+        int breaks = 0;
+        for (int i = 0; i < text.length(); i++) {
+            char c = text.charAt(i);
+            if (c == '\n' || (c == '\r' && (i + 1 == text.length() || text.charAt(i + 1) != '\n'))) {
+                breaks++;
             }
+        }
+        String refused = setup.console.room(breaks + 1, text.length() + 1L);
+        if (refused == null) {
+            refused = state.typed(List.of(text.split("\r\n|\r|\n", -1)), setup.console);
+        }
+        if (refused != null) {
+            throw new PageInput.NotTaken(refused);
         }
     }
 

@@ -37,11 +37,22 @@ final class PageInput {
         this.events = events;
     }
 
+    /** A typed line the console did not take, since too many wait for the program; the message says so. */
+    static final class NotTaken extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        NotTaken(String why) {
+            super(why);
+        }
+    }
+
     /**
-     * Carries out what the page sent, one line after another; returns null, or what was wrong with the
-     * first line that could not be understood (the lines before it have been carried out).
+     * Carries out what the page sent, one line after another, and returns null when all of it was done. A
+     * line that cannot be understood stops there (400, the lines before it carried out); a typed line that
+     * the console did not take is left out and the others carried out (429).
      */
-    String carryOut(String body) {
+    Refusal carryOut(String body) {
+        Refusal notTaken = null;
         for (String line : body.split("\n", -1)) {
             if (line.isEmpty()) {
                 continue;
@@ -49,13 +60,17 @@ final class PageInput {
             try {
                 act(new Form(line));
             } catch (Form.Malformed e) {
-                return e.getMessage();
+                return notTaken != null ? notTaken : new Refusal(400, "Bad request: " + e.getMessage());
+            } catch (NotTaken e) {
+                if (notTaken == null) {
+                    notTaken = new Refusal(429, e.getMessage());
+                }
             }
         }
-        return null;
+        return notTaken;
     }
 
-    private void act(Form f) throws Form.Malformed {
+    private void act(Form f) throws Form.Malformed, NotTaken {
         String t = f.text("t");
         Act act = Act.of(t);
         if (act == null) {
@@ -79,7 +94,7 @@ final class PageInput {
     /** Carries out one kind of act. */
     @FunctionalInterface
     private interface Handler {
-        void carryOut(Form f) throws Form.Malformed;
+        void carryOut(Form f) throws Form.Malformed, NotTaken;
     }
 
     private void action(Form f) throws Form.Malformed {

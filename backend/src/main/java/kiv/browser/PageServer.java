@@ -164,11 +164,11 @@ final class PageServer {
             text(x, 413, "Too large");
             return;
         }
-        String problem = view.input(new String(body, StandardCharsets.UTF_8));
-        if (problem == null) {
+        Refusal refused = view.input(new String(body, StandardCharsets.UTF_8));
+        if (refused == null) {
             send(x, 204, null, null);
         } else {
-            text(x, 400, "Bad request: " + problem);
+            text(x, refused.status, refused.why);
         }
     }
 

@@ -7,6 +7,7 @@ import java.util.List;
 import java.util.Map;
 import kiv.model.InteractorObj;
 import kiv.model.SceneWindow;
+import kiv.model.ShownConsole;
 import kiv.model.WindowLife;
 
 /**
@@ -371,12 +372,18 @@ final class PageState {
     }
 
     /**
-     * A person typed lines into a page's console: they are shown after the output, as a terminal shows them.
-     * False when the console is not shown, and the lines go nowhere.
+     * A person typed lines into a page's console: the console takes them, and they are shown after the
+     * output, as a terminal shows them, under the lock so that what the program prints on reading them comes
+     * after. Returns null, or why the console did not take them; when the console is not shown they go
+     * nowhere.
      */
-    synchronized boolean typed(String[] lines) {
+    synchronized String typed(List<String> lines, ShownConsole console) {
         if (!consoleShown) {
-            return false;
+            return null;
+        }
+        String refused = console.typed(lines);
+        if (refused != null) {
+            return refused;
         }
         flushOutput();
         reading = false;
@@ -385,7 +392,7 @@ final class PageState {
             broadcast(PageMessages.print(line + "\n"));
         }
         broadcast(PageMessages.reading(false));
-        return true;
+        return null;
     }
 
     /** A person closed the console in a page; false when it was not shown, or not kept after the program. */

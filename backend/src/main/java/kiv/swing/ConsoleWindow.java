@@ -532,7 +532,10 @@ public final class ConsoleWindow implements ConsoleView {
             String line = doc.getText(inputStart, length - inputStart);
             fb.insertString(length, "\n", null);
             inputStart = length + 1;
-            console.typed(line);
+            String refused = console.typed(line);
+            if (refused != null) {
+                SwingThread.later(() -> showError("This line was not taken: " + refused + "."));
+            }
         }
     }
 }

@@ -72,7 +72,9 @@ async function sendWaiting() {
       const answer = await fetch(base + 'input',
           { method: 'POST', body: lines.join('\n'), headers: { 'Content-Type': 'text/plain' } });
       if (!answer.ok && !ended) {
-        notice('The program did not take what this page sent: ' + (await answer.text()));
+        // 429: a line typed while too many typed before it still wait for the program.
+        notice((answer.status === 429 ? 'This line was not taken: ' : 'The program did not take what this ' +
+                'page sent: ') + (await answer.text()));
       }
     } catch (e) {
       outbox.length = 0;

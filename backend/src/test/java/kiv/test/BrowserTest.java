@@ -332,6 +332,62 @@ public final class BrowserTest {
         }
     }
 
+    /** The form line of a typed text, as the page sends it. */
+    private static String typed(String text) {
+        return "t=line&text=" + java.net.URLEncoder.encode(text, StandardCharsets.UTF_8);
+    }
+
+    @Test
+    public void linesTypedAheadPastTheBoundAreNotTakenAndEveryLineTakenReachesTheProgramInOrder() throws Exception {
+        try (Page t = new Page()) {
+            t.backend.execute("PEXConsole.print(\"Numbers, please\")");
+            List<String> numbers = new ArrayList<>();
+            for (int i = 0; i < 999; i++) {
+                numbers.add(Integer.toString(i));
+            }
+            Check.equal(204, t.post(typed(String.join("\n", numbers))), "999 lines at once");
+            String refused = t.response("POST /" + t.token() + "/input HTTP/1.1\r\n" + t.asThePage()
+                    + "Content-Length: 22\r\nConnection: close\r\n\r\n" + typed("999\nnot taken"));
+            Check.isTrue(refused.startsWith("HTTP/1.1 429 ") && refused.contains("not read the 999 lines typed ahead"),
+                    "two more lines, of which there is room for one: " + refused);
+            Check.equal(204, t.post(typed("999")), "the thousandth line");
+            Check.equal(429, t.post(typed("not taken either")), "a line past the thousandth");
+            // The other acts of the batch are carried out all the same.
+            t.backend.events().takeMatching(Event.MOUSE_EVENT);
+            Check.equal(429, t.post(typed("nor this") + "\nt=mouse&w=0xw&e=clicked&x=5&y=6&m=0&b=0&button=0"),
+                    "a batch with a line not taken");
+            Check.equal(1, t.backend.events().takeMatching(Event.MOUSE_EVENT).size(), "the click in it");
+
+            Thread reader = new Thread(() -> {
+                for (int i = 0; i < 1000; i++) {
+                    t.backend.execute("PEXConsole.getLine()");
+                }
+            });
+            reader.start();
+            reader.join(60_000);
+            StringBuilder expected = new StringBuilder();
+            for (int i = 0; i < 1000; i++) {
+                expected.append("result:").append(i).append('\n');
+            }
+            Check.equal(expected.toString(), t.replies.toString(StandardCharsets.UTF_8), "every line taken, in order");
+            Check.equal(204, t.post(typed("room again")), "once the program has read them");
+            String output = t.response("GET /" + t.token() + "/output HTTP/1.1\r\n" + t.asThePage()
+                    + "Connection: close\r\n\r\n");
+            Check.isTrue(output.contains("\n998\n999\nroom again\n") && !output.contains("not taken"),
+                    "the page shows the lines taken, and no other: " + output.substring(output.length() - 40));
+        }
+    }
+
+    @Test
+    public void linesTypedAheadPastTheBoundInBytesAreNotTaken() throws Exception {
+        try (Page t = new Page()) {
+            t.backend.execute("PEXConsole.print(\"Long lines, please\")");
+            Check.equal(204, t.post(typed("a".repeat(3 << 20))), "three megabytes");
+            Check.equal(429, t.post(typed("b".repeat(1 << 20))), "one more, past four");
+            Check.equal(204, t.post(typed("c".repeat(1000))), "a line that still fits");
+        }
+    }
+
     @Test
     public void malformedRequestsAreRefusedAndTheServerGoesOn() throws Exception {
         try (Page t = new Page()) {
