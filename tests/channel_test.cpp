@@ -175,6 +175,7 @@ TEST_F(Channel, AWriteToABackEndThatHasExitedEndsTheProgramWithAnErrorNotASignal
 
 TEST(ChannelTrace, PextraceBeginningWithTInAnyCaseTracesTheTrafficOnTheTerminal) {
     const std::string trace =
+        "<- ready:kiv.jar\n"
         "-> PEXConsole.print(\"Word: \")\n"
         "-> PEXConsole.getLine()\n"
         "<- event:noSuchEvent()\n"

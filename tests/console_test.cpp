@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -313,6 +316,66 @@ TEST(ConsoleMode, TheConsoleFontComesFromCppfontInTheEnvironmentOrTheSettingsFil
     }
 }
 
+// A settings file that cannot be used is left alone: the program starts at once, as it would without one, with
+// one line on standard error that says what is wrong with the file. Every case but the last two would, read
+// as it stands, wait for ever or grow without end; the font in the files that hold one is not set.
+TEST(ConsoleMode, ASettingsFileThatIsNoPlainFileOrIsTooLargeIsNotUsedAndOneLineSaysWhy) {
+    const std::string font = "CPPFONT=Serif-14\n";
+    struct Case {
+        const char* label;
+        std::function<void(const std::string& file)> make;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         "it is a named pipe, not a plain text file"},
+        {"a link to /dev/zero", [](const std::string& file) { std::filesystem::create_symlink("/dev/zero", file); },
+         "it is a device, not a plain text file"},
+        {"a link to /dev/urandom",
+         [](const std::string& file) { std::filesystem::create_symlink("/dev/urandom", file); },
+         "it is a device, not a plain text file"},
+        {"a folder", [](const std::string& file) { std::filesystem::create_directory(file); },
+         "it is a folder, not a plain text file"},
+        {"a file of a gigabyte",
+         [&font](const std::string& file) {
+             std::ofstream(file) << font;
+             std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+         },
+         "it is larger than 64 KiB, far more than settings take"},
+        {"a line of 5000 bytes",
+         [&font](const std::string& file) { std::ofstream(file) << font << std::string(5000, 'x') << "\n"; },
+         "its line 2 is longer than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        FakeBackEnd backEnd;
+        std::string file = backEnd.home() + "/.kiv";
+        c.make(file);
+        ProcessOptions options = backEnd.options();
+        options.timeoutSeconds = 20;
+        ProcessResult result = runProcess(binPath("test-returns"), {}, options);
+        EXPECT_FALSE(result.timedOut) << c.label;
+        EXPECT_EQ(result.status, 3) << c.label;
+        EXPECT_EQ(result.err, "kiv: not using the settings file " + file + ": " + c.why + "\n") << c.label;
+        ASSERT_FALSE(backEnd.commands().empty()) << c.label;
+        EXPECT_EQ(backEnd.commands()[0], print("test-returns")) << c.label;
+        std::filesystem::remove_all(file);
+    }
+}
+
+// The library reads the settings file for kiv.jar too, which then needs not read it again.
+TEST(ConsoleMode, TheSettingsFilesEntriesForTheBackEndReachItsEnvironmentAndTheEnvironmentWins) {
+    FakeBackEnd backEnd;
+    std::ofstream(backEnd.home() + "/.kiv") << "KIV_VIEW=swing\nKIV_PICTURES=from the file\nCPPFONT=Serif-14\n"
+                                           << "KIV_VIEW=browser\nKIV_not a name=1\nKIV_EMPTY=\nkiv_lower=1\n";
+    ProcessOptions options = backEnd.options({{"KIV_PICTURES", "from the environment"}});
+    options.unsetEnv.push_back("KIV_VIEW");
+    options.unsetEnv.push_back("KIV_EMPTY");
+    ProcessResult result = runProcess(binPath("test-returns"), {}, options);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(backEnd.settings(), (Lines{"KIV_EMPTY=", "KIV_PICTURES=from the environment", "KIV_VIEW=browser"}));
+}
+
 TEST(ConsoleMode, WithoutHomeTheProgramRunsWithoutSettings) {
     FakeBackEnd backEnd;
     ProcessOptions options = backEnd.options();
@@ -415,6 +478,15 @@ const std::string lostLine = "Error: Lost the connection to the back end (java -
 const std::string noJavaLine = "Error: Could not start the back end: there is no java on the search path (PATH); "
                                "install a Java runtime, version 17 or later\n";
 
+// Whether the process runs, as opposed to having ended (a process that has ended and that nobody has waited
+// for yet stays as a zombie).
+bool running(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::string::size_type end = text.rfind(") ");
+    return end != std::string::npos && end + 2 < text.size() && text[end + 2] != 'Z';
+}
+
 void expectOneClearError(const ProcessResult& result, const std::string& errorLine, const std::string& label) {
     EXPECT_FALSE(result.timedOut) << label;
     EXPECT_EQ(result.signal, 0) << label;
@@ -451,6 +523,48 @@ TEST(BackEndFaults, ABackEndThatFailsToStartExitsOrClosesItsOutputAtAnyPointEnds
         FakeBackEnd backEnd(steps);
         ProcessResult result = runProcess(binPath("test-echo"), {}, backEnd.options());
         expectOneClearError(result, lostLine, label);
+    }
+}
+
+// A java that never starts kiv.jar's code, or a jar that is some other program: the program waits for the
+// ready line for 30 seconds at most, says what it started, and stops it.
+TEST(BackEndFaults, AJavaThatHangsOrAJarThatWritesAnythingButTheReadyLineEndsTheProgramWithOneErrorThatNamesIt) {
+    struct Case {
+        const char* label;
+        const char* script;  // what the java on PATH does
+        std::string what;    // what the error says it did
+    };
+    const Case cases[] = {
+        {"hangs", "exec sleep 600", "did not say that it was ready within 30 seconds, so it was stopped"},
+        {"writes something else", "echo 'Hello from another program'; exec sleep 600",
+         "wrote \"Hello from another program\" where kiv.jar says that it is ready, so it was stopped: is JAR "
+         "kiv's back end?"},
+        {"writes a line without end", "head -c 100000 /dev/zero | tr '\\0' x; exec sleep 600",
+         "wrote \"" + std::string(80, 'x') + "...\" where kiv.jar says that it is ready, so it was stopped: is JAR "
+         "kiv's back end?"},
+        {"ends at once", "exit 3", "ended before it said that it was ready"},
+    };
+    for (const Case& c : cases) {
+        FakeBackEnd backEnd;
+        TempDir bin;
+        std::string java = bin.write("java", std::string("#!/bin/sh\necho $$ >\"$KIV_TEST_PID\"\n") + c.script + "\n");
+        std::filesystem::permissions(java, std::filesystem::perms::owner_all);
+        ProcessOptions options = backEnd.options({{"KIV_TEST_PID", bin.path() + "/pid"}});
+        options.setEnv["PATH"] = bin.path() + ":" + options.setEnv["PATH"];
+        options.timeoutSeconds = 90;
+        ProcessResult result = runProcess(binPath("test-echo"), {}, options);
+        std::string what = c.what;
+        std::string::size_type jar = what.find("JAR");
+        if (jar != std::string::npos) what.replace(jar, 3, backEnd.jar());
+        std::string line = "Error: The back end did not start: " + java + " -jar " + backEnd.jar() + " test-echo " + what;
+        expectOneClearError(result, line + "\n", c.label);
+        EXPECT_EQ(result.err, line + "\n") << c.label;
+        EXPECT_EQ(result.out, "") << c.label;
+        // The java that was stopped is gone, not left waiting.
+        std::string pid = readFile(bin.path() + "/pid");
+        pid.erase(pid.find_last_not_of('\n') + 1);
+        for (int tries = 0; running(pid) && tries < 100; tries++) usleep(50'000);
+        EXPECT_FALSE(running(pid)) << c.label;
     }
 }
 

@@ -47,10 +47,10 @@ protected:
 
 TEST_F(Installation, TheJarIsKivJarsThenTheWorkingDirectorysThenTheOneBesideTheProgramThenTheInstalledOne) {
     const std::string program = copyOf("returns");
-    const std::string named = dir.write("elsewhere/kiv.jar", "");
-    const std::string working = dir.write("work/kiv.jar", "");
-    const std::string beside = dir.write("bin/kiv.jar", "");
-    dir.write("share/kiv/kiv.jar", "");
+    const std::string named = dir.write("elsewhere/kiv.jar", placeholderJar);
+    const std::string working = dir.write("work/kiv.jar", placeholderJar);
+    const std::string beside = dir.write("bin/kiv.jar", placeholderJar);
+    dir.write("share/kiv/kiv.jar", placeholderJar);
     // Each case takes away the jar that won the one before; an empty KIV_JAR counts as unset.
     struct Case {
         std::string takenAway;
@@ -77,9 +77,9 @@ TEST_F(Installation, TheJarIsKivJarsThenTheWorkingDirectorysThenTheOneBesideTheP
 // after an "@" as if its lines stood on the command line.
 TEST_F(Installation, TheOptionsFileBesideTheJarGoesToJavaBeforeTheJar) {
     const std::string program = copyOf("returns");
-    dir.write("bin/kiv.jar", "");
+    dir.write("bin/kiv.jar", placeholderJar);
     dir.write("bin/kiv.jar.args", "-Xmx256m\n");
-    dir.write("work/kiv.jar", "");
+    dir.write("work/kiv.jar", placeholderJar);
     dir.write("work/kiv.jar.args", "-Xmx256m\n");
     const std::string working = root + "/work/kiv.jar";
     struct Case {
@@ -103,7 +103,7 @@ TEST_F(Installation, TheOptionsFileBesideTheJarGoesToJavaBeforeTheJar) {
 
 TEST_F(Installation, AKivJarThatNamesNoFileEndsTheProgramWithOneErrorThatNamesIt) {
     const std::string program = copyOf("marked");
-    dir.write("work/kiv.jar", "");
+    dir.write("work/kiv.jar", placeholderJar);
     for (const std::string& named : {root + "/missing/kiv.jar", root + "/work"}) {
         FakeBackEnd backEnd;
         ProcessResult result = runProcess(program, {}, fromWork(backEnd, named));
@@ -113,6 +113,24 @@ TEST_F(Installation, AKivJarThatNamesNoFileEndsTheProgramWithOneErrorThatNamesIt
         EXPECT_EQ(result.out, "") << named;
         EXPECT_TRUE(backEnd.arguments().empty()) << named;
     }
+}
+
+// java's own words for a file that is not a jar would come as a second error, after the program's.
+TEST_F(Installation, AJarThatIsNoJarEndsTheProgramWithOneErrorThatNamesIt) {
+    const std::string program = copyOf("marked");
+    const std::string text = dir.write("elsewhere/notes.txt", "not a jar\n");
+    FakeBackEnd backEnd;
+    ProcessResult result = runProcess(program, {}, fromWork(backEnd, text));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error: KIV_JAR names " + text + ", which is not a jar: set it to the path of kiv.jar, or unset it\n");
+    EXPECT_TRUE(backEnd.arguments().empty());
+
+    dir.write("work/kiv.jar", "");
+    result = runProcess(program, {}, fromWork(backEnd, ""));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error: kiv.jar is not a jar, so it is not the back end: build or install kiv again, or set "
+                          "KIV_JAR to the path of kiv.jar\n");
+    EXPECT_TRUE(backEnd.arguments().empty());
 }
 
 TEST_F(Installation, WithNoJarAnywhereTheProgramEndsWithOneErrorThatSaysWhereItLooked) {

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // now, then the console is put in place, then its font, so the font is set before the program prints
     // anything. On the program's own streams, the back end starts with the first graphics command, if any.
     // A window made in static storage may have started the back end already, with the settings read.
-    loadSettings();
+    loadSettingsAtStart();
     std::optional<ConsoleStreambuf> console;
     if (!consoleInBackEnd()) {
         keepConsoleOnOwnStreams();

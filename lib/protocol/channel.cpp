@@ -7,13 +7,18 @@
 // process; attachChannel joins the channel to any other pair, such as a test's peer at the far end of a
 // socket pair.
 //
-// The channel never learns whether the child started; it finds out that the back end is gone when a read
-// meets the end of its output or a write fails. It waits for the child only at the program's end, and only
-// where the start asks for it (backEndAwaited). Both end the process (see channel.h),
-// which is why broken pipes are ignored once a channel is attached: a failed write must come back as an
-// error to report, not as a signal that ends the program without a word.
+// The channel waits for the child twice at most. At its start, for the back end's first line, which says
+// that it is ready (backEndReadyLine), within readySeconds; otherwise the program ends with one error line
+// that names what it started, which it stops, since a java that hangs, or a jar that is not kiv.jar, would
+// leave the program waiting for ever without a word. And at the program's end, only where the start asks for
+// it (backEndAwaited). In between it finds out that the back end is gone when a read meets the end of its
+// output or a write fails. Both end the process (see channel.h), which is why broken pipes are ignored once
+// a channel is attached: a failed write must come back as an error to report, not as a signal that ends the
+// program without a word.
 #include "internal/protocol/channel.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -28,6 +33,8 @@
 #include "internal/start/back_end.h"
 #include "internal/start/console_place.h"
 #include "internal/start/startup.h"
+
+const char backEndReadyLine[] = "ready:kiv.jar";
 
 namespace {
 
@@ -89,6 +96,60 @@ void writeAll(const char* data, std::size_t size) {
     if (!os::writeAll(commandFd, data, size, failure)) lostBackEnd(failure);
 }
 
+// A Java runtime starts in well under a second, and in a few even the first time on a slow, busy machine;
+// this is long enough for any of them, and short enough that a person is told before giving up.
+constexpr int readySeconds = 30;
+// Longer than the ready line, and enough of another line to show what it was.
+constexpr std::size_t longestFirstLine = 200;
+
+// The line as a person can read it in a message: control bytes as "?", and cut when it is long.
+std::string shown(const std::string& line) {
+    std::string text;
+    for (char c : line.substr(0, 80)) text += static_cast<unsigned char>(c) < ' ' || c == '\177' ? '?' : c;
+    return line.size() > 80 ? text + "..." : text;
+}
+
+[[noreturn]] void notStarted(const StartedBackEnd& started, const std::string& what) {
+    os::stopChild(started.pipes.process);
+    endProgram("The back end did not start: " + started.command + " " + what);
+}
+
+// Reads the back end's first line, which must be the ready line, before readySeconds have passed. Bytes after
+// it stay in the buffer for readReplyLine.
+void awaitReady(const StartedBackEnd& started) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(readySeconds);
+    std::string line;
+    for (;;) {
+        if (replyStart == replyEnd) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !os::waitForInput(replyFd, static_cast<int>(left.count()))) {
+                notStarted(started, "did not say that it was ready within " + std::to_string(readySeconds) +
+                                        " seconds, so it was stopped");
+            }
+            std::string failure;
+            long got = os::readSome(replyFd, replyBuffer, sizeof replyBuffer, failure);
+            if (got <= 0) {
+                notStarted(started, "ended before it said that it was ready" + (failure.empty() ? "" : ": " + failure));
+            }
+            replyStart = 0;
+            replyEnd = detail::toSize(got);
+        }
+        const char* from = replyBuffer + replyStart;
+        const void* newline = std::memchr(from, '\n', replyEnd - replyStart);
+        std::size_t length = newline != nullptr ? detail::toSize(static_cast<const char*>(newline) - from)
+                                                : replyEnd - replyStart;
+        // The line is no longer than longestFirstLine here; a line longer than that is no ready line.
+        line.append(from, std::min(length, longestFirstLine + 1 - line.size()));
+        replyStart += length + (newline != nullptr ? 1 : 0);
+        if (newline != nullptr || line.size() > longestFirstLine) break;
+    }
+    trace("<- ", line);
+    if (line != backEndReadyLine) {
+        notStarted(started, "wrote \"" + shown(line) + "\" where kiv.jar says that it is ready, so it was stopped: is " +
+                                started.jar + " kiv's back end?");
+    }
+}
+
 }  // namespace
 
 void launchBackEnd() {
@@ -99,13 +160,14 @@ void launchBackEnd() {
     os::openTerminal(stream);
     traceEnabled = traceSetting && startsWith(toLowerCase(*traceSetting), "t");
 
-    os::ChildPipes pipes = startBackEnd();
+    StartedBackEnd started = startBackEnd();
     // A second launch replaces the first channel; the old back end then sees the end of its input.
-    attachChannel(pipes.toChild, pipes.fromChild);
+    attachChannel(started.pipes.toChild, started.pipes.fromChild);
+    awaitReady(started);
     if (backEndAwaited()) {
         static bool waitAtExit = (std::atexit([] { finishBackEnd(); }), true);
         (void)waitAtExit;
-        backEndProcess = pipes.process;
+        backEndProcess = started.pipes.process;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "internal/os/terminal.h"
 #include "internal/start/console_place.h"
 #include "internal/start/installed_files.h"
+#include "internal/start/settings.h"
 #include "internal/start/startup.h"
 
 const char backEndName[] = "the back end (java -jar kiv.jar)";
@@ -64,6 +66,14 @@ std::string findJar(std::string& problem) {
     return "";
 }
 
+// Whether the file is not plainly something else than a jar, which begins as a zip archive does: java's own
+// words for a file that is not one would come as a second error line, after the program's. A file that cannot
+// be read now is left to java, whose start then says why.
+bool mayBeJar(const std::string& path) {
+    std::string head;
+    return !os::readFirstBytes(path, 4, head) || head == std::string("PK\3\4", 4);
+}
+
 }  // namespace
 
 BackEndLocation locateBackEnd() {
@@ -79,6 +89,12 @@ BackEndLocation locateBackEnd() {
     } else {
         location.jar = findJar(location.problem);
     }
+    if (location.problem.empty() && !mayBeJar(location.jar)) {
+        location.problem = named && !named->empty()
+                               ? "KIV_JAR names " + *named + ", which is not a jar: set it to the path of kiv.jar, or unset it"
+                               : location.jar + " is not a jar, so it is not the back end: build or install kiv again, "
+                                                "or set KIV_JAR to the path of kiv.jar";
+    }
     if (!location.problem.empty()) return location;
     if (os::isFile(location.jar + ".args")) location.options = "@" + location.jar + ".args";
     location.java = os::findJava();
@@ -89,17 +105,22 @@ BackEndLocation locateBackEnd() {
     return location;
 }
 
-os::ChildPipes startBackEnd() {
+StartedBackEnd startBackEnd() {
     BackEndLocation backEnd = locateBackEnd();
     if (!backEnd.problem.empty()) endProgram(backEnd.problem);
-    os::ChildPipes pipes;
+    StartedBackEnd started;
+    started.jar = backEnd.jar;
     std::string failure;
     std::vector<std::string> arguments = {"java", "-jar", backEnd.jar, programName()};
     if (!backEnd.options.empty()) arguments.insert(arguments.begin() + 1, backEnd.options);
-    if (!os::startProcess(backEnd.java, arguments, backEndEnvironment(), "Could not exec kiv.jar", pipes, failure)) {
+    started.command = backEnd.java;
+    for (std::size_t i = 1; i < arguments.size(); i++) started.command += " " + arguments[i];
+    std::map<std::string, std::string> environment = backEndEnvironment();
+    for (const auto& [name, value] : backEndSettings()) environment.emplace(name, value);
+    if (!os::startProcess(backEnd.java, arguments, environment, "Could not exec kiv.jar", started.pipes, failure)) {
         endProgram("Could not start " + std::string(backEndName) + ": " + failure);
     }
-    return pipes;
+    return started;
 }
 
 // _Exit, because exit would run the exit-time flush of the console, which would write to a back end that is

@@ -102,6 +102,6 @@ bool startForCommand() {
     if (mainEntered) return ownStreams;
     if (!libraryMainLinked()) ownMainFound();
     startProgram(os::firstArgument());
-    loadSettings();
+    loadSettingsAtStart();
     return true;
 }

@@ -28,7 +28,7 @@ std::string pathWithStandIn() {
 
 FakeBackEnd::FakeBackEnd(const std::vector<std::string>& steps) : homeDir(dir.path() + "/home") {
     std::filesystem::create_directories(homeDir);
-    dir.write("kiv.jar", "");
+    dir.write("kiv.jar", placeholderJar);
     setScript(steps);
 }
 
@@ -76,6 +76,10 @@ std::vector<std::string> FakeBackEnd::arguments() const {
 std::string FakeBackEnd::directory() const {
     std::vector<std::string> lines = linesOf(readFile(dir.path() + "/directory"));
     return lines.empty() ? "" : lines[0];
+}
+
+std::vector<std::string> FakeBackEnd::settings() const {
+    return linesOf(readFile(dir.path() + "/settings"));
 }
 
 std::string FakeBackEnd::errors() const {

@@ -11,6 +11,10 @@
 #include "support/process.h"
 #include "support/script_steps.h"
 
+// What a placeholder kiv.jar holds: the first bytes of a zip archive, as a jar has, so that the library takes
+// it for one; nothing reads the rest.
+constexpr char placeholderJar[] = "PK\3\4 a placeholder for kiv.jar, which the stand-in never reads";
+
 // A scripted stand-in for the back end (tests/support/fake-backend/java; its header explains the steps).
 // Each FakeBackEnd owns a fresh directory holding the script, a placeholder kiv.jar that KIV_JAR names, so
 // that a program finds it wherever it runs and whether or not a real one was built, and, after a run, what
@@ -41,6 +45,8 @@ public:
     std::string directory() const;
     // The variables the program set for it, "KIV_PROGRAM_...=value", sorted.
     std::vector<std::string> environment() const;
+    // The variables of its environment that settings may give it (see the stand-in's header), sorted.
+    std::vector<std::string> settings() const;
     // What went wrong in the script, one line each; empty when everything went to plan.
     std::string errors() const;
 

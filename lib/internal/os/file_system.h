@@ -32,6 +32,23 @@ bool isAbsolutePath(const std::string& name);
 void openStream(std::ifstream& stream, const std::string& name, std::ios::openmode mode = std::ios::in);
 void openStream(std::ofstream& stream, const std::string& name, std::ios::openmode mode = std::ios::out);
 
+// What readSmallFile found.
+enum class SmallFile {
+    read,        // the contents are the whole file
+    missing,     // there is nothing of that name
+    notPlain,    // a folder, a named pipe, a device or a socket; failure says which ("a named pipe")
+    tooLarge,    // a plain file of more bytes than the limit
+    unreadable,  // it could not be opened or read; failure holds the system's reason
+};
+
+// Reads the whole of a plain file of at most limit bytes, in reads that never wait: what is not a plain file
+// (a named pipe, which would wait for a writer, a device such as /dev/zero, which never ends, a folder) is
+// not read at all. For small outside input that must neither hang the program nor fill its memory.
+SmallFile readSmallFile(const std::string& name, std::size_t limit, std::string& contents, std::string& failure);
+
+// The file's first bytes, as many as count or as the file holds; false when it cannot be opened or read.
+bool readFirstBytes(const std::string& name, std::size_t count, std::string& bytes);
+
 // Each false, with the system's reason, when it fails.
 bool changeDirectory(const std::string& path, std::string& failure);
 bool currentDirectory(std::string& path, std::string& failure);

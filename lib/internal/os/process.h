@@ -44,6 +44,14 @@ bool startProcess(const std::string& path, const std::vector<std::string>& argum
 // ended it; -1 when there is no such child of this program (it was waited for already).
 int waitForProcess(ProcessId child);
 
+// Ends a child that startProcess started, at once, without a word and without waiting for it: for a child
+// that does not do what it was started for.
+void stopChild(ProcessId child);
+
+// Waits until a read from the pipe would not wait (something has arrived, or the writer has gone), for at
+// most the milliseconds given: false when they ran out first.
+bool waitForInput(PipeEnd from, int milliseconds);
+
 // Reads what has arrived, up to size bytes, waiting for at least one: the number read; 0 at the end of the
 // stream; -1 when the read failed, with the system's reason, which is empty when the other end has gone.
 long readSome(PipeEnd from, char* buffer, std::size_t size, std::string& failure);

@@ -12,10 +12,15 @@
 // surface inside a stream read where exceptions are swallowed, so the channel reports it on standard error as
 // one "Error: " line and ends the process with status 1 at once.
 
+// The back end's first line, which says that it runs and reads commands: "ready:kiv.jar".
+extern const char backEndReadyLine[];
+
 // Starts the back end (startBackEnd, internal/start/back_end.h), joins its standard input and output to the
-// channel, and switches the trace to the terminal on when PEXTRACE begins with "t" in either case. Called
-// once. When the back end is to be awaited (backEndAwaited, internal/start/console_place.h), the program's
-// exit, however it comes, finishes it first (finishBackEnd).
+// channel, switches the trace to the terminal on when PEXTRACE begins with "t" in either case, and waits for
+// the back end's ready line. When that does not come within 30 seconds, or another line comes first, or the
+// back end ends first, the back end is stopped and the program ends with one "Error: " line that names what
+// was started and what it did. Called once. When the back end is to be awaited (backEndAwaited,
+// internal/start/console_place.h), the program's exit, however it comes, finishes it first (finishBackEnd).
 void launchBackEnd();
 
 // The program's end, said once its output is out. A back end that is awaited sees the end of the commands

@@ -23,16 +23,25 @@ struct BackEndLocation {
 
 // Takes the first jar of these that is a file: the one KIV_JAR names, when it is set and not empty (and then
 // no other: a KIV_JAR that names no file is the problem); kiv.jar in the working directory, passed as
-// "kiv.jar"; kiv.jar beside the running program; kiv.jar in each installed data folder. Then finds java in
-// the folders of PATH, as the system's exec would.
+// "kiv.jar"; kiv.jar beside the running program; kiv.jar in each installed data folder. The jar taken must
+// be a jar (a zip archive, by its first bytes), or it is the problem. Then finds java in the folders of PATH,
+// as the system's exec would.
 BackEndLocation locateBackEnd();
 
+// A back end started: its pipes and process, and what was started, for messages about it.
+struct StartedBackEnd {
+    os::ChildPipes pipes;
+    std::string command;  // "/usr/bin/java -jar kiv.jar word-ladder", the java and the arguments after its name
+    std::string jar;
+};
+
 // Starts "java [@<jar>.args] -jar <jar> <programName()>" with the java and the jar that locateBackEnd finds,
-// and the variables of backEndEnvironment (internal/start/console_place.h) in its environment, and returns
-// the program's ends of the pipes to its standard input and output, and the process. Without the back end
-// there is no console to run in: when either is missing, or the process cannot be made, nothing is started
-// and the program ends at once with one "Error: " line that says why.
-os::ChildPipes startBackEnd();
+// with the variables of backEndEnvironment (internal/start/console_place.h) and the settings file's entries
+// for the back end (backEndSettings, internal/start/settings.h) in its environment, and returns the
+// program's ends of the pipes to its standard input and output, and the process. Without the back end there
+// is no console to run in: when either is missing, or the process cannot be made, nothing is started and the
+// program ends at once with one "Error: " line that says why.
+StartedBackEnd startBackEnd();
 
 // Ends the process at once with "Error: ", the message and a newline on standard error, and status 1.
 [[noreturn]] void endProgram(const std::string& message);

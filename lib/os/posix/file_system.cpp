@@ -41,6 +41,15 @@ bool canReadFirstByte(const std::string& name) {
     return readable;
 }
 
+// What a file that is not a plain file is, for a person.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
 }  // namespace
 
 namespace os {
@@ -84,6 +93,68 @@ void openStream(std::ifstream& stream, const std::string& name, std::ios::openmo
 void openStream(std::ofstream& stream, const std::string& name, std::ios::openmode mode) {
     if (stream.is_open()) stream.close();
     stream.open(name, mode);
+}
+
+SmallFile readSmallFile(const std::string& name, std::size_t limit, std::string& contents, std::string& failure) {
+    // What is no plain file is not even opened, where opening could have an effect of its own; the check
+    // on what was opened below is the one that counts, should the name change in between.
+    struct stat info {};
+    if (stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        failure = kindOf(info.st_mode);
+        return SmallFile::notPlain;
+    }
+    // O_NONBLOCK: opening a named pipe put there meanwhile does not wait for a writer.
+    int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return SmallFile::missing;
+        failure = std::strerror(errno);
+        return SmallFile::unreadable;
+    }
+    SmallFile found = SmallFile::read;
+    if (fstat(fd, &info) != 0) {
+        failure = std::strerror(errno);
+        found = SmallFile::unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        failure = kindOf(info.st_mode);
+        found = SmallFile::notPlain;
+    } else if (static_cast<unsigned long long>(info.st_size) > limit) {
+        found = SmallFile::tooLarge;
+    } else {
+        contents.clear();
+        char block[8192];
+        for (;;) {
+            ssize_t got = read(fd, block, sizeof block);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                failure = std::strerror(errno);
+                found = SmallFile::unreadable;
+                break;
+            }
+            if (got == 0) break;
+            contents.append(block, static_cast<std::size_t>(got));
+            // A file that grows while it is read is read no further than the limit.
+            if (contents.size() > limit) {
+                found = SmallFile::tooLarge;
+                break;
+            }
+        }
+    }
+    close(fd);
+    return found;
+}
+
+bool readFirstBytes(const std::string& name, std::size_t count, std::string& bytes) {
+    int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bytes.assign(count, '\0');
+    ssize_t got;
+    do {
+        got = pread(fd, &bytes[0], count, 0);
+    } while (got < 0 && errno == EINTR);
+    close(fd);
+    if (got < 0) return false;
+    bytes.resize(static_cast<std::size_t>(got));
+    return true;
 }
 
 bool changeDirectory(const std::string& path, std::string& failure) {

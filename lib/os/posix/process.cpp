@@ -3,12 +3,15 @@
 #include "internal/os/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -115,6 +118,22 @@ int waitForProcess(ProcessId child) {
     }
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+void stopChild(ProcessId child) {
+    if (child > 0) kill(static_cast<pid_t>(child), SIGKILL);
+}
+
+bool waitForInput(PipeEnd from, int milliseconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd wanted{static_cast<int>(from), POLLIN, 0};
+        int ready = poll(&wanted, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready == 0) return false;
+        // Data, the writer's end (POLLHUP) or an error: the read that follows does not wait, and says which.
+        if (ready > 0 || errno != EINTR) return true;
+    }
 }
 
 long readSome(PipeEnd from, char* buffer, std::size_t size, std::string& failure) {

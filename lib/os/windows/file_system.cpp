@@ -114,6 +114,65 @@ void openStream(std::ofstream& stream, const std::string& name, std::ios::openmo
     stream.open(wide(name).c_str(), mode);
 }
 
+SmallFile readSmallFile(const std::string& name, std::size_t limit, std::string& contents, std::string& failure) {
+    std::wstring path = wide(name);
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return SmallFile::missing;
+        failure = systemMessage(error);
+        return SmallFile::unreadable;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        failure = "a folder";
+        return SmallFile::notPlain;
+    }
+    Handle handle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (handle.get() == INVALID_HANDLE_VALUE) {
+        handle.release();
+        failure = systemMessage(GetLastError());
+        return SmallFile::unreadable;
+    }
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
+        failure = "a device";
+        return SmallFile::notPlain;
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(handle.get(), &size)) {
+        failure = systemMessage(GetLastError());
+        return SmallFile::unreadable;
+    }
+    if (static_cast<unsigned long long>(size.QuadPart) > limit) return SmallFile::tooLarge;
+    contents.clear();
+    char block[8192];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(handle.get(), block, sizeof block, &got, nullptr)) {
+            failure = systemMessage(GetLastError());
+            return SmallFile::unreadable;
+        }
+        if (got == 0) return SmallFile::read;
+        contents.append(block, got);
+        // A file that grows while it is read is read no further than the limit.
+        if (contents.size() > limit) return SmallFile::tooLarge;
+    }
+}
+
+bool readFirstBytes(const std::string& name, std::size_t count, std::string& bytes) {
+    Handle handle(CreateFileW(wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (handle.get() == INVALID_HANDLE_VALUE) {
+        handle.release();
+        return false;
+    }
+    bytes.assign(count, '\0');
+    DWORD got = 0;
+    if (count > 0 && !ReadFile(handle.get(), &bytes[0], static_cast<DWORD>(count), &got, nullptr)) return false;
+    bytes.resize(got);
+    return true;
+}
+
 bool changeDirectory(const std::string& path, std::string& failure) {
     if (SetCurrentDirectoryW(wide(path).c_str())) return true;
     failure = systemMessage(GetLastError());

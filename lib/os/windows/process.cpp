@@ -184,6 +184,22 @@ int waitForProcess(ProcessId child) {
     return ended ? static_cast<int>(status) : -1;
 }
 
+void stopChild(ProcessId child) {
+    if (child != noProcess) TerminateProcess(reinterpret_cast<HANDLE>(child), 1);
+}
+
+// An anonymous pipe cannot be waited on, so it is looked at every few milliseconds.
+bool waitForInput(PipeEnd from, int milliseconds) {
+    ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds > 0 ? milliseconds : 0);
+    for (;;) {
+        DWORD available = 0;
+        // A pipe whose writer has gone fails here, and the read that follows sees its end.
+        if (!PeekNamedPipe(handleOf(from), nullptr, 0, nullptr, &available, nullptr) || available > 0) return true;
+        if (GetTickCount64() >= deadline) return false;
+        Sleep(10);
+    }
+}
+
 long readSome(PipeEnd from, char* buffer, std::size_t size, std::string& failure) {
     DWORD wanted = size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(size);
     for (;;) {

@@ -23,8 +23,9 @@ import kiv.protocol.Replies;
  * <h2>How it is used</h2>
  * The program starts it as {@code java -jar kiv.jar <program name>}, in the program's own directory. The
  * back end's standard input carries the program's commands, one per line, such as
- * {@code GRect.create("0x55d0c2a0", 30, 40)}; its standard output carries "result:" lines (the answer to
- * a command the program waits for) and "event:" lines (what a person did) back. Standard error is the
+ * {@code GRect.create("0x55d0c2a0", 30, 40)}; its standard output carries first the line "ready:kiv.jar",
+ * for which the program waits, then "result:" lines (the answer to a command the program waits for) and
+ * "event:" lines (what a person did) back. Standard error is the
  * program's terminal and receives the back end's complaints, each line beginning with "kiv.jar: ".
  *
  * <h2>How it works</h2>
@@ -48,9 +49,9 @@ import kiv.protocol.Replies;
  * the back end to end before it ends itself; KIV_PROGRAM_TERMINAL=true when its standard output and error
  * are a terminal. With all of these and no display, the page stays after the program has ended, and
  * pictures asked for end the back end once they are saved ({@link Backend}).</li>
- * <li>KIV_VIEW, in the environment or in ~/.kiv ({@link Settings}): "browser" shows the console and the
- * windows in the web page, display or not; "swing" never starts the page. KIV_PICTURES names a folder
- * where a PNG picture of every window is saved when the program ends
+ * <li>KIV_VIEW, in the environment, where the program puts it from ~/.kiv too ({@link Settings}): "browser"
+ * shows the console and the windows in the web page, display or not; "swing" never starts the page.
+ * KIV_PICTURES names a folder where a PNG picture of every window is saved when the program ends
  * ({@link kiv.swing.Pictures}).</li>
  * <li>When the program ends, its windows stay until the person closes them; the console's title then says
  * the program has ended. Without any window open, the back end ends with the program. Windows that stay
@@ -89,6 +90,10 @@ public final class Main {
         // Standard error is the program's terminal: nothing the Java libraries log there is for its reader.
         LogManager.getLogManager().reset();
         endOnAnyUncaughtFailure(new Complaints(System.err));
+        Replies replies = new Replies(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out), 1 << 16));
+        // The program waits for this line, the sign that kiv.jar runs, before it goes on; the rest of the start
+        // goes on beside the program's own.
+        replies.ready();
         String programName = args.length > 0 ? new File(args[0]).getName() : "kiv";
         Settings settings = Settings.ofThisProcess();
         Complaints complaints = new Complaints(System.err);
@@ -106,7 +111,7 @@ public final class Main {
         if (!pictures.isEmpty()) {
             setup.pictures = Path.of(pictures);
         }
-        setup.replies = new Replies(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out), 1 << 16));
+        setup.replies = replies;
         setup.display = display;
         setup.consoleOnStreams = "streams".equals(System.getenv("KIV_PROGRAM_CONSOLE"));
         setup.programWaits = "true".equals(System.getenv("KIV_PROGRAM_WAITS"));

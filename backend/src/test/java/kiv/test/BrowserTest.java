@@ -25,7 +25,6 @@ import kiv.Backend;
 import kiv.browser.Act;
 import kiv.browser.News;
 import kiv.events.Event;
-import kiv.life.Settings;
 import kiv.model.SwingThread;
 import kiv.protocol.Replies;
 
@@ -33,7 +32,7 @@ import kiv.protocol.Replies;
  * The web page's server in this process, spoken to over raw sockets as any client on the machine could:
  * requests without the token, with a wrong one, naming another host, from another site, too large or
  * malformed are refused, and after each the page still works and the program still hears what a person
- * does. Also the settings that choose the page.
+ * does.
  */
 public final class BrowserTest {
     /** A back end whose console and windows are in the page, with one window, 0xw, open. */
@@ -681,21 +680,5 @@ public final class BrowserTest {
             reader.join(10_000);
         }
         Check.equal(pageMessages("news"), seen, "the kinds of news a page was sent, with their members");
-    }
-
-    @Test
-    public void settingsComeFromTheEnvironmentFirstThenFromTheFile() throws Exception {
-        java.nio.file.Path file = java.nio.file.Files.createTempFile("kiv-settings", "");
-        java.nio.file.Files.writeString(file, "KIV_VIEW=browser\nKIV_PICTURES = out\nno equals sign\na=b=c\n"
-                + "KIV_VIEW=swing\n");
-        Map<String, String> entries = Settings.read(file);
-        Settings s = new Settings(Map.of("KIV_PICTURES", ""), entries);
-        Check.equal("swing", s.get("KIV_VIEW"), "a later line wins");
-        Check.equal("", s.get("KIV_PICTURES"), "an empty variable hides the file's entry");
-        Check.equal(" out", s.get("KIV_PICTURES "), "blanks belong to the key and the value");
-        Check.equal("b=c", s.get("a"), "the value runs past a second =");
-        Check.equal("", s.get("no equals sign"), "a line without = is no entry");
-        Check.equal(Map.of(), Settings.read(file.resolveSibling("no-such-settings-file")), "no file, no settings");
-        java.nio.file.Files.delete(file);
     }
 }

@@ -47,12 +47,18 @@ final class JarProcess implements AutoCloseable {
 
     /** The jar without a display, its console and windows in the web page (KIV_VIEW=browser). */
     static JarProcess inPage(String programName, String... javaOptions) throws IOException {
+        return withoutDisplay(programName, java.util.Map.of("KIV_VIEW", "browser"), javaOptions);
+    }
+
+    /** The jar without a display, with these variables set in its environment. */
+    static JarProcess withoutDisplay(String programName, java.util.Map<String, String> environment,
+            String... javaOptions) throws IOException {
         List<String> command = new ArrayList<>(List.of("setsid", System.getProperty("java.home") + "/bin/java"));
         command.addAll(List.of(javaOptions));
         command.addAll(List.of("-jar", System.getProperty("kiv.test.jar"), programName));
         ProcessBuilder pb = new ProcessBuilder(command);
         pb.environment().remove("DISPLAY");
-        pb.environment().put("KIV_VIEW", "browser");
+        pb.environment().putAll(environment);
         return new JarProcess(pb);
     }
 
@@ -79,6 +85,19 @@ final class JarProcess implements AutoCloseable {
         errorReader.setDaemon(true);
         out.start();
         errorReader.start();
+        // kiv.jar's first line says that it runs, as the program waits to hear before it goes on.
+        String first;
+        try {
+            first = lines.poll(60, TimeUnit.SECONDS);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            throw new IOException(e);
+        }
+        if (!kiv.protocol.Replies.READY.equals(first)) {
+            process.destroyForcibly();
+            throw new AssertionError("kiv.jar's first line is " + first + ", not the ready line; standard error: "
+                    + errors());
+        }
     }
 
     private void pump(BufferedReader in, StringBuilder into) {

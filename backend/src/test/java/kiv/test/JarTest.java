@@ -252,4 +252,22 @@ public final class JarTest {
                     + "browser on this machine\\.\n"), "no complaint: " + jar.errors());
         }
     }
+
+    @Test
+    public void kivJarReadsNoSettingsFileSoANamedPipeThereCannotHoldItsStart() throws Exception {
+        java.nio.file.Path home = java.nio.file.Files.createTempDirectory("kiv-home");
+        Process fifo = new ProcessBuilder("mkfifo", home.resolve(".kiv").toString()).start();
+        Check.equal(0, fifo.waitFor(), "mkfifo");
+        // The settings come from the environment, where the program put the file's share of them.
+        try (JarProcess jar = JarProcess.withoutDisplay("no-file", java.util.Map.of("HOME", home.toString(),
+                "KIV_VIEW", "browser"))) {
+            printedAddress(jar);
+            jar.send("GWindow.getScreenWidth()");
+            Check.isTrue(jar.untilResult(30).get(0).matches("result:\\d+"), "kiv.jar answers");
+            jar.endInput();
+            Check.equal(0, jar.exitStatus(30), "exit");
+        }
+        java.nio.file.Files.delete(home.resolve(".kiv"));
+        java.nio.file.Files.delete(home);
+    }
 }
