@@ -35,7 +35,9 @@ public final class EndTest {
         final AtomicInteger status = new AtomicInteger(-1);
         final AtomicBoolean programAlive = new AtomicBoolean(true);
         final Backend backend;
-        final HttpClient client = HttpClient.newHttpClient();
+        /** A browser's client: it keeps the cookie the page lets it in with. */
+        final HttpClient client = HttpClient.newBuilder().cookieHandler(new java.net.CookieManager()).build();
+        private boolean opened;
 
         Ended(boolean terminal, Path pictures, Duration unopenedKept) {
             Backend.Setup setup = new Backend.Setup();
@@ -66,8 +68,17 @@ public final class EndTest {
             return URI.create(backend.browser().address() + rest);
         }
 
+        /** Opens the page itself first, as a browser does, which lets this client in. */
+        private void open() throws Exception {
+            if (!opened) {
+                opened = true;
+                client.send(HttpRequest.newBuilder(page("")).build(), HttpResponse.BodyHandlers.discarding());
+            }
+        }
+
         /** The kinds of news a page opened now is sent, in order, up to the end of its stream. */
         List<String> newsOfAPage() throws Exception {
+            open();
             HttpResponse<String> r = client.send(HttpRequest.newBuilder(page("events")).timeout(Duration.ofSeconds(30))
                     .build(), HttpResponse.BodyHandlers.ofString());
             List<String> kinds = new ArrayList<>();
@@ -78,11 +89,13 @@ public final class EndTest {
         }
 
         int get(String rest) throws Exception {
+            open();
             return client.send(HttpRequest.newBuilder(page(rest)).build(), HttpResponse.BodyHandlers.discarding())
                     .statusCode();
         }
 
         int post(String body) throws Exception {
+            open();
             return client.send(HttpRequest.newBuilder(page("input")).POST(HttpRequest.BodyPublishers.ofString(body))
                     .build(), HttpResponse.BodyHandlers.discarding()).statusCode();
         }
