@@ -1,11 +1,10 @@
 #include "internal/protocol/channel.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <locale>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,28 +12,26 @@
 #include "internal/protocol/command_line.h"
 #include "internal/protocol/event_queue.h"
 #include "support/fake_backend.h"
+#include "internal/os/file_system.h"
+#include "support/peer_link.h"
 #include "support/scripted_peer.h"
+#if !defined(_WIN32)
 #include "support/terminal.h"
+#endif
 
 namespace {
 
 const char lostConnection[] = "Error: Lost the connection to the back end \\(java -jar kiv\\.jar\\)\n$";
 
-void writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written <= 0) return;
-        done += static_cast<std::size_t>(written);
-    }
-}
-
-std::string currentDirectory() {
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";
-}
-
 }  // namespace
+
+// Under wine the stand-in is a Linux program behind the relay, which hears the jar and its folder by their
+// Linux names.
+#if !defined(_WIN32)
+std::string currentDirectory() {
+    std::string path, failure;
+    return os::currentDirectory(path, failure) ? path : "";
+}
 
 using ChannelLaunch = FakeBackEndTest;
 
@@ -45,6 +42,7 @@ TEST_F(ChannelLaunch, StartsJavaWithTheJarAndTheProgramNameInTheWorkingDirectory
     EXPECT_EQ(backEnd.directory(), currentDirectory());
     EXPECT_EQ(backEnd.errors(), "");
 }
+#endif
 
 // The peer is a thread of this process, and a child forked beside a thread may inherit a lock it held:
 // the death tests run their statement in a fresh process of their own instead.
@@ -145,17 +143,16 @@ TEST_F(Channel, ABackEndThatExitsWhileAReplyIsAwaitedEndsTheProgramWithAnError) 
 TEST_F(Channel, AReplyLineLongerThan64MiBEndsTheProgramWithTheReasonWhileTheBackEndGoesOnWriting) {
     EXPECT_EXIT(
         {
-            int ends[2];
-            if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::_Exit(2);
-            attachChannel(ends[0], ends[0]);
+            auto far = std::make_shared<PeerLink>();
+            if (!far->connected()) std::_Exit(2);
             // The back end writes a line of 64 MiB and a byte, then waits ten seconds before it ends the line.
-            std::thread backEnd([far = ends[1]] {
+            std::thread backEnd([far] {
                 std::string block(1024 * 1024, 'x');
-                writeAll(far, "result:");
-                for (int i = 0; i < 64; i++) writeAll(far, block);
-                writeAll(far, "x");
+                far->write("result:");
+                for (int i = 0; i < 64; i++) far->write(block);
+                far->write("x");
                 std::this_thread::sleep_for(std::chrono::seconds(10));
-                writeAll(far, "\n");
+                far->write("\n");
             });
             backEnd.detach();
             readResult();
@@ -173,6 +170,7 @@ TEST_F(Channel, AWriteToABackEndThatHasExitedEndsTheProgramWithAnErrorNotASignal
         testing::ExitedWithCode(1), lostConnection);
 }
 
+#if !defined(_WIN32)
 TEST(ChannelTrace, PextraceBeginningWithTInAnyCaseTracesTheTrafficOnTheTerminal) {
     const std::string trace =
         "<- ready:kiv.jar\n"
@@ -192,6 +190,7 @@ TEST(ChannelTrace, PextraceBeginningWithTInAnyCaseTracesTheTrafficOnTheTerminal)
         EXPECT_EQ(result.transcript, expected) << value;
     }
 }
+#endif
 
 TEST(CommandLine, ArgumentsAreSeparatedByACommaAndABlankAndClosedByAParenthesis) {
     EXPECT_EQ(CommandLine("GWindow.getScreenWidth(").str(), "GWindow.getScreenWidth()");

@@ -19,6 +19,7 @@
 #include "internal/protocol/console_commands.h"
 #include "internal/start/settings.h"
 #include "platform/console.h"
+#include "support/environment.h"
 #include "support/fake_backend.h"
 #include "support/scripted_peer.h"
 
@@ -170,13 +171,10 @@ TEST_F(ConsoleOperations, RawArgumentsThatWouldChangeTheLineAreRefusedAndNothing
 class Settings : public testing::Test {
 protected:
     TempDir home;
-    std::string savedHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ScopedEnv savedHome{"HOME", std::nullopt};
 
-    void SetUp() override { setenv("HOME", home.path().c_str(), 1); }
-    void TearDown() override {
-        setenv("HOME", savedHome.c_str(), 1);
-        loadSettings();
-    }
+    void SetUp() override { setEnvironment("HOME", home.path()); }
+    void TearDown() override { loadSettings(); }
 };
 
 TEST_F(Settings, EachLineWithAnEqualsSignIsOneEntryTakenExactly) {
@@ -208,11 +206,11 @@ TEST_F(Settings, EachLineWithAnEqualsSignIsOneEntryTakenExactly) {
 TEST_F(Settings, TheEnvironmentWinsOverTheFileEvenWhenEmpty) {
     home.write(".kiv", "KIV_TEST_SETTING=from file\nKIV_TEST_OTHER=file only\n");
     loadSettings();
-    setenv("KIV_TEST_SETTING", "", 1);
+    setEnvironment("KIV_TEST_SETTING", "");
     EXPECT_EQ(getSetting("KIV_TEST_SETTING"), "");
-    setenv("KIV_TEST_SETTING", "from environment", 1);
+    setEnvironment("KIV_TEST_SETTING", "from environment");
     EXPECT_EQ(getSetting("KIV_TEST_SETTING"), "from environment");
-    unsetenv("KIV_TEST_SETTING");
+    unsetEnvironment("KIV_TEST_SETTING");
     EXPECT_EQ(getSetting("KIV_TEST_SETTING"), "from file");
     EXPECT_EQ(getSetting("KIV_TEST_OTHER"), "file only");
 }
@@ -222,13 +220,13 @@ TEST_F(Settings, NoHomeOrNoReadableFileGivesNoSettings) {
     loadSettings();
     EXPECT_EQ(getSetting("key"), "value");
 
-    unsetenv("HOME");
+    unsetEnvironment("HOME");
     loadSettings();
     EXPECT_EQ(getSetting("key"), "");
 
     TempDir other;
     std::filesystem::create_directory(other.path() + "/.kiv");
-    setenv("HOME", other.path().c_str(), 1);
+    setEnvironment("HOME", other.path());
     loadSettings();
     EXPECT_EQ(getSetting("key"), "");
 }

@@ -1,9 +1,12 @@
 #include "core/files.h"
 
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,6 +21,9 @@
 
 #include "collections/vector.h"
 #include "platform/file_dialog.h"
+#include "internal/os/environment.h"
+#include "internal/os/file_system.h"
+#include "support/environment.h"
 #include "support/error_of.h"
 #include "support/scripted_peer.h"
 #include "support/process.h"
@@ -27,31 +33,16 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// Sets an environment variable (or removes it, for nullopt) and puts the old value back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : variable(name) {
-        if (const char* old = std::getenv(name)) saved = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (saved) {
-            setenv(variable, saved->c_str(), 1);
-        } else {
-            unsetenv(variable);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* variable;
-    std::optional<std::string> saved;
-};
+// The system's words for what went wrong, which the errors end with.
+#if defined(_WIN32)
+const std::string alreadyThere = "Cannot create a file when that file already exists";
+const std::string noSuchFolder = "The system cannot find the path specified";
+const std::string noSuchFile = "The system cannot find the file specified";
+#else
+const std::string alreadyThere = std::strerror(EEXIST);
+const std::string noSuchFolder = std::strerror(ENOENT);
+const std::string noSuchFile = std::strerror(ENOENT);
+#endif
 
 // A fresh directory that is also the working directory for the length of a test.
 class InTempDir : public ::testing::Test {
@@ -110,9 +101,13 @@ TEST(FileNames, EnsureExtensionAddsAMissingOneAndReplacesOnlyWhenForced) {
     for (const auto& c : cases) EXPECT_EQ(ensureExtension(c.name, c.ext), c.result) << c.name << " " << c.ext;
 }
 
-TEST(FileNames, SeparatorsAreSlashAndColon) {
+TEST(FileNames, SeparatorsAreSlashAndTheSystemsOwnBetweenTheFoldersOfASearchPath) {
     EXPECT_EQ(directorySeparator(), "/");
+#if defined(_WIN32)
+    EXPECT_EQ(searchPathSeparator(), ";");  // Windows' folders hold colons: C:/
+#else
     EXPECT_EQ(searchPathSeparator(), ":");
+#endif
 }
 
 TEST(FilenamePatterns, WildcardsAndClassesMatchTheWholeName) {
@@ -155,6 +150,18 @@ TEST(FilenamePatterns, ManyStarsAgainstALongNameThatFailsLateStillFinish) {
     EXPECT_TRUE(matchFilenamePattern(name + "b", "*a*a*a*a*a*a*a*a*a*a*a*a*b"));
 }
 
+TEST(SearchPaths, FoldersBetweenSemicolonsAreSearchedInOrder) {
+    TempDir dir;
+    const std::string& root = dir.path();
+    dir.write("b/both", "");
+    dir.write("c/both", "");
+    EXPECT_EQ(findOnSearchPath(root + "/a;" + root + "/b;" + root + "/c", "both"), root + "/b/both");
+    EXPECT_EQ(findOnSearchPath(";" + root + "/c;;", "both"), root + "/c/both");
+    EXPECT_EQ(findOnSearchPath(root + "/a;" + root + "/b", "missing"), "");
+}
+
+// On Windows an absolute name holds a colon, so a search path of them is always cut at semicolons.
+#if !defined(_WIN32)
 TEST(SearchPaths, TheFirstDirectoryHoldingTheFileWinsAndSemicolonsMakeColonsOrdinary) {
     TempDir dir;
     const std::string& root = dir.path();
@@ -182,11 +189,13 @@ TEST(SearchPaths, EmptyEntriesAddNoDirectory) {
     EXPECT_EQ(findOnSearchPath("::" + dir.path() + "::", "f"), dir.path() + "/f");
 }
 
+#endif
+
 TEST(SearchPaths, AnOutputStreamOpensInTheFirstDirectoryWhereTheFileCanBeCreated) {
     TempDir dir;
     dir.write("b/.keep", "");
     std::ofstream out;
-    std::string name = openOnSearchPath(out, dir.path() + "/missing:" + dir.path() + "/b", "new.txt");
+    std::string name = openOnSearchPath(out, dir.path() + "/missing" + searchPathSeparator() + dir.path() + "/b", "new.txt");
     EXPECT_EQ(name, dir.path() + "/b/new.txt");
     EXPECT_TRUE(out.is_open());
     out << "text";
@@ -212,18 +221,20 @@ TEST_F(InTempDir, CreateDirectoryIsQuietOnADirectoryAndReportsEverythingElse) {
     createDirectory("e/");
     EXPECT_TRUE(isDirectory("e"));
     dir.write("plain", "x");
-    EXPECT_EQ(errorOf([] { createDirectory("plain"); }),
-              std::string("createDirectory: ") + std::strerror(EEXIST));
-    EXPECT_EQ(errorOf([] { createDirectory("no/such/parent"); }),
-              std::string("createDirectory: ") + std::strerror(ENOENT));
-    EXPECT_EQ(errorOf([] { createDirectoryChain("plain/sub"); }),
-              std::string("createDirectory: ") + std::strerror(EEXIST));
+    EXPECT_EQ(errorOf([] { createDirectory("plain"); }), "createDirectory: " + alreadyThere);
+    EXPECT_EQ(errorOf([] { createDirectory("no/such/parent"); }), "createDirectory: " + noSuchFolder);
+    EXPECT_EQ(errorOf([] { createDirectoryChain("plain/sub"); }), "createDirectory: " + alreadyThere);
 }
 
 TEST_F(InTempDir, ListDirectorySortsByByteAndLeavesOutDotAndDotDot) {
-    for (const char* name : {"b", "B", ".hidden", "a", "\xe9t\xe9", "_"}) dir.write(name, "");
+#if defined(_WIN32)
+    const char* accented = "\xc3\xa9t\xc3\xa9";  // names are UTF-8 there: "\xe9t\xe9" would not stay itself
+#else
+    const char* accented = "\xe9t\xe9";
+#endif
+    for (const char* name : {"b", "B", ".hidden", "a", accented, "_"}) dir.write(name, "");
     createDirectory("sub");
-    const Names expected = {".hidden", "B", "_", "a", "b", "sub", "\xe9t\xe9"};
+    const Names expected = {".hidden", "B", "_", "a", "b", "sub", accented};
 
     Names names = {"stale"};
     listDirectory("", names);
@@ -250,17 +261,50 @@ TEST_F(InTempDir, ListDirectoryOfAMissingDirectoryNamesItAndKeepsTheList) {
 TEST_F(InTempDir, TheWorkingDirectoryMovesAndAFailedMoveSaysWhy) {
     createDirectory("inner");
     setCurrentDirectory("inner");
-    char* real = realpath((dir.path() + "/inner").c_str(), nullptr);
-    ASSERT_NE(real, nullptr);
+    std::string real = os::resolvedPath(dir.path() + "/inner");
+    ASSERT_NE(real, "");
     EXPECT_EQ(getCurrentDirectory(), real);
-    std::free(real);
-    EXPECT_EQ(errorOf([] { setCurrentDirectory("nowhere"); }),
-              std::string("setCurrentDirectory: ") + std::strerror(ENOENT));
+    EXPECT_EQ(errorOf([] { setCurrentDirectory("nowhere"); }), "setCurrentDirectory: " + noSuchFile);
 
-    ASSERT_EQ(rmdir((dir.path() + "/inner").c_str()), 0);  // the working directory is gone
+#if !defined(_WIN32)  // Windows keeps a working directory from going
+    ASSERT_EQ(rmdir((dir.path() + "/inner").c_str()), 0);
     EXPECT_EQ(errorOf([] { getCurrentDirectory(); }),
               std::string("getCurrentDirectory: ") + std::strerror(ENOENT));
+#endif
 }
+
+// The names are UTF-8, which Windows' narrow file names (and the standard file streams' narrow open) do
+// not take.
+TEST_F(InTempDir, NamesInAnyScriptAreFilesLikeAnyOther) {
+    const std::string cafe = "caf\xc3\xa9.txt", naive = "na\xc3\xafve \xe6\x97\xa5\xe6\x9c\xac.txt";
+    std::ofstream out;
+    ASSERT_TRUE(openFile(out, cafe));
+    out << "coffee\n";
+    out.close();
+    EXPECT_TRUE(isFile(cafe));
+    EXPECT_TRUE(fileExists(dir.path() + "/" + cafe));
+    std::ifstream in;
+    ASSERT_TRUE(openFile(in, cafe));
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "coffee");
+    in.close();
+    Names names;
+    listDirectory(".", names);
+    EXPECT_EQ(names, Names{cafe});
+
+    renameFile(cafe, naive);
+    EXPECT_FALSE(fileExists(cafe));
+    EXPECT_EQ(readFile(dir.path() + "/" + naive), "coffee\n");
+    createDirectoryChain("r\xc3\xa9pertoire/\xce\xb1");
+    setCurrentDirectory("r\xc3\xa9pertoire/\xce\xb1");
+    EXPECT_EQ(lastPathComponent(getCurrentDirectory()), "\xce\xb1");
+    setCurrentDirectory(dir.path());
+    deleteFile(naive);
+    EXPECT_FALSE(fileExists(naive));
+}
+
+#if !defined(_WIN32)  // links need a privilege there
 
 TEST_F(InTempDir, TypeQueriesFollowLinksExceptIsSymbolicLink) {
     dir.write("file", "x");
@@ -286,6 +330,8 @@ TEST_F(InTempDir, TypeQueriesFollowLinksExceptIsSymbolicLink) {
     EXPECT_FALSE(fileExists("~/file"));  // names are used as given
 }
 
+#endif
+
 TEST_F(InTempDir, DeleteAndRenameExpandTheirNamesAndStaySilentOnFailure) {
     ScopedEnv home("HOME", dir.path());
     dir.write("old", "contents");
@@ -310,6 +356,17 @@ TEST(ExpandPathname, ATildeBecomesTheHomeDirectoryAndBackslashesBecomeSlashes) {
     for (const auto& [name, expanded] : cases) EXPECT_EQ(expandPathname(name), expanded) << name;
 }
 
+#if defined(_WIN32)
+// A person's home folder is their profile folder, and the others' stand beside it.
+TEST(ExpandPathname, WithoutHomeAndForAUserNameTheProfileFoldersAreTheHomes) {
+    std::optional<std::string> profile = os::environmentValue("USERPROFILE");
+    ASSERT_TRUE(profile);
+    ScopedEnv home("HOME", std::nullopt);
+    EXPECT_EQ(expandPathname("~/x"), expandPathname(*profile + "/x"));
+    EXPECT_EQ(expandPathname("~" + lastPathComponent(*profile) + "/x"), expandPathname(*profile + "/x"));
+    EXPECT_EQ(errorOf([] { expandPathname("~no-such-user-kiv/x"); }), "expandPathname: No such user");
+}
+#else
 TEST(ExpandPathname, ATildeWithAUserNameUsesThatAccountsHomeDirectory) {
     const passwd* root = getpwnam("root");
     ASSERT_NE(root, nullptr);
@@ -346,6 +403,7 @@ TEST(ExpandPathnameDeathTest, WithoutHomeOrAUserEntryItFailsWithAClearError) {
     EXPECT_EXIT(expandAsAUserWithoutAHome(unknownUid), ::testing::ExitedWithCode(0),
                 "^expandPathname: HOME is not set and the user has no home directory not opened$");
 }
+#endif
 
 TEST_F(InTempDir, OpenFileExpandsTheNameAndClosesWhatTheStreamHadOpen) {
     ScopedEnv home("HOME", dir.path());

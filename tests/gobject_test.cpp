@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr double pi = 3.14159265358979323846;
+
 using Lines = std::vector<std::string>;
 
 void expectBounds(const GRectangle& actual, double x, double y, double width, double height) {
@@ -230,8 +232,8 @@ TEST(GArc, BoundsReachTheExtremesTheArcPassesAndTheCentreWhenFilled) {
     expectBounds(half.getBounds(), 0, 0, 100, 50);
     GArc small(0, 0, 100, 100, 30, 30);
     GRectangle arcOnly = small.getBounds();
-    expectBounds(arcOnly, 50 + 50 * std::cos(M_PI / 3), 50 - 50 * std::sin(M_PI / 3),
-                 50 * (std::cos(M_PI / 6) - std::cos(M_PI / 3)), 50 * (std::sin(M_PI / 3) - std::sin(M_PI / 6)));
+    expectBounds(arcOnly, 50 + 50 * std::cos(pi / 3), 50 - 50 * std::sin(pi / 3),
+                 50 * (std::cos(pi / 6) - std::cos(pi / 3)), 50 * (std::sin(pi / 3) - std::sin(pi / 6)));
     small.setFilled(true);
     expectBounds(small.getBounds(), 50, arcOnly.getY(), arcOnly.getX() + arcOnly.getWidth() - 50,
                  50 - arcOnly.getY());
@@ -255,7 +257,7 @@ TEST(GArc, AnglesAreNormalizedAndMayWrapPastZero) {
                    Case{0, -90, 80, false}, Case{-90, 45, 280, true}, Case{450, 30, 100, true},
                    Case{450, 30, 130, false}, Case{10, 400, 5, true}, Case{0, -360, 181, true}}) {
         GArc arc(0, 0, 200, 200, c.start, c.sweep);
-        double t = c.angle * M_PI / 180;
+        double t = c.angle * pi / 180;
         EXPECT_EQ(arc.contains(100 + 100 * std::cos(t), 100 - 100 * std::sin(t)), c.inside)
             << "start " << c.start << " sweep " << c.sweep << " angle " << c.angle;
     }
@@ -452,7 +454,7 @@ TEST(GPolygon, ContainmentFollowsTheEvenOddRule) {
     // A star drawn in one stroke has an empty centre under the even-odd rule.
     GPolygon star;
     for (int i = 0; i < 5; i++) {
-        double t = (90 + i * 144) * M_PI / 180;
+        double t = (90 + i * 144) * pi / 180;
         star.addVertex(100 * std::cos(t), -100 * std::sin(t));
     }
     EXPECT_FALSE(star.contains(0, 0));

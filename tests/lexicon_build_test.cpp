@@ -1,10 +1,15 @@
 // lexicon-build run as a child process, its output checked byte by byte and loaded into Lexicon.
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -278,7 +283,12 @@ TEST_F(LexiconBuild, FailuresAreReportedAndLeaveNoFile) {
     ProcessResult cannotWrite =
         runProcess(binPath("lexicon-build"), {dir.write("ok.txt", "fine\n"), unwritable});
     EXPECT_EQ(cannotWrite.status, 1);
-    EXPECT_EQ(cannotWrite.err, "lexicon-build: cannot write " + unwritable + ": No such file or directory\n");
+#if defined(_WIN32)
+    const std::string noSuchFolder = "The system cannot find the path specified";
+#else
+    const std::string noSuchFolder = "No such file or directory";
+#endif
+    EXPECT_EQ(cannotWrite.err, "lexicon-build: cannot write " + unwritable + ": " + noSuchFolder + "\n");
 
     std::ifstream none(output);
     EXPECT_FALSE(none.good()) << "no output file after a failure";
@@ -304,11 +314,32 @@ TEST_F(LexiconBuild, VersionSaysWhichKivItBelongsToAndWritesNothing) {
 // The names in the directory, sorted.
 std::vector<std::string> namesIn(const std::string& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
+#if defined(_WIN32)
+// Windows replaces a file keeping its attributes; a folder or a device is no file to replace.
+TEST_F(LexiconBuild, TheNewFileKeepsTheAttributesOfTheOneItReplacesAndAFolderOrADeviceIsRefused) {
+    dir.write("words.dat", "old");
+    std::wstring name(output.begin(), output.end());
+    ASSERT_TRUE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ProcessResult result = build("cat\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readFile(output).substr(0, 4), "DAWG");
+    EXPECT_NE(GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"list.txt", "words.dat"}));
+
+    std::filesystem::create_directory(dir.path() + "/folder");
+    for (const std::string& refused : {dir.path() + "/folder", std::string("NUL")}) {
+        ProcessResult refusal = runProcess(binPath("lexicon-build"), {dir.write("list.txt", "cat\n"), refused});
+        EXPECT_EQ(refusal.status, 1) << refused;
+        EXPECT_EQ(refusal.err, "lexicon-build: cannot write " + refused + ": not a regular file\n");
+    }
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"folder", "list.txt", "words.dat"}));
+}
+#else
 // A list whose many left-out lines fill a pipe: with --all-left-out, lexicon-build reports them all on
 // standard output before it builds the graph, so a run whose output nobody reads stops there.
 std::string listWithManyLeftOutLines() {
@@ -414,5 +445,6 @@ TEST_F(LexiconBuild, ARunEndedByASignalLeavesNoTemporaryFileAndTheOldOutput) {
         EXPECT_EQ(readFile(output), "old") << strsignal(signalNumber);
     }
 }
+#endif
 
 }  // namespace

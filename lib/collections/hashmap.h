@@ -44,8 +44,8 @@ inline int withoutSignBit(std::uint32_t bits) {
 /// modulo 2^32, with the sign bit cleared.
 inline int hashKey(const std::string& key) {
     std::uint32_t hash = 5381;
-    for (char byte : key) {
-        hash = hash * 33 + static_cast<std::uint32_t>(static_cast<signed char>(byte));
+    for (char b : key) {
+        hash = hash * 33 + static_cast<std::uint32_t>(static_cast<signed char>(b));
     }
     return detail::withoutSignBit(hash);
 }

@@ -1,15 +1,26 @@
 #include "support/fake_backend.h"
 
+#include "internal/os/environment.h"
+#include "internal/os/file_system.h"
 #include "internal/protocol/channel.h"
 #include "internal/start/startup.h"
+#include "support/environment.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 namespace {
 
 const std::string fakeBackEndDir = std::string(KIV_TEST_SUPPORT_DIR) + "/fake-backend";
+#if defined(KIV_RELAY_DIR)
+// A Windows program starts its back end as java.exe with two pipes, which the Linux stand-in can only take
+// through the relay of that name (tests/windows/relay.cpp), told to start the stand-in in java's place.
+const std::string standInDir = KIV_RELAY_DIR;
+const std::map<std::string, std::string> standInEnvironment = {{"KIV_RELAY_JAVA", fakeBackEndDir + "/java"}};
+#else
+const std::string standInDir = fakeBackEndDir;
+const std::map<std::string, std::string> standInEnvironment;
+#endif
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -20,8 +31,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 std::string pathWithStandIn() {
-    const char* path = std::getenv("PATH");
-    return fakeBackEndDir + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+    return standInDir + os::searchPathSeparator + os::environmentValue("PATH").value_or("/usr/bin:/bin");
 }
 
 }  // namespace
@@ -45,6 +55,7 @@ ProcessOptions FakeBackEnd::options(const std::map<std::string, std::string>& en
     options.setEnv["KIV_FAKE_BACKEND"] = dir.path();
     options.setEnv["HOME"] = homeDir;
     options.setEnv["KIV_JAR"] = jar();
+    for (const auto& [name, value] : standInEnvironment) options.setEnv[name] = value;
     for (const char* name : {"NOCONSOLE", "PEXTRACE", "CPPFONT", "KIV_PICTURES", "DISPLAY"}) {
         if (environment.count(name) == 0) options.unsetEnv.push_back(name);
     }
@@ -56,9 +67,10 @@ ProcessOptions FakeBackEnd::options(const std::map<std::string, std::string>& en
 }
 
 void FakeBackEnd::useInThisProcess() const {
-    setenv("PATH", pathWithStandIn().c_str(), 1);
-    setenv("KIV_FAKE_BACKEND", dir.path().c_str(), 1);
-    setenv("KIV_JAR", jar().c_str(), 1);
+    setEnvironment("PATH", pathWithStandIn());
+    setEnvironment("KIV_FAKE_BACKEND", dir.path());
+    setEnvironment("KIV_JAR", jar());
+    for (const auto& [name, value] : standInEnvironment) setEnvironment(name, value);
 }
 
 std::vector<std::string> FakeBackEnd::commands() const {
@@ -87,20 +99,18 @@ std::string FakeBackEnd::errors() const {
 }
 
 void FakeBackEndTest::SetUp() {
-    const char* path = std::getenv("PATH");
-    savedPath = path != nullptr ? path : "";
-    const char* jar = std::getenv("KIV_JAR");
-    if (jar != nullptr) savedJar = jar;
-    unsetenv("PEXTRACE");
+    savedPath = os::environmentValue("PATH").value_or("");
+    savedJar = os::environmentValue("KIV_JAR");
+    unsetEnvironment("PEXTRACE");
 }
 
 void FakeBackEndTest::TearDown() {
     detachChannel();
-    setenv("PATH", savedPath.c_str(), 1);
+    setEnvironment("PATH", savedPath);
     if (savedJar) {
-        setenv("KIV_JAR", savedJar->c_str(), 1);
+        setEnvironment("KIV_JAR", *savedJar);
     } else {
-        unsetenv("KIV_JAR");
+        unsetEnvironment("KIV_JAR");
     }
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 // Runs programs as child processes for end-to-end tests: standard input from a string, standard output
-// and standard error captured, the environment and the working directory chosen by the test.
+// and standard error captured, the environment and the working directory chosen by the test. Names are
+// UTF-8 on every system. On Windows, where a program's text-mode output writes each newline as a carriage
+// return and a newline, out and err hold them as newlines alone, unless the options keep them.
 
 struct ProcessResult {
     int status = -1;       // exit status, or -1 when the child did not exit normally
@@ -24,6 +26,7 @@ struct ProcessOptions {
     std::string workingDirectory;               // empty: the test's own
     int timeoutSeconds = 60;                    // a guard against hangs, not a measurement
     bool outputReaderGone = false;              // true: standard output is a pipe nobody reads, out stays empty
+    bool keepLineEnds = false;                  // Windows: out and err exactly as written, carriage returns too
 };
 
 // Options that run a program on the plain terminal (NOCONSOLE=t), with the given standard input.
@@ -32,13 +35,16 @@ ProcessOptions terminalMode(const std::string& input = "");
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options = {});
 
+#if !defined(_WIN32)
 // In a freshly forked child whose standard streams are set up: applies the options' environment and working
 // directory and runs the program found on PATH. Never returns; the child exits with 126 when the directory
 // cannot be entered and 127 when the program cannot be run.
 [[noreturn]] void execChild(const std::string& program, const std::vector<std::string>& args,
                             const ProcessOptions& options);
+#endif
 
-// The path of a program built into build/bin (or the sanitizer build's bin).
+// The path of a program built into build/bin (or the sanitizer build's bin); on Windows runProcess adds the
+// ".exe" of a program's file.
 std::string binPath(const std::string& name);
 
 // A fresh empty directory below the system's temporary directory, removed by the destructor.

@@ -1,13 +1,9 @@
 #include "support/scripted_peer.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 
 #include "internal/protocol/channel.h"
+#include "support/peer_link.h"
 
 namespace {
 
@@ -64,15 +60,12 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-ScriptedPeer::ScriptedPeer(const std::vector<std::string>& steps) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        ADD_FAILURE() << "no socket pair for the scripted peer";
+ScriptedPeer::ScriptedPeer(const std::vector<std::string>& steps) : link(std::make_unique<PeerLink>()) {
+    if (!link->connected()) {
+        ADD_FAILURE() << "no connection for the scripted peer";
         return;
     }
-    attachChannel(ends[0], ends[0]);
     attachedPeer = this;
-    end = ends[1];
     thread = std::thread(&ScriptedPeer::run, this, steps);
 }
 
@@ -88,8 +81,7 @@ std::vector<std::string> ScriptedPeer::finish() {
             attachedPeer = nullptr;
         }
         if (thread.joinable()) thread.join();
-        if (end >= 0) close(end);
-        end = -1;
+        link.reset();
     }
     return commands();
 }
@@ -110,13 +102,7 @@ void ScriptedPeer::note(const std::string& error) {
 }
 
 void ScriptedPeer::writeBytes(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t written = send(end, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        done += static_cast<std::size_t>(written);
-    }
+    link->write(bytes);
 }
 
 bool ScriptedPeer::nextCommand(std::string& line, bool patient) {
@@ -129,20 +115,16 @@ bool ScriptedPeer::nextCommand(std::string& line, bool patient) {
             received.push_back(line);
             return true;
         }
-        pollfd ready{end, POLLIN, 0};
-        int polled = poll(&ready, 1, patient ? -1 : patienceMilliseconds);
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled == 0) {
+        char chunk[4096];
+        long got = link->read(chunk, sizeof chunk, patient ? -1 : patienceMilliseconds);
+        if (got < 0) {
             std::string message = "expect: no command came for " + std::to_string(patienceMilliseconds / 1000) + " s";
             std::fprintf(stderr, "scripted peer: %s\n", message.c_str());
             note(message);
-            shutdown(end, SHUT_RDWR);
+            link->close();
             return false;
         }
-        char chunk[4096];
-        ssize_t got = read(end, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
+        if (got == 0) return false;
         pending.append(chunk, static_cast<std::size_t>(got));
     }
 }
@@ -168,16 +150,16 @@ void ScriptedPeer::run(std::vector<std::string> steps) {
             std::string text = expandEscapes(step.substr(5), stop);
             writeBytes(stop ? text : text + "\n");
         } else if (step == "close") {
-            shutdown(end, SHUT_WR);
+            link->closeReplies();
         } else if (startsWith(step, "exit ")) {
-            shutdown(end, SHUT_RDWR);
+            link->close();
             return;
         } else {
             std::fprintf(stderr, "scripted peer: unknown step: %s\n", step.c_str());
             note("unknown step: " + step);
         }
     }
-    shutdown(end, SHUT_WR);
+    link->closeReplies();
     while (nextCommand(line, true)) {
     }
 }

@@ -9,10 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "support/peer_link.h"
 #include "support/script_steps.h"
 
-// A back end inside the test process: a thread at the far end of a socket pair that this process's command
-// channel is attached to. It follows the same steps as the scripted stand-in (tests/support/fake-backend/java
+// A back end inside the test process: a thread at the far end of a connection (PeerLink: a socket pair, or
+// on Windows two pipes) that this process's command channel is attached to. It follows the same steps as the scripted stand-in (tests/support/fake-backend/java
 // explains them: expect, reply, send, close, exit, with printf's %b escapes in their texts) and records every
 // command line it reads. When the steps run out it closes its output and goes on recording until the
 // channel is detached. A peer that hears nothing for half a minute while it expects a command gives up
@@ -45,7 +46,7 @@ private:
     void writeBytes(const std::string& bytes);
     void note(const std::string& error);
 
-    int end = -1;
+    std::unique_ptr<PeerLink> link;
     std::string pending;
     mutable std::mutex mutex;
     std::vector<std::string> received;

@@ -15,6 +15,7 @@
 
 #include "internal/os/environment.h"
 #include "internal/os/file_system.h"
+#include "internal/os/windows/command_line.h"
 #include "internal/os/windows/text.h"
 
 namespace {
@@ -28,32 +29,6 @@ HANDLE handleOf(os::PipeEnd end) {
 
 os::PipeEnd endOf(HANDLE handle) {
     return reinterpret_cast<os::PipeEnd>(handle);
-}
-
-// The argument as the C runtime and CommandLineToArgvW read it back: between quotes when it holds a blank,
-// a tab or a quote, or is empty; a quote inside becomes \", and the backslashes before a quote, or before
-// the closing quote, are doubled.
-std::wstring quoted(const std::wstring& argument) {
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) return argument;
-    std::wstring out = L"\"";
-    for (std::wstring::size_type i = 0;; i++) {
-        std::wstring::size_type backslashes = 0;
-        while (i < argument.size() && argument[i] == L'\\') {
-            i++;
-            backslashes++;
-        }
-        if (i == argument.size()) {
-            out.append(backslashes * 2, L'\\');
-            break;
-        }
-        if (argument[i] == L'"') {
-            out.append(backslashes * 2 + 1, L'\\');
-        } else {
-            out.append(backslashes, L'\\');
-        }
-        out += argument[i];
-    }
-    return out + L"\"";
 }
 
 // The program's environment with the variables given replaced or added, as the block CreateProcessW takes:
@@ -75,15 +50,6 @@ std::wstring environmentBlockWith(const std::map<std::string, std::string>& chan
     if (strings != nullptr) FreeEnvironmentStringsW(strings);
     for (const auto& [name, value] : changes) block += wide(name + "=" + value) + L'\0';
     return block + L'\0';
-}
-
-std::wstring commandLineOf(const std::vector<std::string>& arguments) {
-    std::wstring line;
-    for (const std::string& argument : arguments) {
-        if (!line.empty()) line += L' ';
-        line += quoted(wide(argument));
-    }
-    return line;
 }
 
 // The handles a child is to inherit, and nothing else: the list attribute of STARTUPINFOEX.
@@ -154,7 +120,7 @@ bool startProcess(const std::string& path, const std::vector<std::string>& argum
     startup.StartupInfo.hStdOutput = childOutput;
     startup.StartupInfo.hStdError = childError;
     startup.lpAttributeList = inherited.attributes;
-    std::wstring commandLine = commandLineOf(arguments);
+    std::wstring commandLine = windows::commandLine(arguments);
     std::wstring environmentBlock = environmentBlockWith(environment);
     PROCESS_INFORMATION process{};
     bool started = inherited.ready &&
