@@ -197,7 +197,11 @@ TEST_F(Settings, EachLineWithAnEqualsSignIsOneEntryTakenExactly) {
         {"", "empty key"},
         {"empty value", ""},
         {"twice", "second"},
+#if defined(_WIN32)
+        {"cr", "value"},  // read as text, as a file written by Notepad must be
+#else
         {"cr", "value\r"},
+#endif
         {"last", "no newline"},
     };
     for (const auto& [key, value] : cases) EXPECT_EQ(getSetting(key), value) << "[" << key << "]";
@@ -572,6 +576,7 @@ TEST(BackEndFaults, WritingToABackEndThatHasGoneEndsTheProgramWithOneErrorNotSig
     expectOneClearError(result, lostLine, "chatter");
 }
 
+#if !defined(_WIN32)
 TEST(BackEndFaults, NoDescriptorsForThePipesEndsTheProgramWithOneError) {
     FakeBackEnd backEnd;
     ProcessResult result =
@@ -579,6 +584,7 @@ TEST(BackEndFaults, NoDescriptorsForThePipesEndsTheProgramWithOneError) {
     expectOneClearError(result, "Error: Could not start the back end (java -jar kiv.jar): Too many open files\n",
                         "ulimit");
 }
+#endif
 
 // The two programs in console mode: what the console shows, put back together from the commands, is what
 // the terminal shows for the same answers.
@@ -663,7 +669,7 @@ TEST(Programs, WordLadderDialogueInTheConsoleSendsExactlyTheseCommands) {
     EXPECT_EQ(console.err, "");
     EXPECT_EQ(console.out, "");
     EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "word-ladder"}));
-    EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(KIV_BIN_DIR).string());
+    EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(KIV_BIN_DIR).generic_u8string());
     EXPECT_EQ(backEnd.commands(),
               (Lines{startPrompt, getLine, endPrompt, getLine, print("Searching..."), println, print(ladder),
                      println, print(""), println,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include "internal/os/windows/text.h"
+#else
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,9 +37,9 @@ using Names = std::vector<std::string>;
 
 // The system's words for what went wrong, which the errors end with.
 #if defined(_WIN32)
-const std::string alreadyThere = "Cannot create a file when that file already exists";
-const std::string noSuchFolder = "The system cannot find the path specified";
-const std::string noSuchFile = "The system cannot find the file specified";
+const std::string alreadyThere = os::windows::systemMessage(ERROR_ALREADY_EXISTS);
+const std::string noSuchFolder = os::windows::systemMessage(ERROR_PATH_NOT_FOUND);
+const std::string noSuchFile = os::windows::systemMessage(ERROR_FILE_NOT_FOUND);
 #else
 const std::string alreadyThere = std::strerror(EEXIST);
 const std::string noSuchFolder = std::strerror(ENOENT);
@@ -232,9 +234,9 @@ TEST_F(InTempDir, ListDirectorySortsByByteAndLeavesOutDotAndDotDot) {
 #else
     const char* accented = "\xe9t\xe9";
 #endif
-    for (const char* name : {"b", "B", ".hidden", "a", accented, "_"}) dir.write(name, "");
+    for (const char* name : {"b", "C", ".hidden", "a", accented, "_"}) dir.write(name, "");
     createDirectory("sub");
-    const Names expected = {".hidden", "B", "_", "a", "b", "sub", accented};
+    const Names expected = {".hidden", "C", "_", "a", "b", "sub", accented};
 
     Names names = {"stale"};
     listDirectory("", names);
@@ -279,7 +281,7 @@ TEST_F(InTempDir, NamesInAnyScriptAreFilesLikeAnyOther) {
     const std::string cafe = "caf\xc3\xa9.txt", naive = "na\xc3\xafve \xe6\x97\xa5\xe6\x9c\xac.txt";
     std::ofstream out;
     ASSERT_TRUE(openFile(out, cafe));
-    out << "coffee\n";
+    out << "coffee";
     out.close();
     EXPECT_TRUE(isFile(cafe));
     EXPECT_TRUE(fileExists(dir.path() + "/" + cafe));
@@ -295,7 +297,7 @@ TEST_F(InTempDir, NamesInAnyScriptAreFilesLikeAnyOther) {
 
     renameFile(cafe, naive);
     EXPECT_FALSE(fileExists(cafe));
-    EXPECT_EQ(readFile(dir.path() + "/" + naive), "coffee\n");
+    EXPECT_EQ(readFile(dir.path() + "/" + naive), "coffee");
     createDirectoryChain("r\xc3\xa9pertoire/\xce\xb1");
     setCurrentDirectory("r\xc3\xa9pertoire/\xce\xb1");
     EXPECT_EQ(lastPathComponent(getCurrentDirectory()), "\xce\xb1");

@@ -16,15 +16,15 @@ namespace {
 class Installation : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::canonical(dir.path()).string();
+        root = fs::canonical(fs::u8path(dir.path())).generic_u8string();
         fs::create_directories(root + "/work");
         fs::create_directories(root + "/bin");
     }
 
     // A copy of the test program test-<name> in <root>/bin.
     std::string copyOf(const std::string& name) const {
-        std::string copy = root + "/bin/test-" + name;
-        fs::copy_file(binPath("test-" + name), copy);
+        std::string copy = programFile(root + "/bin/test-" + name);
+        fs::copy_file(programFile(binPath("test-" + name)), copy);
         return copy;
     }
 

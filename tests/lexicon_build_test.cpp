@@ -3,6 +3,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+
+#include "internal/os/windows/text.h"
 #else
 #include <signal.h>
 #include <sys/resource.h>
@@ -284,7 +286,7 @@ TEST_F(LexiconBuild, FailuresAreReportedAndLeaveNoFile) {
         runProcess(binPath("lexicon-build"), {dir.write("ok.txt", "fine\n"), unwritable});
     EXPECT_EQ(cannotWrite.status, 1);
 #if defined(_WIN32)
-    const std::string noSuchFolder = "The system cannot find the path specified";
+    const std::string noSuchFolder = os::windows::systemMessage(ERROR_PATH_NOT_FOUND);
 #else
     const std::string noSuchFolder = "No such file or directory";
 #endif

@@ -30,15 +30,22 @@ TEST(Startup, BundleDirectoryIsTheFolderHoldingTheBundle) {
     EXPECT_EQ(bundleDirectoryOf("/usr/bin/ladder"), "");
 }
 
+// A program of the bundle, whose extension its name leaves out.
+#if defined(_WIN32)
+const char ladderFile[] = "/Ladder.exe";
+#else
+const char ladderFile[] = "/Ladder.bin";
+#endif
+
 TEST(Startup, MainSetsTheProgramNameAndEntersTheBundleDirectory) {
     TempDir dir;
     std::string bundle = dir.path() + "/Games/Ladder.app/Contents/MacOS";
     std::filesystem::create_directories(bundle);
-    std::filesystem::copy_file(binPath("test-returns"), bundle + "/Ladder.bin");
+    std::filesystem::copy_file(programFile(binPath("test-returns")), bundle + ladderFile);
 
-    ProcessResult result = runProcess(bundle + "/Ladder.bin", {}, terminalMode());
+    ProcessResult result = runProcess(bundle + ladderFile, {}, terminalMode());
     EXPECT_EQ(result.status, 3);
-    std::string games = std::filesystem::canonical(dir.path() + "/Games").string();
+    std::string games = std::filesystem::canonical(std::filesystem::u8path(dir.path() + "/Games")).generic_u8string();
     EXPECT_EQ(result.out, "Ladder\n" + games + "\n");
 }
 
@@ -79,12 +86,12 @@ TEST(StartBeforeMain, TheEarlyStartNamesTheProgramAndEntersItsBundleDirectoryAsM
     TempDir dir;
     std::string bundle = dir.path() + "/Games/Ladder.app/Contents/MacOS";
     std::filesystem::create_directories(bundle);
-    std::filesystem::copy_file(binPath("test-global_window"), bundle + "/Ladder.bin");
+    std::filesystem::copy_file(programFile(binPath("test-global_window")), bundle + ladderFile);
     FakeBackEnd backEnd(aClick);
-    ProcessResult result = runProcess(bundle + "/Ladder.bin", {}, backEnd.options());
+    ProcessResult result = runProcess(bundle + ladderFile, {}, backEnd.options());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "Ladder"}));
-    EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(dir.path() + "/Games").string());
+    EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(std::filesystem::u8path(dir.path() + "/Games")).generic_u8string());
 }
 
 TEST(StartBeforeMain, WithNoConsoleTheWindowStillStartsTheBackEndAndTheOutputGoesToTheStreams) {

@@ -5,7 +5,11 @@
 #include "internal/protocol/channel.h"
 #include "internal/start/startup.h"
 #include "support/environment.h"
+#if defined(KIV_RELAY_DIR)
+#include "support/wine_names.h"
+#endif
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -81,13 +85,39 @@ std::vector<std::string> FakeBackEnd::environment() const {
     return linesOf(readFile(dir.path() + "/environment"));
 }
 
+// Behind the relay the stand-in hears files and its own folder by their Linux names, which are turned back
+// into the Windows names the program gave, with the library's "/" between folders.
+#if defined(KIV_RELAY_DIR)
+namespace {
+
+std::string asTheProgramNamedIt(const std::string& linuxName) {
+    std::string name = windowsNameOf(linuxName);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+}  // namespace
+#endif
+
 std::vector<std::string> FakeBackEnd::arguments() const {
-    return linesOf(readFile(dir.path() + "/arguments"));
+    std::vector<std::string> arguments = linesOf(readFile(dir.path() + "/arguments"));
+#if defined(KIV_RELAY_DIR)
+    for (std::string& argument : arguments) {
+        if (argument.compare(0, 1, "/") == 0) argument = asTheProgramNamedIt(argument);
+        if (argument.compare(0, 2, "@/") == 0) argument = "@" + asTheProgramNamedIt(argument.substr(1));
+    }
+#endif
+    return arguments;
 }
 
 std::string FakeBackEnd::directory() const {
     std::vector<std::string> lines = linesOf(readFile(dir.path() + "/directory"));
-    return lines.empty() ? "" : lines[0];
+    if (lines.empty()) return "";
+#if defined(KIV_RELAY_DIR)
+    return asTheProgramNamedIt(lines[0]);
+#else
+    return lines[0];
+#endif
 }
 
 std::vector<std::string> FakeBackEnd::settings() const {

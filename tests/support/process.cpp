@@ -22,15 +22,24 @@ std::string binPath(const std::string& name) {
     return std::string(KIV_BIN_DIR) + "/" + name;
 }
 
+std::string programFile(const std::string& path) {
+#if defined(_WIN32)
+    return path + ".exe";
+#else
+    return path;
+#endif
+}
+
 TempDir::TempDir() {
 #if defined(_WIN32)
-    // Windows has no mkdtemp: a random name, taken only when no folder of that name was there.
+    // Windows has no mkdtemp: a random name, taken only when no folder of that name was there. The name has
+    // "/" between folders, as the names the library gives back have.
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100 && dir.empty(); attempt++) {
         std::string name = "kiv-test-" + std::to_string(random() % 1000000000u);
         std::filesystem::path path = std::filesystem::temp_directory_path() / name;
-        if (std::filesystem::create_directory(path)) dir = path.u8string();
+        if (std::filesystem::create_directory(path)) dir = path.generic_u8string();
     }
     if (dir.empty()) throw std::runtime_error("no fresh temporary folder");
 #else

@@ -47,6 +47,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 // ".exe" of a program's file.
 std::string binPath(const std::string& name);
 
+// The file of the program at that path, to copy: the path itself, or on Windows with ".exe".
+std::string programFile(const std::string& path);
+
 // A fresh empty directory below the system's temporary directory, removed by the destructor.
 class TempDir {
 public:

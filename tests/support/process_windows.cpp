@@ -48,7 +48,7 @@ std::wstring environmentBlock(const ProcessOptions& options) {
 }
 
 // The program's file: a name without an extension is the program of that name with ".exe".
-std::string programFile(const std::string& program) {
+std::string fileToRun(const std::string& program) {
     std::string::size_type slash = program.find_last_of("/\\");
     bool hasExtension = program.find('.', slash == std::string::npos ? 0 : slash) != std::string::npos;
     if (!hasExtension && os::isFile(program + ".exe")) return program + ".exe";
@@ -121,7 +121,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     startup.hStdInput = options.closeInput ? inRead : nullptr;
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
-    std::string file = programFile(program);
+    std::string file = fileToRun(program);
     std::vector<std::string> arguments = {file};
     arguments.insert(arguments.end(), args.begin(), args.end());
     std::wstring line = os::windows::commandLine(arguments);

@@ -2,10 +2,10 @@
 //
 // Wine cannot hand a pipe to a Linux program, so a Windows program's back end, which it starts as java.exe
 // with two pipes, cannot be the Linux kiv.jar directly. This stand-in listens on a loopback port, starts
-// bash (a Linux program, which wine can start, though without the pipes) to connect twice to that port and
-// become java with the first connection as its standard input and output and the second as its standard
-// error, and then copies bytes both ways: the program's pipe to java's input, java's output and error to its
-// own. Paths that java is to open are given to it as Linux paths: the argument after -jar, an @options file,
+// bash (a Linux program, which wine can start, though without the pipes) to connect three times to that
+// port and become java with the connections as its standard input, output and error, and then copies bytes
+// both ways: the program's pipe to java's input, java's output and error to its own. Each stream has a
+// connection of its own, so that one that ends (java closing its output) ends alone, as a pipe would. Paths that java is to open are given to it as Linux paths: the argument after -jar, an @options file,
 // and the environment variables named below. KIV_RELAY_JAVA names another Linux program to run instead of
 // the java first on Linux's PATH (a scripted stand-in back end, for one).
 #include <winsock2.h>
@@ -20,41 +20,17 @@
 
 #include "internal/os/windows/command_line.h"
 #include "internal/os/windows/text.h"
+#include "support/wine_names.h"
 
 namespace {
 
 using os::windows::utf8;
 using os::windows::wide;
 
-using UnixName = char* (*)(const wchar_t*);
-using DosName = wchar_t* (*)(const char*);
-
-std::string unixNameOf(const std::wstring& name) {
-    static auto convert = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-    if (convert == nullptr) return "";
-    char* converted = convert(name.c_str());
-    if (converted == nullptr) return "";
-    std::string result = converted;
-    HeapFree(GetProcessHeap(), 0, converted);
-    return result;
-}
-
-std::wstring dosNameOf(const char* name) {
-    static auto convert = reinterpret_cast<DosName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_dos_file_name")));
-    if (convert == nullptr) return L"";
-    wchar_t* converted = convert(name);
-    if (converted == nullptr) return L"";
-    std::wstring result = converted;
-    HeapFree(GetProcessHeap(), 0, converted);
-    return result;
-}
-
-// The path as Linux names it; as given when wine knows no such name.
+// The path as Linux names it; a relative one is the same there, where java runs in the same folder.
 std::wstring onLinux(const std::wstring& path) {
-    std::string name = unixNameOf(path);
-    return name.empty() ? path : wide(name);
+    bool absolute = (!path.empty() && (path[0] == L'/' || path[0] == L'\\')) || (path.size() > 1 && path[1] == L':');
+    return absolute ? wide(linuxNameOf(utf8(path))) : path;
 }
 
 void fail(const char* what) {
@@ -123,10 +99,11 @@ int main() {
     }
     wchar_t java[32768];
     DWORD javaLength = GetEnvironmentVariableW(L"KIV_RELAY_JAVA", java, 32768);
-    // bash connects fd 3 and then fd 4, so the first connection accepted is java's input and output.
+    // bash connects fd 3, 4 and 5 in turn, so the connections are accepted as java's input, output and error.
     std::vector<std::string> command = {
         "/bin/bash", "-c",
-        "exec 3<>/dev/tcp/127.0.0.1/$0 4<>/dev/tcp/127.0.0.1/$0 || exit 127; exec \"$@\" <&3 >&3 2>&4 3>&- 4>&-",
+        "exec 3<>/dev/tcp/127.0.0.1/$0 4<>/dev/tcp/127.0.0.1/$0 5<>/dev/tcp/127.0.0.1/$0 || exit 127; "
+        "exec \"$@\" <&3 >&4 2>&5 3>&- 4>&- 5>&-",
         std::to_string(ntohs(address.sin_port)), javaLength > 0 && javaLength < 32768 ? utf8(java) : "java"};
     for (int i = 1; i < count; i++) {
         std::wstring argument = argv[i];
@@ -138,20 +115,22 @@ int main() {
         command.push_back(utf8(argument));
     }
     std::wstring line = os::windows::commandLine(command);
-    std::wstring bash = dosNameOf("/bin/bash");
+    std::wstring bash = wide(windowsNameOf("/bin/bash"));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(bash.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
         fail("cannot start /bin/bash");
     }
-    SOCKET streams = acceptWithin(listener, 60);
+    SOCKET input = acceptWithin(listener, 60);
+    SOCKET output = acceptWithin(listener, 60);
     SOCKET errors = acceptWithin(listener, 60);
-    if (streams == INVALID_SOCKET || errors == INVALID_SOCKET) fail("the Linux side did not connect");
-    std::thread input(pipeToSocket, GetStdHandle(STD_INPUT_HANDLE), streams);
-    input.detach();
+    if (input == INVALID_SOCKET || output == INVALID_SOCKET || errors == INVALID_SOCKET) {
+        fail("the Linux side did not connect");
+    }
+    std::thread(pipeToSocket, GetStdHandle(STD_INPUT_HANDLE), input).detach();
     std::thread errorOutput(socketToPipe, errors, GetStdHandle(STD_ERROR_HANDLE));
-    socketToPipe(streams, GetStdHandle(STD_OUTPUT_HANDLE));
+    socketToPipe(output, GetStdHandle(STD_OUTPUT_HANDLE));
     CloseHandle(GetStdHandle(STD_OUTPUT_HANDLE));
     errorOutput.join();
     DWORD status = 0;

@@ -123,9 +123,16 @@ void OutputFile::commit(const std::string& bytes) {
     HANDLE closing = file;
     file = nullptr;
     if (!CloseHandle(closing)) throw systemFailure();
-    bool moved = replacing ? ReplaceFileA(target.c_str(), temporaryName.c_str(), nullptr,
-                                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                           : MoveFileExA(temporaryName.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!moved) throw systemFailure();
+    if (replacing) {
+        // The attributes are given again after the replacement too, where it keeps them alone.
+        DWORD attributes = GetFileAttributesA(target.c_str());
+        if (!ReplaceFileA(target.c_str(), temporaryName.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                          nullptr)) {
+            throw systemFailure();
+        }
+        if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(target.c_str(), attributes);
+    } else if (!MoveFileExA(temporaryName.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        throw systemFailure();
+    }
     temporaryExists = false;
 }

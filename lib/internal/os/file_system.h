@@ -6,7 +6,8 @@
 #include <vector>
 
 // The file system. Names are UTF-8 on every system and used as given: nothing here expands a ~ or changes a
-// separator. A failure that the caller reports comes back with the system's own text for it.
+// separator. Names that the system gives back have "/" between folders, on Windows too. A failure that the
+// caller reports comes back with the system's own text for it.
 namespace os {
 
 // "/", the separator of directories in a name, which Windows takes as well as its own "\".

@@ -6,7 +6,8 @@
 // The running program as the system records it, for a start that main's arguments do not reach.
 namespace os {
 
-// The absolute name of the running program's file; the empty string where the system does not say.
+// The absolute name of the running program's file, with "/" between folders; the empty string where the
+// system does not say.
 std::string runningProgramPath();
 
 // The first argument the program was started with, as main is given it; the empty string where the system

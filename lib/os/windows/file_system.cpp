@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -57,6 +58,11 @@ Entry entryOf(const std::string& name) {
         entry.file = !entry.directory;
     }
     return entry;
+}
+
+std::string withSlashes(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
 }
 
 std::string joined(const std::string& folder, const std::string& name) {
@@ -187,7 +193,7 @@ bool currentDirectory(std::string& path, std::string& failure) {
         failure = systemMessage(GetLastError());
         return false;
     }
-    path = utf8(buffer.data(), length);
+    path = withSlashes(utf8(buffer.data(), length));
     return true;
 }
 
@@ -244,9 +250,9 @@ std::string resolvedPath(const std::string& name) {
     if (length == 0 || length >= needed) return "";
     std::string path = utf8(buffer.data(), length);
     // The final name comes in the long form that passes every limit: \\?\C:\... or \\?\UNC\server\...
-    if (path.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\\\" + path.substr(8);
-    if (path.compare(0, 4, "\\\\?\\") == 0) return path.substr(4);
-    return path;
+    if (path.compare(0, 8, "\\\\?\\UNC\\") == 0) return withSlashes("\\\\" + path.substr(8));
+    if (path.compare(0, 4, "\\\\?\\") == 0) return withSlashes(path.substr(4));
+    return withSlashes(path);
 }
 
 }  // namespace os

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "internal/os/windows/text.h"
 
 namespace os {
@@ -14,7 +16,11 @@ std::string runningProgramPath() {
         DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) return "";
         // A name that fills the buffer has been cut short.
-        if (length < buffer.size()) return windows::utf8(buffer.data(), length);
+        if (length < buffer.size()) {
+            std::string path = windows::utf8(buffer.data(), length);
+            std::replace(path.begin(), path.end(), '\\', '/');
+            return path;
+        }
         if (buffer.size() >= 32768) return "";
         buffer.resize(buffer.size() * 2);
     }
