@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""The Windows build's programs under wine against the Linux build's, run the same way.
+
+Each test runs a program of the Linux build and the same program of the Windows build under wine and holds
+what a person sees to be the same: the dialogue on the plain terminal (NOCONSOLE=t), where the Windows
+program ends each line it writes with a carriage return and a newline and is otherwise byte for byte the
+same; the dialogue in the back end's console, kiv.jar's on Linux, which the Windows program reaches through
+the relay java.exe and which shows exactly the same bytes; the one-line errors of a missing back end; and
+the picture of the shapes example that kiv.jar saves.
+
+    same_as_linux.py TEST LINUX_BIN WINDOWS_BIN RELAY_DIR WINE...
+
+LINUX_BIN and WINDOWS_BIN are the two builds' bin folders, RELAY_DIR the folder of the relay, WINE the
+command that runs a Windows program (env WINEPREFIX=... wine64). A test whose Linux build is not there is
+skipped (77).
+"""
+
+import os
+import pty
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+TIMEOUT = 120
+
+# What a person types at each cue, in order, and the source text random-writer reads: a text whose every
+# window has one successor, so that the text drawn from it is the same whatever the random numbers.
+DIALOGUES = {
+    "hello": [("What is your name? ", "Ada\n")],
+    "word-ladder": [("(or nothing to quit): ", "cat\n"), ("ending word: ", "dog\n"),
+                    ("(or nothing to quit): ", "code\n"), ("ending word: ", "data\n"),
+                    ("(or nothing to quit): ", "\n")],
+    "random-writer": [("source text: ", "source.txt\n"), ("order [1-10]: ", "11\n"),
+                      ("order [1-10]: ", "2\n")],
+}
+SOURCE_TEXT = "abcd" * 600
+
+
+class Builds:
+    def __init__(self, args):
+        self.linux_bin, self.windows_bin, relay, *self.wine = args
+        self.relay = relay
+
+    def linux(self, program):
+        return [os.path.join(self.linux_bin, program)]
+
+    def windows(self, program):
+        return self.wine + [os.path.join(self.windows_bin, program + ".exe")]
+
+    def environment(self, on_windows, home, **settings):
+        """A person's environment without a display, in which each build finds its own java."""
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("DISPLAY", "NOCONSOLE", "PEXTRACE", "CPPFONT", "KIV_JAR", "KIV_VIEW", "JAVA_HOME")}
+        env["HOME"] = home
+        if on_windows:
+            env["WINEPATH"] = "Z:" + self.relay
+            env["WINEDEBUG"] = "-all"
+        env.update(settings)
+        return env
+
+
+def run_with_pipes(command, env, cwd, typed):
+    done = subprocess.run(command, input=typed.encode(), capture_output=True, env=env, cwd=cwd, timeout=TIMEOUT)
+    return done.returncode, done.stdout, done.stderr
+
+
+def run_on_terminal(command, env, cwd, answers):
+    """Runs the command with a new pseudo-terminal as its controlling terminal, with echo and output
+    processing off, types each answer once its cue has shown, and returns the status and the transcript."""
+    master, slave = pty.openpty()
+    modes = termios.tcgetattr(slave)
+    modes[1] &= ~termios.OPOST
+    modes[3] &= ~termios.ECHO
+    termios.tcsetattr(slave, termios.TCSANOW, modes)
+    process = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=subprocess.PIPE, env=env, cwd=cwd,
+                               start_new_session=True, pass_fds=(),
+                               preexec_fn=lambda: __import__("fcntl").ioctl(0, termios.TIOCSCTTY, 0))
+    os.close(slave)
+    transcript = b""
+    seen = 0
+    pending = list(answers)
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([master], [], [], 0.2)
+        if ready:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:  # every holder of the terminal has let it go
+                break
+            if not chunk:
+                break
+            transcript += chunk
+        while pending and transcript.find(pending[0][0].encode(), seen) >= 0:
+            seen = transcript.find(pending[0][0].encode(), seen) + len(pending[0][0])
+            os.write(master, pending.pop(0)[1].encode())
+    else:
+        process.kill()
+    os.close(master)
+    errors = process.stderr.read()
+    return process.wait(timeout=TIMEOUT), transcript, errors
+
+
+def complain(message):
+    print(message)
+    sys.exit(1)
+
+
+def expect_same(what, linux, windows):
+    if linux != windows:
+        complain(f"{what} differ:\n  Linux:   {linux!r}\n  Windows: {windows!r}")
+
+
+def with_windows_line_ends(text):
+    return text.replace(b"\n", b"\r\n")
+
+
+def dialogues_without_a_console(builds, work):
+    for program, answers in DIALOGUES.items():
+        typed = "".join(answer for _, answer in answers)
+        results = []
+        for on_windows in (False, True):
+            command = builds.windows(program) if on_windows else builds.linux(program)
+            cwd = builds.windows_bin if on_windows else builds.linux_bin
+            if program == "random-writer":
+                cwd = work
+            env = builds.environment(on_windows, work, NOCONSOLE="t")
+            results.append(run_with_pipes(command, env, cwd, typed))
+        (linux_status, linux_out, linux_err), (status, out, err) = results
+        if linux_status != 0 or linux_err:
+            complain(f"{program} failed on Linux: {linux_status} {linux_err!r}")
+        expect_same(f"{program}'s exit statuses", linux_status, status)
+        expect_same(f"{program}'s standard outputs, Windows' line ends apart", with_windows_line_ends(linux_out), out)
+        expect_same(f"{program}'s standard errors", linux_err, err)
+        print(f"{program}: {len(out)} bytes, the Linux build's with a carriage return before each newline")
+
+
+def dialogues_in_the_console_through_the_relay(builds, work):
+    for program, answers in DIALOGUES.items():
+        results = []
+        for on_windows in (False, True):
+            command = builds.windows(program) if on_windows else builds.linux(program)
+            cwd = builds.windows_bin if on_windows else builds.linux_bin
+            if program == "random-writer":
+                cwd = work
+            results.append(run_on_terminal(command, builds.environment(on_windows, work), cwd, answers))
+        (linux_status, linux_shown, linux_err), (status, shown, err) = results
+        if linux_status != 0 or linux_err:
+            complain(f"{program} failed on Linux: {linux_status} {linux_err!r}")
+        expect_same(f"{program}'s exit statuses", linux_status, status)
+        expect_same(f"{program}'s consoles", linux_shown, shown)
+        expect_same(f"{program}'s standard errors", linux_err, err)
+        print(f"{program}: the console showed the same {len(shown)} bytes")
+
+
+def the_back_end_missing(builds, work):
+    """No java, a KIV_JAR that names no file, and no kiv.jar anywhere: the same one line on standard error,
+    with Windows' line end, the folders of the message being the same folders by their two names."""
+    lonely = os.path.join(work, "lonely")
+    os.makedirs(lonely)
+    shutil.copy(os.path.join(builds.linux_bin, "hello"), lonely)
+    shutil.copy(os.path.join(builds.windows_bin, "hello.exe"), lonely)
+    no_java = os.path.join(work, "no-java")
+    os.makedirs(no_java)
+    cases = {
+        "no java": ({"PATH": no_java}, None),
+        "a KIV_JAR that names no file": ({"KIV_JAR": os.path.join(work, "missing.jar")}, None),
+        "no kiv.jar anywhere": ({}, lonely),
+    }
+    for case, (settings, folder) in cases.items():
+        results = []
+        for on_windows in (False, True):
+            env = builds.environment(on_windows, work, **settings)
+            if on_windows and "PATH" in settings:
+                # Wine's own search path, which has no java.exe, without the relay's folder.
+                del env["WINEPATH"]
+                env["PATH"] = os.environ["PATH"]
+            if on_windows:
+                command = builds.wine + [os.path.join(folder or builds.windows_bin, "hello.exe")]
+            else:
+                command = [os.path.join(folder or builds.linux_bin, "hello")]
+            results.append(run_with_pipes(command, env, work, ""))
+        (linux_status, linux_out, linux_err), (status, out, err) = results
+        if linux_status != 1 or not linux_err.startswith(b"Error: ") or linux_err.count(b"\n") != 1:
+            complain(f"{case}: the Linux build did not end with one error line: {linux_status} {linux_err!r}")
+        expect_same(f"{case}: the exit statuses", linux_status, status)
+        expect_same(f"{case}: the standard outputs", linux_out, out)
+        expect_same(f"{case}: the errors", with_windows_line_ends(linux_err), err.replace(b"Z:/", b"/"))
+        print(f"{case}: {err!r}")
+
+
+def shapes_picture_through_the_relay(builds, work):
+    pictures = []
+    for on_windows in (False, True):
+        folder = os.path.join(work, "windows" if on_windows else "linux")
+        os.makedirs(folder)
+        command = builds.windows("shapes") if on_windows else builds.linux("shapes")
+        env = builds.environment(on_windows, work, KIV_PICTURES=folder, KIV_VIEW="swing")
+        status, out, err = run_with_pipes(command, env, work, "")
+        if status != 0 or err:
+            complain(f"shapes failed {'under wine' if on_windows else 'on Linux'}: {status} {err!r}")
+        pictures.append({name: open(os.path.join(folder, name), "rb").read() for name in sorted(os.listdir(folder))})
+    if not pictures[0]:
+        complain("the Linux build saved no picture")
+    expect_same("the pictures saved", {n: len(p) for n, p in pictures[0].items()}, {n: len(p) for n, p in pictures[1].items()})
+    for name in pictures[0]:
+        if pictures[0][name] != pictures[1][name]:
+            complain(f"{name} differs")
+    print(f"the same pictures: {', '.join(pictures[0])}")
+
+
+TESTS = {test.__name__: test for test in (dialogues_without_a_console, dialogues_in_the_console_through_the_relay,
+                                           the_back_end_missing, shapes_picture_through_the_relay)}
+
+
+def main():
+    test, *args = sys.argv[1:]
+    builds = Builds(args)
+    if not os.path.isfile(os.path.join(builds.linux_bin, "hello")) or not os.path.isfile(
+            os.path.join(builds.linux_bin, "kiv.jar")):
+        print(f"skipped: no Linux build with kiv.jar in {builds.linux_bin}")
+        sys.exit(77)
+    with tempfile.TemporaryDirectory(prefix="kiv-windows-") as work:
+        with open(os.path.join(work, "source.txt"), "w") as source:
+            source.write(SOURCE_TEXT)
+        TESTS[test](builds, work)
+
+
+if __name__ == "__main__":
+    main()
