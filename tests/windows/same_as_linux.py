@@ -15,10 +15,12 @@ command that runs a Windows program (env WINEPREFIX=... wine64). A test whose Li
 skipped (77).
 """
 
+import fcntl
 import os
 import pty
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -68,17 +70,25 @@ def run_with_pipes(command, env, cwd, typed):
     return done.returncode, done.stdout, done.stderr
 
 
+def lead_the_terminal():
+    """In the child: the terminal becomes the controlling terminal of its session, whose leader is the
+    program. Its end would hang the terminal up and so end the back end, which shares it, before its last
+    words: the hang-up is ignored, which the program's children inherit."""
+    signal.signal(signal.SIGHUP, signal.SIG_IGN)
+    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+
 def run_on_terminal(command, env, cwd, answers):
     """Runs the command with a new pseudo-terminal as its controlling terminal, with echo and output
-    processing off, types each answer once its cue has shown, and returns the status and the transcript."""
+    processing off, types each answer once its cue has shown, and returns the status and the transcript,
+    which goes on until every process that holds the terminal has let it go."""
     master, slave = pty.openpty()
     modes = termios.tcgetattr(slave)
     modes[1] &= ~termios.OPOST
     modes[3] &= ~termios.ECHO
     termios.tcsetattr(slave, termios.TCSANOW, modes)
     process = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=subprocess.PIPE, env=env, cwd=cwd,
-                               start_new_session=True, pass_fds=(),
-                               preexec_fn=lambda: __import__("fcntl").ioctl(0, termios.TIOCSCTTY, 0))
+                               start_new_session=True, preexec_fn=lead_the_terminal)
     os.close(slave)
     transcript = b""
     seen = 0
@@ -110,8 +120,13 @@ def complain(message):
 
 
 def expect_same(what, linux, windows):
-    if linux != windows:
-        complain(f"{what} differ:\n  Linux:   {linux!r}\n  Windows: {windows!r}")
+    if linux == windows:
+        return
+    if isinstance(linux, bytes) and isinstance(windows, bytes):
+        at = next((i for i in range(min(len(linux), len(windows))) if linux[i] != windows[i]), min(len(linux), len(windows)))
+        complain(f"{what} differ from byte {at} on (Linux {len(linux)} bytes, Windows {len(windows)}):\n"
+                 f"  Linux:   {linux[max(0, at - 40):at + 80]!r}\n  Windows: {windows[max(0, at - 40):at + 80]!r}")
+    complain(f"{what} differ:\n  Linux:   {linux!r}\n  Windows: {windows!r}")
 
 
 def with_windows_line_ends(text):
@@ -192,6 +207,18 @@ def the_back_end_missing(builds, work):
         print(f"{case}: {err!r}")
 
 
+def pictures_in(folder, expected, seconds):
+    """The pictures in the folder, once the names expected are all there: a program does not wait for its
+    back end, which may still be saving when the program has ended (on Linux the back end holds the
+    program's standard error open until it is done, which wine's relay does not)."""
+    deadline = time.monotonic() + seconds
+    while True:
+        names = sorted(name for name in os.listdir(folder) if not name.startswith("."))
+        if set(expected) <= set(names) or time.monotonic() > deadline:
+            return {name: open(os.path.join(folder, name), "rb").read() for name in names}
+        time.sleep(0.1)
+
+
 def shapes_picture_through_the_relay(builds, work):
     pictures = []
     for on_windows in (False, True):
@@ -202,10 +229,10 @@ def shapes_picture_through_the_relay(builds, work):
         status, out, err = run_with_pipes(command, env, work, "")
         if status != 0 or err:
             complain(f"shapes failed {'under wine' if on_windows else 'on Linux'}: {status} {err!r}")
-        pictures.append({name: open(os.path.join(folder, name), "rb").read() for name in sorted(os.listdir(folder))})
+        pictures.append(pictures_in(folder, pictures[0] if pictures else [], 30))
     if not pictures[0]:
         complain("the Linux build saved no picture")
-    expect_same("the pictures saved", {n: len(p) for n, p in pictures[0].items()}, {n: len(p) for n, p in pictures[1].items()})
+    expect_same("the pictures saved", sorted(pictures[0]), sorted(pictures[1]))
     for name in pictures[0]:
         if pictures[0][name] != pictures[1][name]:
             complain(f"{name} differs")
