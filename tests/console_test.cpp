@@ -458,7 +458,12 @@ TEST(ConsoleMode, TheFileDialogSendsItsCommandAndReturnsTheChosenName) {
 }
 
 TEST(ConsoleMode, OnTheProgramsOwnStreamsTheFirstCommandStartsTheBackEndAndTheOutputStaysOnTheStreams) {
-    for (const char* noConsole : {"t", ""}) {
+#if defined(_WIN32)
+    const char* cases[] = {"t"};  // Windows always has its desktop
+#else
+    const char* cases[] = {"t", ""};
+#endif
+    for (const char* noConsole : cases) {
         FakeBackEnd backEnd({"expect File.openFileDialog(", "reply /tmp/a.txt"});
         // NOCONSOLE, or no display without KIV_VIEW=browser.
         std::map<std::string, std::string> environment = {{"KIV_VIEW", ""}};

@@ -301,6 +301,8 @@ TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
               (Lines{"GWindow.getScreenHeight()", "GWindow.getScreenWidth()", "GTimer.pause(33.3)"}));
 }
 
+// Without a display, which Windows, whose desktop is always there, never is.
+#if !defined(_WIN32)
 TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {
     for (const char* noConsole : {"t", ""}) {
         FakeBackEnd backEnd;
@@ -318,5 +320,6 @@ TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {
         EXPECT_EQ(result.out, *noConsole != '\0' ? "#FF0000 1 1\n" : "") << noConsole;
     }
 }
+#endif
 
 }  // namespace

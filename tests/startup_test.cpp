@@ -145,6 +145,16 @@ Lines told(const char* console, const char* waits) {
 
 }  // namespace
 
+#if defined(_WIN32)
+// Windows always has its desktop.
+TEST(ConsolePlace, TheBackEndIsToldWhereTheConsoleIsAndWhetherTheProgramWaitsForIt) {
+    TempDir pictures;
+    EXPECT_EQ(toldFor({}), told("back-end", "false")) << "the desktop";
+    EXPECT_EQ(toldFor({{"KIV_VIEW", "Browser "}}), told("back-end", "false")) << "the page";
+    EXPECT_EQ(toldFor({{"KIV_PICTURES", pictures.path()}}), told("back-end", "true")) << "pictures to save";
+    EXPECT_EQ(toldFor({{"NOCONSOLE", "t"}}), told("streams", "false")) << "NOCONSOLE";
+}
+#else
 // A display on another machine is taken on trust; one on this machine must answer.
 TEST(ConsolePlace, TheBackEndIsToldWhereTheConsoleIsAndWhetherTheProgramWaitsForIt) {
     TempDir pictures;
@@ -158,6 +168,7 @@ TEST(ConsolePlace, TheBackEndIsToldWhereTheConsoleIsAndWhetherTheProgramWaitsFor
     EXPECT_EQ(toldFor({{"DISPLAY", "elsewhere:0"}, {"NOCONSOLE", "t"}}), told("streams", "false"))
         << "NOCONSOLE on a display";
 }
+#endif
 
 TEST(ConsolePlace, ABackEndThatCouldNotDoWhatTheEndAskedMakesTheProgramFailOnlyWhereItIsWaitedFor) {
     Lines steps = aDialog;
@@ -165,7 +176,11 @@ TEST(ConsolePlace, ABackEndThatCouldNotDoWhatTheEndAskedMakesTheProgramFailOnlyW
     for (const char* display : {"", "elsewhere:0"}) {
         FakeBackEnd backEnd(steps);
         ProcessResult result = runProcess(binPath("test-dialog"), {}, backEnd.options({{"DISPLAY", display}}));
+#if defined(_WIN32)
+        EXPECT_EQ(result.status, 0) << display;  // the desktop is always there, and nothing waits
+#else
         EXPECT_EQ(result.status, *display == '\0' ? 1 : 0) << display;
+#endif
         EXPECT_EQ(result.err, "") << display;
     }
 }

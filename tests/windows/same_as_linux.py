@@ -4,9 +4,11 @@
 Each test runs a program of the Linux build and the same program of the Windows build under wine and holds
 what a person sees to be the same: the dialogue on the plain terminal (NOCONSOLE=t), where the Windows
 program ends each line it writes with a carriage return and a newline and is otherwise byte for byte the
-same; the dialogue in the back end's console, kiv.jar's on Linux, which the Windows program reaches through
-the relay java.exe and which shows exactly the same bytes; the one-line errors of a missing back end; and
-the picture of the shapes example that kiv.jar saves.
+same; the dialogue on a terminal without NOCONSOLE, where the Windows program, for which Windows' desktop is
+always there, has its console in the back end, kiv.jar on Linux reached through the relay java.exe, which
+shows it on the terminal, and the Linux program, with no display, has it on its own streams: the terminal
+shows the same bytes, without a carriage return; the one-line errors of a missing back end; and the
+picture of the shapes example that kiv.jar saves.
 
     same_as_linux.py TEST LINUX_BIN WINDOWS_BIN RELAY_DIR WINE...
 
