@@ -175,7 +175,9 @@ def dialogues_in_the_console_through_the_relay(builds, work):
 
 def the_back_end_missing(builds, work):
     """No java, a KIV_JAR that names no file, and no kiv.jar anywhere: the same one line on standard error,
-    with Windows' line end, the folders of the message being the same folders by their two names."""
+    with Windows' line end, the folders of the message being the same folders by their two names. The Linux
+    program is given a display, as Windows always has one, so that both start their back end at once (a
+    display on another machine is taken on trust)."""
     lonely = os.path.join(work, "lonely")
     os.makedirs(lonely)
     shutil.copy(os.path.join(builds.linux_bin, "hello"), lonely)
@@ -191,6 +193,8 @@ def the_back_end_missing(builds, work):
         results = []
         for on_windows in (False, True):
             env = builds.environment(on_windows, work, **settings)
+            if not on_windows:
+                env["DISPLAY"] = "elsewhere:0"
             if on_windows and "PATH" in settings:
                 # Wine's own search path, which has no java.exe, without the relay's folder.
                 del env["WINEPATH"]
