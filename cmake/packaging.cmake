@@ -20,16 +20,51 @@ dictionary EnglishWords.dat, the programs word-ladder, random-writer and
 lexicon-build with a text to try random-writer on, a starter project in
 /usr/share/kiv/starter, and the reference manual with its tutorial and
 examples in /usr/share/doc/kiv.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# java on the search path is all a program needs: without a display, or with a headless runtime, the back
-# end serves the console on the terminal. The full runtime, which apt installs by default as a
-# recommendation, adds the Swing windows wherever there is a display.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "default-jre-headless (>= 2:1.17) | java17-runtime-headless")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-jre (>= 2:1.17) | java17-runtime, g++, cmake (>= 3.16), pkg-config")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+if(WIN32)
+  # On Windows, a zip of the installed tree and a 64-bit installer (NSIS, whose default 32-bit stub does not
+  # run under wine64, hence its amd64 target), both with the tree as it stands below the prefix. kiv's
+  # programs need java.exe, which the installer looks for as the programs do (JAVA_HOME, then PATH) and, when
+  # it finds none, says which Java to install, without downloading anything.
+  set(CPACK_GENERATOR ZIP NSIS)
+  # The installer's commands below reach NSIS as they are written here, quotes and backslashes too.
+  set(CPACK_VERBATIM_VARIABLES ON)
+  set(CPACK_PACKAGE_VENDOR kiv)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY kiv)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_PACKAGE_NAME "kiv ${PROJECT_VERSION}")
+  set(CPACK_NSIS_DISPLAY_NAME "kiv ${PROJECT_VERSION}")
+  set(CPACK_PACKAGE_EXECUTABLES word-ladder "Word ladder" random-writer "Random writer")
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+  StrCpy $0 ""
+  ReadEnvStr $1 JAVA_HOME
+  StrCmp $1 "" kivSearchPath
+  IfFileExists "$1\bin\java.exe" 0 kivSearchPath
+  StrCpy $0 "$1\bin\java.exe"
+  Goto kivJavaChecked
+  kivSearchPath:
+  SearchPath $0 java.exe
+  kivJavaChecked:
+  StrCmp $0 "" 0 kivJavaFound
+  DetailPrint "No Java runtime was found: kiv's console and windows need Java 17 or later."
+  MessageBox MB_OK|MB_ICONINFORMATION "kiv's programs show their console and windows with Java, which this \
+    computer lacks: install a Java runtime, version 17 or later (Eclipse Temurin or Microsoft's Build of \
+    OpenJDK, for example), then open a new terminal. kiv finds java.exe in JAVA_HOME\bin, which Java's \
+    installers set, or on PATH." /SD IDOK
+  kivJavaFound:
+]=])
+else()
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # java on the search path is all a program needs: without a display, or with a headless runtime, the back
+  # end serves the console on the terminal. The full runtime, which apt installs by default as a
+  # recommendation, adds the Swing windows wherever there is a display.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "default-jre-headless (>= 2:1.17) | java17-runtime-headless")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-jre (>= 2:1.17) | java17-runtime, g++, cmake (>= 3.16), pkg-config")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
@@ -50,6 +85,10 @@ foreach(compressed IN LISTS kiv_compressed)
 endforeach()
 add_custom_target(kiv_documents ALL DEPENDS ${kiv_compressed})
 list(FILTER kiv_compressed EXCLUDE REGEX "changelog")
+# Windows has no manual pages.
+if(WIN32)
+  set(kiv_compressed "")
+endif()
 foreach(page IN LISTS kiv_compressed)
   string(REGEX MATCH "[1-9][.]gz$" section ${page})
   string(SUBSTRING ${section} 0 1 section)

@@ -22,13 +22,18 @@ public final class TerminalConsole implements Console {
         this.in = in;
     }
 
-    /** Opens the controlling terminal, /dev/tty, falling back as described above. */
+    /**
+     * Opens the terminal the program was started from, falling back as described above: the controlling
+     * terminal, /dev/tty, or on Windows the console, whose two ends are CONIN$ and CONOUT$.
+     */
     public static TerminalConsole open() {
+        boolean windows = System.getProperty("os.name", "").startsWith("Windows");
         OutputStream out = System.err;
         BufferedReader in = null;
         try {
-            out = new java.io.FileOutputStream("/dev/tty");
-            in = new BufferedReader(new InputStreamReader(new java.io.FileInputStream("/dev/tty"), StandardCharsets.UTF_8));
+            out = new java.io.FileOutputStream(windows ? "CONOUT$" : "/dev/tty");
+            in = new BufferedReader(new InputStreamReader(new java.io.FileInputStream(windows ? "CONIN$" : "/dev/tty"),
+                    StandardCharsets.UTF_8));
         } catch (IOException | SecurityException noTerminal) {
             // No terminal: output stays on standard error and reads report the end.
         }
