@@ -135,41 +135,34 @@ def with_windows_line_ends(text):
     return text.replace(b"\n", b"\r\n")
 
 
-def dialogues_without_a_console(builds, work):
+def each_dialogue(builds, work, run, **settings):
+    """Runs each dialogue with both builds, each program from its own folder (random-writer from the one
+    that holds its source text), and hands on, for each program, the Linux run and the Windows run, once
+    the Linux one is known to have gone well: (status, what was shown, standard error) each."""
     for program, answers in DIALOGUES.items():
-        typed = "".join(answer for _, answer in answers)
         results = []
         for on_windows in (False, True):
             command = builds.windows(program) if on_windows else builds.linux(program)
-            cwd = builds.windows_bin if on_windows else builds.linux_bin
-            if program == "random-writer":
-                cwd = work
-            env = builds.environment(on_windows, work, NOCONSOLE="t")
-            results.append(run_with_pipes(command, env, cwd, typed))
-        (linux_status, linux_out, linux_err), (status, out, err) = results
-        if linux_status != 0 or linux_err:
-            complain(f"{program} failed on Linux: {linux_status} {linux_err!r}")
-        expect_same(f"{program}'s exit statuses", linux_status, status)
+            cwd = work if program == "random-writer" else builds.windows_bin if on_windows else builds.linux_bin
+            results.append(run(command, builds.environment(on_windows, work, **settings), cwd, answers))
+        linux, windows = results
+        if linux[0] != 0 or linux[2]:
+            complain(f"{program} failed on Linux: {linux[0]} {linux[2]!r}")
+        expect_same(f"{program}'s exit statuses", linux[0], windows[0])
+        expect_same(f"{program}'s standard errors", linux[2], windows[2])
+        yield program, linux[1], windows[1]
+
+
+def dialogues_without_a_console(builds, work):
+    typing = lambda command, env, cwd, answers: run_with_pipes(command, env, cwd, "".join(a for _, a in answers))
+    for program, linux_out, out in each_dialogue(builds, work, typing, NOCONSOLE="t"):
         expect_same(f"{program}'s standard outputs, Windows' line ends apart", with_windows_line_ends(linux_out), out)
-        expect_same(f"{program}'s standard errors", linux_err, err)
         print(f"{program}: {len(out)} bytes, the Linux build's with a carriage return before each newline")
 
 
 def dialogues_in_the_console_through_the_relay(builds, work):
-    for program, answers in DIALOGUES.items():
-        results = []
-        for on_windows in (False, True):
-            command = builds.windows(program) if on_windows else builds.linux(program)
-            cwd = builds.windows_bin if on_windows else builds.linux_bin
-            if program == "random-writer":
-                cwd = work
-            results.append(run_on_terminal(command, builds.environment(on_windows, work), cwd, answers))
-        (linux_status, linux_shown, linux_err), (status, shown, err) = results
-        if linux_status != 0 or linux_err:
-            complain(f"{program} failed on Linux: {linux_status} {linux_err!r}")
-        expect_same(f"{program}'s exit statuses", linux_status, status)
+    for program, linux_shown, shown in each_dialogue(builds, work, run_on_terminal):
         expect_same(f"{program}'s consoles", linux_shown, shown)
-        expect_same(f"{program}'s standard errors", linux_err, err)
         print(f"{program}: the console showed the same {len(shown)} bytes")
 
 
