@@ -25,10 +25,22 @@ std::string askUntilAccepted(const std::string& operation, std::string prompt, c
 
 }  // namespace detail
 
+namespace {
+
+// How many getLine calls in a row have found no line because standard input had ended.
+int readsAtTheEnd = 0;
+
+}  // namespace
+
+// The end of input gives the empty line, twice: a program may well ask once more after it; one that goes on
+// asking would get empty lines for ever, so the next read is an error (a grader's run with too few lines of
+// input then ends, and says why). A stream whose failure was cleared since may have input again, as a
+// terminal does after Ctrl+D.
 std::string getLine(std::string prompt) {
     std::cout << prompt;
+    if (!std::cin.fail()) readsAtTheEnd = 0;
     std::string line;
-    std::getline(std::cin, line);
+    if (!std::getline(std::cin, line) && ++readsAtTheEnd > 2) error("getLine: End of input");
     return line;
 }
 

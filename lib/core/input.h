@@ -11,7 +11,8 @@
 /// @{
 
 /// Writes the prompt as it is (no newline added) and returns the next line without its newline. At the
-/// end of input the result is the empty string.
+/// end of input the result is the empty string, twice: a program that goes on asking after that would never
+/// get an answer, so the next getLine raises "getLine: End of input".
 std::string getLine(std::string prompt = "");
 
 /// Asks until a line holds one decimal int, blanks around it allowed, and returns it.

@@ -83,12 +83,6 @@ bool isDelimiter(char c) {
     return quoteDelimiters.find(c) != std::string_view::npos;
 }
 
-void writeOctal(std::ostream& os, unsigned char byte) {
-    const char digits[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
-                           static_cast<char>('0' + (byte & 7))};
-    os.write(digits, sizeof digits);
-}
-
 [[noreturn]] void unterminated() {
     error("Unterminated string");
 }
@@ -261,29 +255,48 @@ bool needsQuoting(const std::string& str) {
 void writeQuoted(std::ostream& os, const std::string& str, bool forceQuotes) {
     bool quoted = forceQuotes || needsQuoting(str);
     if (quoted) os.put('"');
+    char escape[detail::longestEscape];
     for (char c : str) {
-        switch (c) {
-        case '\a': os.write("\\a", 2); break;
-        case '\b': os.write("\\b", 2); break;
-        case '\t': os.write("\\t", 2); break;
-        case '\n': os.write("\\n", 2); break;
-        case '\v': os.write("\\v", 2); break;
-        case '\f': os.write("\\f", 2); break;
-        case '\r': os.write("\\r", 2); break;
-        case '\\': os.write("\\\\", 2); break;
-        // A double quote is written in octal, so the text stays free of quotes that a reader might take
-        // for the closing one.
-        case '"': os.write("\\042", 4); break;
-        default:
-            if (detail::isPrint(c)) {
-                os.put(c);
-            } else {
-                writeOctal(os, static_cast<unsigned char>(c));
-            }
-        }
+        os.write(escape, static_cast<std::streamsize>(detail::escapeByte(c, escape)));
     }
     if (quoted) os.put('"');
 }
+
+namespace detail {
+
+std::size_t escapeByte(char c, char (&out)[longestEscape]) {
+    const char* named = nullptr;
+    switch (c) {
+    case '\a': named = "\\a"; break;
+    case '\b': named = "\\b"; break;
+    case '\t': named = "\\t"; break;
+    case '\n': named = "\\n"; break;
+    case '\v': named = "\\v"; break;
+    case '\f': named = "\\f"; break;
+    case '\r': named = "\\r"; break;
+    case '\\': named = "\\\\"; break;
+    default: break;
+    }
+    if (named != nullptr) {
+        out[0] = named[0];
+        out[1] = named[1];
+        return 2;
+    }
+    // A double quote is written in octal, so the text stays free of quotes that a reader might take for the
+    // closing one.
+    if (isPrint(c) && c != '"') {
+        out[0] = c;
+        return 1;
+    }
+    auto byte = static_cast<unsigned char>(c);
+    out[0] = '\\';
+    out[1] = static_cast<char>('0' + (byte >> 6));
+    out[2] = static_cast<char>('0' + ((byte >> 3) & 7));
+    out[3] = static_cast<char>('0' + (byte & 7));
+    return 4;
+}
+
+}  // namespace detail
 
 void readQuoted(std::istream& is, std::string& str) {
     str.clear();

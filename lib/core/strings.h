@@ -1,6 +1,7 @@
 #ifndef KIV_CORE_STRINGS_H
 #define KIV_CORE_STRINGS_H
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -85,6 +86,12 @@ bool parseReal(const std::string& text, double& value);
 // scanner's: \a \b \f \n \r \t \v give the control bytes, any other byte stands for itself. Numeric
 // escapes are not decoded here, because the two forms read their digits differently.
 char escapedByte(char ch);
+
+// The escape that writeQuoted writes for the byte, in out, and its length: the byte itself, a backslash
+// and a letter, or a backslash and three octal digits. It touches nothing but out, so that code that may
+// use nothing else (a crash's report, inside a signal handler) escapes as writeQuoted does.
+constexpr std::size_t longestEscape = 4;
+std::size_t escapeByte(char c, char (&out)[longestEscape]);
 
 // The value of a hexadecimal digit in either case (0 to 15), or -1 for any other byte.
 int hexDigitValue(int ch);

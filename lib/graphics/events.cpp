@@ -12,6 +12,7 @@
 
 #include "core/error.h"
 #include "internal/graphics/protocol_values.h"
+#include "internal/graphics/running_timers.h"
 #include "internal/protocol/event_kinds.h"
 #include "internal/protocol/event_queue.h"
 #include "internal/protocol/ids.h"
@@ -348,12 +349,35 @@ std::string GTimerEvent::toString() const {
     return "GTimerEvent:TIMER_TICKED()";
 }
 
+namespace {
+
+// For a request that brought no event: raises an error when none of the mask's classes can ever come, so
+// that a wait does not go on for ever, nor a loop of getNextEvent. The back end answers at once a wait it
+// knows to be endless (a mask of no class, or of timer events alone while no timer runs).
+void requireThatOneCanCome(const char* operation, int mask) {
+    constexpr int known = ACTION_EVENT | KEY_EVENT | TIMER_EVENT | WINDOW_EVENT | MOUSE_EVENT | CLICK_EVENT;
+    if ((mask & known) == 0) {
+        error(std::string(operation) + ": The mask selects no class of events: give one, such as MOUSE_EVENT, "
+                                       "or a sum of them, such as MOUSE_EVENT + KEY_EVENT");
+    }
+    if ((mask & known) == TIMER_EVENT && !anyTimerRunning()) {
+        error(std::string(operation) +
+              ": No timer event can come, because no timer is running: start a GTimer first (timer.start())");
+    }
+}
+
+}  // namespace
+
 GEvent getNextEvent(int mask) {
-    return eventOf(backend::getNextEvent(mask));
+    EventReport report = backend::getNextEvent(mask);
+    if (report.eventClass == 0) {
+        requireThatOneCanCome("getNextEvent", mask);
+    }
+    return eventOf(report);
 }
 
 GEvent waitForEvent(int mask) {
-    return eventOf(backend::waitForEvent(mask));
+    return eventOf(backend::waitForEvent(mask, [](int asked) { requireThatOneCanCome("waitForEvent", asked); }));
 }
 
 void waitForMouseClick() {

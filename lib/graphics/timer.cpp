@@ -5,9 +5,26 @@
 #include "graphics/timer.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "core/error.h"
+#include "internal/graphics/running_timers.h"
 #include "internal/protocol/graphics_commands.h"
+
+namespace {
+
+// The records of the timers that were started and not stopped since; never destroyed, since a timer in
+// static storage may stop when this file's statics are gone.
+std::unordered_set<const GTimerData*>& running() {
+    static std::unordered_set<const GTimerData*>* timers = new std::unordered_set<const GTimerData*>();
+    return *timers;
+}
+
+}  // namespace
+
+bool anyTimerRunning() {
+    return !running().empty();
+}
 
 GTimer::GTimer(double milliseconds) : gtd(new GTimerData{1}) {
     backend::createTimer(gtd, milliseconds);
@@ -40,6 +57,7 @@ void GTimer::retain() {
 
 void GTimer::release() {
     if (gtd != nullptr && --gtd->refCount == 0) {
+        running().erase(gtd);
         backend::deleteTimer(gtd);
         delete gtd;
     }
@@ -54,11 +72,13 @@ void GTimer::requireTimer(const char* operation) const {
 
 void GTimer::start() {
     requireTimer("start");
+    running().insert(gtd);
     backend::startTimer(gtd);
 }
 
 void GTimer::stop() {
     requireTimer("stop");
+    running().erase(gtd);
     backend::stopTimer(gtd);
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/window.h"
 
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 #include "core/error.h"
@@ -22,6 +23,13 @@ namespace {
 std::vector<GWindowData*>& windowRecords() {
     static std::vector<GWindowData*>* records = new std::vector<GWindowData*>();
     return *records;
+}
+
+// The windows the program has closed with close. Records are never released, so an address stays the one
+// window's.
+std::unordered_set<const GWindowData*>& closedWindows() {
+    static std::unordered_set<const GWindowData*>* closed = new std::unordered_set<const GWindowData*>();
+    return *closed;
 }
 
 } // namespace
@@ -53,15 +61,25 @@ void GWindow::create(double width, double height, bool visible) {
     setVisible(visible);
 }
 
-GWindowData& GWindow::record(const char* operation) const {
+const GWindowData& GWindow::answering(const char* operation) const {
     if (gwd == nullptr) {
         error(std::string(operation) + ": Window is not known");
     }
     return *gwd;
 }
 
+GWindowData& GWindow::record(const char* operation) const {
+    answering(operation);
+    if (closedWindows().count(gwd) != 0) {
+        error(std::string(operation) +
+              ": The window was closed: the program called close on it, and a closed window cannot be used "
+              "again (make a new GWindow to draw in)");
+    }
+    return *gwd;
+}
+
 void GWindow::close() {
-    record("close");
+    closedWindows().insert(&record("close"));
     backend::closeWindow(gwd);
     backend::deleteWindow(gwd);
 }
@@ -86,7 +104,7 @@ void GWindow::setVisible(bool flag) {
 }
 
 bool GWindow::isVisible() const {
-    return record("isVisible").visible;
+    return answering("isVisible").visible;
 }
 
 void GWindow::setTitle(const std::string& title) {
@@ -95,15 +113,15 @@ void GWindow::setTitle(const std::string& title) {
 }
 
 std::string GWindow::getTitle() const {
-    return record("getTitle").title;
+    return answering("getTitle").title;
 }
 
 double GWindow::getWidth() const {
-    return record("getWidth").width;
+    return answering("getWidth").width;
 }
 
 double GWindow::getHeight() const {
-    return record("getHeight").height;
+    return answering("getHeight").height;
 }
 
 void GWindow::setColor(const std::string& color) {
@@ -117,7 +135,7 @@ void GWindow::setColor(int rgb) {
 }
 
 std::string GWindow::getColor() const {
-    return record("getColor").color;
+    return answering("getColor").color;
 }
 
 void GWindow::setBackground(const std::string& color) {
@@ -232,7 +250,7 @@ void GWindow::remove(GObject* gobj) {
 }
 
 GObject* GWindow::getObjectAt(double x, double y) const {
-    const GCompound* contents = record("getObjectAt").contents;
+    const GCompound* contents = answering("getObjectAt").contents;
     for (int i = contents->elementCount() - 1; i >= 0; i--) {
         GObject* gobj = contents->elementAt(i);
         if (gobj->contains(x, y)) {

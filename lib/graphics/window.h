@@ -38,6 +38,12 @@ struct GWindowData {
 /// A GWindow is a handle on the window on the screen. Copies are handles on the same window and compare
 /// equal. A handle made from an event that named an unknown window has no window: it compares unequal to
 /// every real window, and every operation on it raises "<operation>: Window is not known".
+///
+/// A window the program closed with close is gone for good: every later operation that would change or draw
+/// on it raises an error that says so; the queries still answer. A window the person closed is gone from
+/// the screen, and the program learns of it from the WINDOW_CLOSED event at its next wait; until then, and
+/// after, drawing on it does nothing, so that a program busy drawing goes on (or ends, when that was the
+/// last window).
 class GWindow {
 public:
     /// A new window of 500 by 300 pixels, which shows at once.
@@ -56,7 +62,8 @@ public:
     /// Lets go of this handle; the window stays on the screen.
     virtual ~GWindow() = default;
 
-    /// Closes the window for good; the handles on it stay, but every operation on them then fails.
+    /// Closes the window for good; the handles on it stay, but an operation that changes or draws on the window
+    /// then raises "<operation>: The window was closed ...", and only the queries still answer.
     void close();
     /// Gives the window the keyboard, so that the keys typed reach it.
     void requestFocus();
@@ -208,6 +215,11 @@ public:
 
 private:
     void create(double width, double height, bool visible);
+    // The record, for a query, which answers from it even after the window was closed; raises
+    // "<operation>: Window is not known" for a handle without a window.
+    const GWindowData& answering(const char* operation) const;
+    // The record, for an operation that changes or draws: also raises an error for a window the program
+    // closed.
     GWindowData& record(const char* operation) const;
     // Paints a temporary rectangle or oval with that frame in the window's colour, filled or not.
     template <typename Shape>

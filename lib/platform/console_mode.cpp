@@ -53,6 +53,19 @@ ConsoleStreambuf::int_type ConsoleStreambuf::overflow(int_type c) {
     return 1;
 }
 
+void ConsoleStreambuf::deliverInCrash() {
+    const char* pending = pbase();
+    for (const char* byte = pbase(); byte < pptr(); byte++) {
+        if (*byte == '\n') {
+            backend::consolePrintInCrash(pending, static_cast<std::size_t>(byte - pending));
+            backend::consolePrintlnInCrash();
+            pending = byte + 1;
+        }
+    }
+    if (pending < pptr()) backend::consolePrintInCrash(pending, static_cast<std::size_t>(pptr() - pending));
+    setp(output, output + outputSize);
+}
+
 void installConsole(ConsoleStreambuf* console) {
     static bool exitHandlerRegistered = false;
     if (!exitHandlerRegistered) {
@@ -74,6 +87,18 @@ void showInConsole(const std::string& errorLine) {
     if (installedConsole == nullptr) return;
     installedConsole->pubsync();
     backend::consolePrintError(errorLine);
+}
+
+void showInConsoleInCrash(const char* text, std::size_t size) {
+    if (installedConsole == nullptr) return;
+    installedConsole->deliverInCrash();
+    const char* end = text + size;
+    while (text < end) {
+        const char* line = text;
+        while (text < end && *text != '\n') text++;
+        backend::consolePrintErrorInCrash(line, static_cast<std::size_t>(text - line));
+        if (text < end) text++;
+    }
 }
 
 void uninstallConsole() {

@@ -1,6 +1,5 @@
 // The process entry point of every program built on the library, and the top-level error report.
-#include <iostream>
-#include <new>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -8,23 +7,13 @@
 #include "internal/os/program.h"
 #include "internal/os/terminal.h"
 #include "internal/platform/console_mode.h"
+#include "internal/platform/error_report.h"
 #include "internal/platform/output.h"
 #include "internal/protocol/channel.h"
 #include "internal/start/console_place.h"
 #include "internal/start/settings.h"
 #include "internal/start/startup.h"
 #include "platform/console.h"
-
-namespace {
-
-// The one form in which a program's failure reaches the user: on standard error, and in console mode in the
-// console window too, where a program started from an IDE or a file manager shows its only output.
-void reportError(const std::string& message) {
-    showInConsole("Error: " + message);
-    std::cerr << "Error: " << message << std::endl;
-}
-
-}  // namespace
 
 int runMain(int /*argc*/, char** /*argv*/) {
     try {
@@ -48,6 +37,7 @@ int main(int argc, char** argv) {
     enterMain();
 
     os::endOnBrokenStandardOutput();
+    reportCrashes();
 
     // The settings first, which say where the console is (KIV_VIEW). In the back end, the back end starts
     // now, then the console is put in place, then its font, so the font is set before the program prints
@@ -78,10 +68,11 @@ int main(int argc, char** argv) {
     int status = 1;
     try {
         status = runMain(argc, argv);
-    } catch (const std::bad_alloc&) {
-        // A program can always ask for more memory than there is (a huge input is enough); that must end
-        // it with a word, not through std::terminate as if it had crashed.
-        reportError("Out of memory");
+    } catch (...) {
+        // Not the library's error, which runMain reports: the program's own exception, or the standard
+        // library's (std::stoi's, a vector's at), which would otherwise end it through std::terminate as if
+        // it had crashed.
+        reportError(messageForException(std::current_exception()));
     }
 
     uninstallConsole();

@@ -27,6 +27,7 @@
 #include "core/error.h"
 #include "core/sizes.h"
 #include "core/strings.h"
+#include "internal/os/crash.h"
 #include "internal/os/environment.h"
 #include "internal/os/terminal.h"
 #include "internal/protocol/event_queue.h"
@@ -206,6 +207,10 @@ void sendCommand(const std::string& text) {
     writeAll(text.data(), text.size());
     writeAll("\n", 1);
     trace("-> ", text);
+}
+
+void sendInCrash(const char* lines, std::size_t size) {
+    if (commandFd != os::noPipe) os::writeInCrash(commandFd, lines, size);
 }
 
 std::string readReplyLine() {

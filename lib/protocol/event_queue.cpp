@@ -44,9 +44,10 @@ EventReport getNextEvent(int mask) {
     return eventQueue().dequeue();
 }
 
-EventReport waitForEvent(int mask) {
+EventReport waitForEvent(int mask, void (*nothingCame)(int mask)) {
     while (eventQueue().isEmpty()) {
         ask(CommandLine("GEvent.waitForEvent(").integer(mask));
+        if (eventQueue().isEmpty() && nothingCame != nullptr) nothingCame(mask);
     }
     return eventQueue().dequeue();
 }

@@ -45,6 +45,13 @@ std::string taggedResult(const CommandLine& command, const std::string& tag) {
 
 const char renameFile[] = "rename the file, or its folder, without them";
 
+// Tells the back end a command about the window, unless the window has left the window table: the person
+// closed it and its closing has been handled (applyEventAction), the back end has forgotten it, and the
+// program, which hears of the closing only from the event, goes on drawing on it as if it were there.
+void tellWindow(const GWindowData* window, const CommandLine& command) {
+    if (isWindowRegistered(window)) tell(command);
+}
+
 // An interactor's id leads the action events it fires back to it.
 void enterSource(GObject* gobj) {
     sourceTable().put(idOf(gobj), gobj);
@@ -60,28 +67,29 @@ void createWindow(GWindowData* window, double width, double height, const GObjec
 }
 
 void deleteWindow(const GWindowData* window) {
+    if (!isWindowRegistered(window)) return;
     windowTable().remove(idOf(window));
     tell(withId("GWindow.delete(", window));
 }
 
 void closeWindow(const GWindowData* window) {
-    tell(withId("GWindow.close(", window));
+    tellWindow(window, withId("GWindow.close(", window));
 }
 
 void requestFocus(const GWindowData* window) {
-    tell(withId("GWindow.requestFocus(", window));
+    tellWindow(window, withId("GWindow.requestFocus(", window));
 }
 
 void clearWindow(const GWindowData* window) {
-    tell(withId("GWindow.clear(", window));
+    tellWindow(window, withId("GWindow.clear(", window));
 }
 
 void repaintWindow(const GWindowData* window) {
-    tell(withId("GWindow.repaint(", window));
+    tellWindow(window, withId("GWindow.repaint(", window));
 }
 
 void setWindowTitle(const GWindowData* window, const std::string& title) {
-    tell(withId("GWindow.setTitle(", window).escaped(title));
+    tellWindow(window, withId("GWindow.setTitle(", window).escaped(title));
 }
 
 void saveWindowPicture(const GWindowData* window, const std::string& filename) {
@@ -110,21 +118,21 @@ double getScreenHeight() {
 }
 
 void draw(const GWindowData* window, const GObject* gobj) {
-    tell(withId("GWindow.draw(", window).id(gobj));
+    tellWindow(window, withId("GWindow.draw(", window).id(gobj));
 }
 
 void setRegionAlignment(const GWindowData* window, const std::string& region, const std::string& align) {
-    tell(withId("GWindow.setRegionAlignment(", window)
-             .raw(region, "setRegionAlignment")
-             .raw(align, "setRegionAlignment"));
+    tellWindow(window, withId("GWindow.setRegionAlignment(", window)
+                           .raw(region, "setRegionAlignment")
+                           .raw(align, "setRegionAlignment"));
 }
 
 void addToRegion(const GWindowData* window, const GObject* gobj, const std::string& region) {
-    tell(withId("GWindow.addToRegion(", window).id(gobj).raw(region, "addToRegion"));
+    tellWindow(window, withId("GWindow.addToRegion(", window).id(gobj).raw(region, "addToRegion"));
 }
 
 void removeFromRegion(const GWindowData* window, const GObject* gobj, const std::string& region) {
-    tell(withId("GWindow.removeFromRegion(", window).id(gobj).raw(region, "removeFromRegion"));
+    tellWindow(window, withId("GWindow.removeFromRegion(", window).id(gobj).raw(region, "removeFromRegion"));
 }
 
 void pause(double milliseconds) {

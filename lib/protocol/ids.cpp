@@ -28,6 +28,10 @@ std::string idOf(const void* object) {
     return text.str();
 }
 
+bool isWindowRegistered(const GWindowData* gwd) {
+    return gwd != nullptr && windowTable().get(idOf(gwd)) == gwd;
+}
+
 bool isTimerRegistered(const GTimerData* gtd) {
     return gtd != nullptr && timerTable().get(idOf(gtd)) == gtd;
 }

@@ -3,11 +3,18 @@ import java.awt.Point;
 import java.awt.Rectangle;
 import java.awt.Robot;
 import java.awt.Toolkit;
+import java.awt.datatransfer.DataFlavor;
 import java.awt.event.InputEvent;
+import java.awt.event.KeyEvent;
 import java.awt.image.BufferedImage;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.io.BufferedReader;
+import java.io.InputStreamReader;
+import java.nio.charset.StandardCharsets;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 import java.util.Collection;
 import java.util.HashMap;
 import java.util.List;
@@ -144,6 +151,87 @@ public final class Screen {
         for (int i = keys.length - 1; i >= 0; i--) {
             robot.keyRelease(keys[i]);
         }
+    }
+
+    private static final Pattern WINDOW = Pattern.compile("\"(.*)\":.* (\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+ +([+-]-?\\d+)([+-]-?\\d+)$");
+
+    /**
+     * Where the first window whose title ends with the text stands on the screen (its content, below the
+     * window manager's frame), as xwininfo tells it; null when there is none. A window of a few pixels is
+     * one not yet shown.
+     */
+    public static Rectangle windowEndingWith(String titleEnd) {
+        try {
+            Process p = new ProcessBuilder("xwininfo", "-root", "-tree").redirectErrorStream(true).start();
+            try (BufferedReader r = new BufferedReader(new InputStreamReader(p.getInputStream(), StandardCharsets.UTF_8))) {
+                String line;
+                while ((line = r.readLine()) != null) {
+                    Matcher m = WINDOW.matcher(line.trim());
+                    if (m.find() && m.group(1).endsWith(titleEnd)) {
+                        Rectangle w = new Rectangle(Integer.parseInt(m.group(4)), Integer.parseInt(m.group(5)),
+                                Integer.parseInt(m.group(2)), Integer.parseInt(m.group(3)));
+                        if (w.width > 20 && w.height > 20) {
+                            return w;
+                        }
+                    }
+                }
+            }
+        } catch (Exception e) {
+            fail("xwininfo: " + e);
+        }
+        return null;
+    }
+
+    /** The window's place once a window whose title ends with the text is on the screen; fails after a minute. */
+    public static Rectangle awaitWindow(String titleEnd) throws InterruptedException {
+        Rectangle[] found = new Rectangle[1];
+        if (!await(60, () -> (found[0] = windowEndingWith(titleEnd)) != null)) {
+            fail("no window's title ends with \"" + titleEnd + "\"");
+        }
+        return found[0];
+    }
+
+    /**
+     * The text the window shows, as a person takes it: a click inside, Ctrl+A to select it all and Ctrl+C to
+     * copy it, then the clipboard read; fails the person when nothing comes within half a minute.
+     */
+    public static String copiedText(Rectangle window) throws InterruptedException {
+        long until = System.nanoTime() + 30_000_000_000L;
+        while (System.nanoTime() < until) {
+            click(window);
+            press(KeyEvent.VK_CONTROL, KeyEvent.VK_A);
+            press(KeyEvent.VK_CONTROL, KeyEvent.VK_C);
+            robot.delay(300);
+            try {
+                String text = (String) Toolkit.getDefaultToolkit().getSystemClipboard().getData(DataFlavor.stringFlavor);
+                if (text != null && !text.isEmpty()) {
+                    return text;
+                }
+            } catch (Exception notYet) {
+                // The clipboard's owner has not answered yet.
+            }
+        }
+        fail("nothing could be copied from the window at " + window);
+        return null;
+    }
+
+    /** How many pixels within the rectangle have each of red, green and blue within the tolerance of the colour's. */
+    public static int pixelsNear(Rectangle r, int colour, int tolerance) {
+        BufferedImage shot = robot.createScreenCapture(r);
+        int count = 0;
+        for (int y = 0; y < shot.getHeight(); y++) {
+            for (int x = 0; x < shot.getWidth(); x++) {
+                int p = rgb(shot, x, y);
+                boolean near = true;
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    near &= Math.abs(((p >> shift) & 0xFF) - ((colour >> shift) & 0xFF)) <= tolerance;
+                }
+                if (near) {
+                    count++;
+                }
+            }
+        }
+        return count;
     }
 
     public static void fail(String why) {

@@ -39,4 +39,6 @@ for tool in xvfb-run openbox xprop; do
         exit 77
     fi
 done
-exec xvfb-run -a -s "-screen 0 ${size}x24" "$0" --inside "$@"
+# xvfb-run -a takes the first free display from the number given on; sessions started at once from one number
+# would race for it, and all but one fail to start, so each starts looking from a number of its own.
+exec xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 ${size}x24" "$0" --inside "$@"

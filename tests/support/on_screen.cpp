@@ -32,7 +32,8 @@ std::string whyNoSession() {
 
 }  // namespace
 
-SessionOnScreen runSessionOnScreen(const std::string& program, const std::string& personSource) {
+SessionOnScreen runSessionOnScreen(const std::string& program, const std::string& personSource,
+                                   const std::map<std::string, std::string>& environment) {
     SessionOnScreen session;
     session.skipped = whyNoSession();
     if (!session.skipped.empty()) {
@@ -44,6 +45,7 @@ SessionOnScreen runSessionOnScreen(const std::string& program, const std::string
     std::string report = dir.write("report", "");
     ProcessOptions options;
     options.unsetEnv = {"NOCONSOLE", "PEXTRACE"};
+    options.setEnv = environment;
     options.timeoutSeconds = 240;
     session.result = runProcess(KIV_TEST_SUPPORT_DIR "/desktop.sh",
                                 {"1024x768", "/bin/sh", script, binPath(""), program, person, report,

@@ -1,6 +1,7 @@
 #ifndef KIV_TESTS_SUPPORT_ON_SCREEN_H
 #define KIV_TESTS_SUPPORT_ON_SCREEN_H
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct SessionOnScreen {
 };
 
 // Runs the program and the person, given by its source, on a fresh X server of 1024 by 768 pixels with a
-// window manager.
-SessionOnScreen runSessionOnScreen(const std::string& program, const std::string& personSource);
+// window manager; the program's environment has these variables set too.
+SessionOnScreen runSessionOnScreen(const std::string& program, const std::string& personSource,
+                                   const std::map<std::string, std::string>& environment = {});
 
 // The lines of a report that are complaints of the real back end: commands it could not carry out.
 std::vector<std::string> backEndComplaints(const std::string& report);

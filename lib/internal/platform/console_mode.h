@@ -1,6 +1,7 @@
 #ifndef KIV_INTERNAL_PLATFORM_CONSOLE_MODE_H
 #define KIV_INTERNAL_PLATFORM_CONSOLE_MODE_H
 
+#include <cstddef>
 #include <streambuf>
 #include <string>
 
@@ -17,6 +18,10 @@ public:
 
     ConsoleStreambuf(const ConsoleStreambuf&) = delete;
     ConsoleStreambuf& operator=(const ConsoleStreambuf&) = delete;
+
+    // Sends the output area as sync does, but with only what is safe during a crash (or in a sanitizer's
+    // report, after which the program may go on).
+    void deliverInCrash();
 
 protected:
     int sync() override;
@@ -40,6 +45,10 @@ void installConsole(ConsoleStreambuf* console);
 // When a console is installed: delivers output still waiting in it, then shows the line in the console set
 // apart as an error, so that a person who sees only the console window sees the program's error report.
 void showInConsole(const std::string& errorLine);
+
+// The same during a crash, with only what is safe in a signal handler: the text, of that size, may be on
+// several lines, and each shows as an error line of its own.
+void showInConsoleInCrash(const char* text, std::size_t size);
 
 // Delivers output still waiting in the console buffer and gives the standard streams their own buffers
 // back, so they never refer to a console buffer that is gone. Does nothing when no console is installed.

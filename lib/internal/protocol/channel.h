@@ -1,6 +1,7 @@
 #ifndef KIV_INTERNAL_PROTOCOL_CHANNEL_H
 #define KIV_INTERNAL_PROTOCOL_CHANNEL_H
 
+#include <cstddef>
 #include <string>
 
 #include "internal/os/process.h"
@@ -48,6 +49,11 @@ bool channelAttached();
 // console-less mode, or after detachChannel) there is no one to tell, and nothing is written; before any
 // channel was attached, startForCommand (internal/start/startup.h) decides first whether to launch one.
 void sendCommand(const std::string& text);
+
+// Writes bytes that hold whole command lines, newlines included, with nothing but the system's writes, for
+// a report made during a crash, when nothing else is safe; nothing is written without a channel, and a
+// failed write is given up.
+void sendInCrash(const char* lines, std::size_t size);
 
 // The next reply line, without its newline; a carriage return before the newline stays in the line. A line
 // longer than 64 MiB ends the program as a back end that has gone would, with the reason.

@@ -1,6 +1,7 @@
 #ifndef KIV_INTERNAL_PROTOCOL_CONSOLE_COMMANDS_H
 #define KIV_INTERNAL_PROTOCOL_CONSOLE_COMMANDS_H
 
+#include <cstddef>
 #include <string>
 
 // The commands of the console window and of the file dialog it shows. Texts sent unchanged (the font, the
@@ -22,6 +23,14 @@ void consolePrint(const std::string& text);
 void consolePrintln();
 // Shows a line in the console on a line of its own, set apart from the output as an error is.
 void consolePrintError(const std::string& line);
+
+// The output commands again, for a report made during a crash (internal/platform/error_report.h): with
+// nothing but writes to the channel (sendInCrash) and no memory of their own beyond the stack, so that they
+// are safe in a signal handler. The text is escaped as consolePrint escapes it; a long one goes out in
+// several commands, so a long error line shows as several lines.
+void consolePrintInCrash(const char* text, std::size_t size);
+void consolePrintlnInCrash();
+void consolePrintErrorInCrash(const char* line, std::size_t size);
 
 // Shows the back end's file dialog; mode is "load" or "save". The chosen name, or "" when cancelled.
 std::string openFileDialog(const std::string& title, const std::string& mode, const std::string& path);

@@ -26,8 +26,9 @@ namespace backend {
 // The oldest queued event; when none is queued, asks the back end once and returns no event (class 0) if it
 // delivered none.
 EventReport getNextEvent(int mask);
-// The oldest queued event, asking the back end again and again until one has arrived.
-EventReport waitForEvent(int mask);
+// The oldest queued event, asking the back end again and again until one has arrived. After each answer
+// that brought none, nothing is called, when not null: it may raise, for a wait that can never end.
+EventReport waitForEvent(int mask, void (*nothingCame)(int mask) = nullptr);
 // Whether the back end sees the key (a Java key code) or the mouse button (1 to 3) held down now.
 bool isKeyDown(int keyCode);
 bool isMouseButtonDown(int button);

@@ -20,6 +20,10 @@ HashMap<std::string, GObject*>& sourceTable();
 // The id of the object at that address, as commands and events carry it (without the quotes).
 std::string idOf(const void* object);
 
+// Whether the record is the one the window table holds for its id, that is, a window the back end still
+// shows.
+bool isWindowRegistered(const GWindowData* gwd);
+
 // Whether the record is the one the timer table holds for its id, that is, a timer that still exists.
 bool isTimerRegistered(const GTimerData* gtd);
 

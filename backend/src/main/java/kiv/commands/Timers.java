@@ -57,6 +57,11 @@ final class Timers {
         events.forget(id);
     }
 
+    /** Whether any timer ticks now. */
+    synchronized boolean anyRunning() {
+        return !running.isEmpty();
+    }
+
     synchronized boolean exists(String id) {
         return delays.containsKey(id);
     }

@@ -19,7 +19,8 @@ import kiv.protocol.Replies;
  * waits.
  *
  * <p>Events go out only in answer to GEvent.getNextEvent and GEvent.waitForEvent, ahead of their result and
- * filtered by the mask (see {@link EventQueue}). Before it looks, GEvent.getNextEvent lets the Swing thread
+ * filtered by the mask (see {@link EventQueue}). A wait for timer events alone while no timer runs is
+ * answered at once, as one whose mask selects nothing is: no event could ever end it. Before it looks, GEvent.getNextEvent lets the Swing thread
  * carry out what the program asked of it, so that the events a person caused meanwhile are in the queue.
  *
  * <p>GWindow.nextFrame shows the window's frame, once the Swing thread has carried out every command before
@@ -55,7 +56,12 @@ public final class WaitingCommands {
             return "";
         });
         c.waiting("GEvent.waitForEvent", "n", a -> {
-            send(events.awaitMatching(a.integer(0)));
+            int mask = a.integer(0);
+            List<Event> taken = events.takeMatching(mask);
+            if (taken.isEmpty() && !timerOnlyWhileNoneRuns(mask)) {
+                taken = events.awaitMatching(mask);
+            }
+            send(taken);
             return "";
         });
         // The window's frame shows whole once the commands before it are done, and then the next is awaited.
@@ -101,6 +107,16 @@ public final class WaitingCommands {
             sounds.play(a.id(0));
             return null;
         });
+    }
+
+    /**
+     * Whether the mask asks for timer events alone while no timer runs: none can ever come, so the wait is
+     * answered at once, with nothing, and the program, which knows its timers too, says why.
+     */
+    private boolean timerOnlyWhileNoneRuns(int mask) {
+        int known = Event.ACTION_EVENT | Event.KEY_EVENT | Event.TIMER_EVENT | Event.WINDOW_EVENT
+                | Event.MOUSE_EVENT | Event.CLICK_EVENT;
+        return (mask & known) == Event.TIMER_EVENT && !timers.anyRunning();
     }
 
     private void send(List<Event> list) {
