@@ -151,7 +151,7 @@ void GWindow::setBackground(int rgb) {
 }
 
 std::string GWindow::getBackground() const {
-    return record("getBackground").background;
+    return answering("getBackground").background;
 }
 
 template <typename Shape>

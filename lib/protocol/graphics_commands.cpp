@@ -94,6 +94,7 @@ void setWindowTitle(const GWindowData* window, const std::string& title) {
 
 void saveWindowPicture(const GWindowData* window, const std::string& filename) {
     requireRaw(filename, "savePicture", "A file name", renameFile);
+    if (!isWindowRegistered(window)) error("savePicture: The window was closed, so there is no picture to save");
     requireOk(ask(withId("GWindow.savePicture(", window).raw(filename, "savePicture")));
 }
 
@@ -106,7 +107,7 @@ PointReply getMouseLocation(const GWindowData* window) {
 }
 
 void setWindowBackground(const GWindowData* window, const std::string& color) {
-    tell(withId("GWindow.setBackground(", window).raw(color, "setBackground"));
+    tellWindow(window, withId("GWindow.setBackground(", window).raw(color, "setBackground"));
 }
 
 double getScreenWidth() {
