@@ -31,8 +31,7 @@ struct Mistake {
     // Whether the mistake can happen in console mode; the end of input cannot, since a console that ends
     // ends the program.
     bool inConsole = true;
-    // The stand-in back end's script, for a mistake that waits for its answer; such a mistake cannot be made
-    // on the terminal, where no back end runs to answer.
+    // The stand-in back end's script, for a mistake that waits for its answer.
     Lines script = {};
 };
 
@@ -92,6 +91,9 @@ const Mistake mistakes[] = {
     {"timer-never-started", 1,
      "waitForEvent: No timer event can come, because no timer is running: start a GTimer first (timer.start())",
      "", "", true, {"expect GEvent.waitForEvent(", "reply "}},
+    {"misspelt-region", 1,
+     "addToRegion: There is no region \"SOUHT\": the regions are NORTH, SOUTH, EAST, WEST and CENTER"},
+    {"compound-in-itself", 1, "add: A compound cannot hold itself, nor a compound that holds it"},
     {"end-of-input", 1, "getLine: End of input", "", "Your name: Your name: Your name: ", false},
 };
 
@@ -133,6 +135,19 @@ public class Person {
     }
 }
 )java";
+
+// The text without the line in which the back end tells where the web page with the windows is.
+std::string withoutPageAddress(const std::string& text) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size() - 1);
+        std::string line = text.substr(start, end + 1 - start);
+        if (line.rfind("The program's windows are in a web page: open http://127.0.0.1:", 0) != 0) kept += line;
+        start = end + 1;
+    }
+    return kept;
+}
 
 // The text up to the first newline.
 std::string firstLine(const std::string& text) {
@@ -185,16 +200,15 @@ TEST_P(Mistakes, ShowsInTheConsoleAfterTheOutputAndOnStandardErrorAsOneLine) {
     EXPECT_TRUE(isErrorLine(mistake, unescaped(console[3]))) << console[3];
 }
 
-TEST_P(Mistakes, OnTheTerminalComesAfterEverythingPrintedBeforeItEvenThroughAPipe) {
+// On the program's own streams, as NOCONSOLE asks, the stand-in back end answering what the graphics ask.
+TEST_P(Mistakes, OnTheProgramsOwnStreamsComesAfterEverythingPrintedBeforeItEvenThroughAPipe) {
     const Mistake& mistake = GetParam();
-    if (!mistake.script.empty()) {
-        GTEST_SKIP() << "no back end runs on the terminal";
-    }
-    ProcessOptions options = terminalMode();
-    for (const auto& [name, value] : environmentFor(mistake.name)) options.setEnv[name] = value;
-    ProcessResult result = runProcess(binPath("test-mistakes"), {}, options);
+    FakeBackEnd backEnd(mistake.script);
+    std::map<std::string, std::string> environment = environmentFor(mistake.name);
+    environment["NOCONSOLE"] = "t";
+    ProcessResult result = runProcess(binPath("test-mistakes"), {}, backEnd.options(environment));
     EXPECT_EQ(result.signal, 0);
-    EXPECT_TRUE(isErrorLine(mistake, firstLine(result.err))) << firstLine(result.err);
+    EXPECT_TRUE(isErrorLine(mistake, firstLine(result.err))) << result.err;
     if (reportedBySanitizer(mistake)) {
         // The sanitizer ends the program without the C library's buffer of standard output.
         EXPECT_EQ(result.status, 1);
@@ -204,6 +218,25 @@ TEST_P(Mistakes, OnTheTerminalComesAfterEverythingPrintedBeforeItEvenThroughAPip
     EXPECT_EQ(result.status, mistake.status);
     EXPECT_EQ(result.out, "Before the mistake\nand after " + mistake.printed);
     EXPECT_EQ(result.err, "Error: " + mistake.message + "\n");
+}
+
+// As a student runs the program where there is no display at all: the console is the program's own streams,
+// and the real back end shows the windows in a web page, whose address is the one other line it may write.
+TEST_P(Mistakes, WithNoDisplayEndsTheSameWithTheRealBackEnd) {
+    const Mistake& mistake = GetParam();
+    if (reportedBySanitizer(mistake)) {
+        GTEST_SKIP() << "the sanitizer's report, shown by the runs above";
+    }
+    TempDir home;
+    ProcessOptions options;
+    options.setEnv = environmentFor(mistake.name);
+    options.setEnv["HOME"] = home.path();
+    options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "NOCONSOLE", "KIV_VIEW", "KIV_JAR", "KIV_PICTURES", "PEXTRACE"};
+    ProcessResult result = runProcess(binPath("test-mistakes"), {}, options);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.status, mistake.status);
+    EXPECT_EQ(result.out, "Before the mistake\nand after " + mistake.printed);
+    EXPECT_EQ(withoutPageAddress(result.err), "Error: " + mistake.message + "\n") << result.err;
 }
 
 TEST_P(Mistakes, ShowsInTheConsoleWindowInRedAfterTheOutput) {
@@ -236,3 +269,75 @@ INSTANTIATE_TEST_SUITE_P(AStudentsProgram, Mistakes, testing::ValuesIn(mistakes)
                              for (char c : row.param.name) name += c == '-' ? '_' : c;
                              return name;
                          });
+
+namespace {
+
+const std::string hint =
+    "Hint: the window went blank because what it showed were local variables of programMain, destroyed as it "
+    "returned; make them with new to keep them on the screen, as in GRect* box = new GRect(20, 20, 60, 40); "
+    "window.add(box);";
+
+struct Ending {
+    std::string name;  // what HINT_CASE says to tests/programs/left_blank.cpp
+    bool hinted;
+    Lines script;      // the stand-in back end's answers to its pauses
+};
+
+void PrintTo(const Ending& ending, std::ostream* os) {
+    *os << ending.name;
+}
+
+const Ending endings[] = {
+    {"locals", true, {}},
+    {"removed", false, {}},
+    {"waited", false, {"expect GTimer.pause(", "reply ok", "expect GTimer.pause(", "reply ok"}},
+    {"kept", false, {}},
+};
+
+class WindowLeftBlank : public testing::TestWithParam<Ending> {};
+
+}  // namespace
+
+TEST_P(WindowLeftBlank, IsExplainedInTheConsoleOnlyWhenTheProgramsOwnLocalsEmptiedItAsItReturned) {
+    const Ending& ending = GetParam();
+    FakeBackEnd backEnd(ending.script);
+    ProcessResult result = runProcess(binPath("test-left_blank"), {}, backEnd.options({{"HINT_CASE", ending.name}}));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    Lines console = consoleCommands(backEnd.commands());
+    Lines drawn = ending.name == "locals" || ending.name == "removed"
+                      ? Lines{"PEXConsole.print(\"Drawn\")", "PEXConsole.println()"}
+                      : Lines{};
+    if (ending.hinted) {
+        drawn.push_back("PEXConsole.print(\"" + hint + "\")");
+        drawn.push_back("PEXConsole.println()");
+    }
+    EXPECT_EQ(console, drawn);
+}
+
+TEST_P(WindowLeftBlank, IsExplainedOnStandardErrorWhenTheConsoleIsTheProgramsOwnStreams) {
+    const Ending& ending = GetParam();
+    FakeBackEnd backEnd(ending.script);
+    ProcessResult result = runProcess(binPath("test-left_blank"), {},
+                                      backEnd.options({{"HINT_CASE", ending.name}, {"NOCONSOLE", "t"}}));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, ending.hinted ? hint + "\n" : "");
+}
+
+TEST_P(WindowLeftBlank, IsExplainedInTheConsoleWindow) {
+    const Ending& ending = GetParam();
+    if (ending.name != "locals" && ending.name != "removed") {
+        GTEST_SKIP() << "prints nothing, so shows no console window to read";
+    }
+    SessionOnScreen session = runSessionOnScreen("test-left_blank", consoleReader, {{"HINT_CASE", ending.name}});
+    if (!session.skipped.empty()) {
+        GTEST_SKIP() << session.skipped;
+    }
+    EXPECT_EQ(session.result.out, "-----\nDrawn\n" + (ending.hinted ? hint + "\n" : std::string()) +
+                                      "-----\nno red\ntest-left_blank ended with 0\n")
+        << session.report;
+    EXPECT_EQ(session.report, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AStudentsProgram, WindowLeftBlank, testing::ValuesIn(endings),
+                         [](const testing::TestParamInfo<Ending>& row) { return row.param.name; });

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "core/error.h"
+#include "internal/graphics/empty_window_hint.h"
 #include "internal/graphics/protocol_values.h"
 #include "internal/protocol/graphics_commands.h"
 
@@ -21,6 +23,15 @@ GCompound::~GCompound() {
 }
 
 void GCompound::add(GObject* gobj) {
+    if (gobj == nullptr) {
+        error("add: The object is a null pointer");
+    }
+    // A compound inside itself would be drawn inside itself without end.
+    for (const GCompound* holder = this; holder != nullptr; holder = holder->getParent()) {
+        if (holder == gobj) {
+            error("add: A compound cannot hold itself, nor a compound that holds it");
+        }
+    }
     backend::addToCompound(this, gobj);
     elements.add(gobj);
     gobj->parent = this;
@@ -151,4 +162,5 @@ void GCompound::detach(GObject* gobj) {
         elements.remove(index);
     }
     gobj->parent = nullptr;
+    noteEmptiedByDestruction(this);
 }

@@ -26,7 +26,8 @@ public:
     /// Lets every element go; it destroys none of them.
     ~GCompound() override;
 
-    /// Adds the object at the front. It does not check whether the object already belongs to a compound.
+    /// Adds the object at the front. It does not check whether the object already belongs to a compound; a
+    /// null pointer, the compound itself and a compound that holds it raise an error.
     void add(GObject* gobj);
     /// Moves the object to (x, y), in the compound's coordinates, and adds it at the front.
     void add(GObject* gobj, double x, double y);

@@ -4,8 +4,9 @@
 /// \file
 /// Names for the key codes and the modifier bits that key and mouse events carry. The key codes are Java's
 /// virtual key codes, so a letter or digit key's code is its upper-case character ('A' for the a key, '7'
-/// for the 7 key) and needs no name; the keys named here type no character of their own, or one that
-/// prints as something else ('%' for the left arrow).
+/// for the 7 key) and needs no name: compare getKeyCode() with 'A' or '7'. The keys named here type no
+/// character of their own, or one that prints as something else ('%' for the left arrow), or, like the space
+/// bar, one that reads better by name; the digits of the numeric keypad have codes of their own.
 /// \addtogroup events
 /// @{
 
@@ -36,7 +37,25 @@ enum KeyCode {
     F9_KEY = 120,
     F10_KEY = 121,
     F11_KEY = 122,
-    F12_KEY = 123
+    F12_KEY = 123,
+    SPACE_KEY = 32,  ///< the space bar, which types ' ' too
+    SHIFT_KEY = 16,  ///< either Shift key, pressed or released on its own
+    CONTROL_KEY = 17,
+    ALT_KEY = 18,
+    META_KEY = 157,  ///< the Command key on a Mac, the Windows key elsewhere
+    CAPS_LOCK_KEY = 20,
+    PAUSE_KEY = 19,
+    INSERT_KEY = 155,
+    NUMPAD_0_KEY = 96,  ///< the digits of the numeric keypad, which have codes of their own
+    NUMPAD_1_KEY = 97,
+    NUMPAD_2_KEY = 98,
+    NUMPAD_3_KEY = 99,
+    NUMPAD_4_KEY = 100,
+    NUMPAD_5_KEY = 101,
+    NUMPAD_6_KEY = 102,
+    NUMPAD_7_KEY = 103,
+    NUMPAD_8_KEY = 104,
+    NUMPAD_9_KEY = 105
 };
 
 /// The bits of getModifiers: the keys held down when the event happened and the mouse buttons it concerns

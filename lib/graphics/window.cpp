@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/strings.h"
 #include "graphics/color.h"
 #include "graphics/compound.h"
 #include "graphics/line.h"
 #include "graphics/shapes.h"
+#include "internal/graphics/empty_window_hint.h"
 #include "internal/protocol/graphics_commands.h"
 
 namespace {
@@ -30,6 +32,19 @@ std::vector<GWindowData*>& windowRecords() {
 std::unordered_set<const GWindowData*>& closedWindows() {
     static std::unordered_set<const GWindowData*>* closed = new std::unordered_set<const GWindowData*>();
     return *closed;
+}
+
+// A misspelt region would put the object nowhere a person looks, so the names are checked here, in any case,
+// as the window takes them.
+void requireRegion(const char* operation, const GObject* gobj, const std::string& region) {
+    if (gobj == nullptr) {
+        error(std::string(operation) + ": The object is a null pointer");
+    }
+    const std::string name = toUpperCase(region);
+    if (name != "NORTH" && name != "SOUTH" && name != "EAST" && name != "WEST" && name != "CENTER") {
+        error(std::string(operation) + ": There is no region \"" + region +
+              "\": the regions are NORTH, SOUTH, EAST, WEST and CENTER");
+    }
 }
 
 } // namespace
@@ -70,6 +85,7 @@ const GWindowData& GWindow::answering(const char* operation) const {
 
 GWindowData& GWindow::record(const char* operation) const {
     answering(operation);
+    forgetEmptied(gwd);
     if (closedWindows().count(gwd) != 0) {
         error(std::string(operation) +
               ": The window was closed: the program called close on it, and a closed window cannot be used "
@@ -262,11 +278,13 @@ GObject* GWindow::getObjectAt(double x, double y) const {
 
 void GWindow::addToRegion(GObject* gobj, const std::string& region) {
     record("addToRegion");
+    requireRegion("addToRegion", gobj, region);
     backend::addToRegion(gwd, gobj, region);
 }
 
 void GWindow::removeFromRegion(GObject* gobj, const std::string& region) {
     record("removeFromRegion");
+    requireRegion("removeFromRegion", gobj, region);
     backend::removeFromRegion(gwd, gobj, region);
 }
 

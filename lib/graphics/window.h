@@ -154,11 +154,13 @@ public:
     /// The topmost object of the contents that contains the point, or null.
     GObject* getObjectAt(double x, double y) const;
 
-    /// Puts an interactor into a border region of the window, "NORTH", "SOUTH", "EAST" or "WEST", after
-    /// those already there. Region names and alignments may not hold a double quote, a backslash or a
-    /// newline.
+    /// Puts an object into a border region of the window, "NORTH", "SOUTH", "EAST" or "WEST", after those
+    /// already there, or into "CENTER", a row across the middle of the canvas; the name's case does not
+    /// matter. A control stands there as itself, a GLabel as its text in its font and colour, and any other
+    /// object as its drawing, each following the changes made to it; it leaves the canvas (and any other
+    /// region) meanwhile. Any other region name, and a null pointer, raise an error.
     void addToRegion(GObject* gobj, const std::string& region);
-    /// Takes the interactor out of the region.
+    /// Takes the object out of the region; nothing happens when it does not stand there.
     void removeFromRegion(GObject* gobj, const std::string& region);
     /// Sets how the region lines up its interactors, such as "LEFT", "CENTER" or "RIGHT".
     void setRegionAlignment(const std::string& region, const std::string& align);

@@ -46,6 +46,7 @@ ConsoleStreambuf::int_type ConsoleStreambuf::overflow(int_type c) {
         }
     }
     if (!pending.empty()) backend::consolePrint(pending);
+    if (pptr() > pbase()) lineOpen = pptr()[-1] != '\n';
     setp(output, output + outputSize);
     if (traits_type::eq_int_type(c, traits_type::eof())) return 0;
     *pptr() = traits_type::to_char_type(c);
@@ -87,6 +88,15 @@ void showInConsole(const std::string& errorLine) {
     if (installedConsole == nullptr) return;
     installedConsole->pubsync();
     backend::consolePrintError(errorLine);
+}
+
+bool showNoteInConsole(const std::string& line) {
+    if (installedConsole == nullptr) return false;
+    installedConsole->pubsync();
+    if (installedConsole->inLine()) backend::consolePrintln();
+    backend::consolePrint(line);
+    backend::consolePrintln();
+    return true;
 }
 
 void showInConsoleInCrash(const char* text, std::size_t size) {

@@ -1,10 +1,12 @@
 // The process entry point of every program built on the library, and the top-level error report.
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "core/error.h"
 #include "internal/os/program.h"
+#include "internal/graphics/empty_window_hint.h"
 #include "internal/os/terminal.h"
 #include "internal/platform/console_mode.h"
 #include "internal/platform/error_report.h"
@@ -15,11 +17,26 @@
 #include "internal/start/startup.h"
 #include "platform/console.h"
 
+namespace {
+
+// Whether the program's run ended in an error report, after which a hint would only be in the way.
+bool reported = false;
+
+// A hint for a window that the program's own objects left blank as it ended: in the console, or on
+// standard error, which is the terminal's, when there is no console window.
+void hintAtWindowsLeftEmpty() {
+    std::string hint = emptyWindowHint();
+    if (!hint.empty() && !showNoteInConsole(hint)) std::cerr << hint << std::endl;
+}
+
+}  // namespace
+
 int runMain(int /*argc*/, char** /*argv*/) {
     try {
         return programMain();
     } catch (const ErrorException& ex) {
         reportError(ex.getMessage());
+        reported = true;
         return 1;
     }
 }
@@ -73,7 +90,9 @@ int main(int argc, char** argv) {
         // library's (std::stoi's, a vector's at), which would otherwise end it through std::terminate as if
         // it had crashed.
         reportError(messageForException(std::current_exception()));
+        reported = true;
     }
+    if (!reported) hintAtWindowsLeftEmpty();
 
     uninstallConsole();
     // Output that never reached standard output (a full disk, a closed descriptor) makes a run that would

@@ -41,10 +41,11 @@ void showAddressReport(const char* report) {
         const char* end = std::strchr(summary, '\n');
         size = static_cast<std::size_t>((end != nullptr ? end : summary + std::strlen(summary)) - report);
     }
-    // The rule of equals signs that opens the report.
-    while (size > 0 && (*report == '=' || *report == '\n')) {
-        report++;
-        size--;
+    // The rule of equals signs that opens the report, on a line of its own.
+    std::size_t rule = std::strspn(report, "=");
+    if (rule > 0 && rule < size && report[rule] == '\n') {
+        report += rule + 1;
+        size -= rule + 1;
     }
     showInConsoleInCrash(report, size);
 }

@@ -174,9 +174,20 @@ void tell(const CommandLine& command) {
     sendCommand(command.str());
 }
 
+namespace {
+
+unsigned long asked = 0;
+
+}  // namespace
+
 std::string ask(const CommandLine& command, OnBadEvent onBadEvent) {
     backend::sendDeferred();
     checkForm(command, true);
+    asked++;
     sendCommand(command.str());
     return readResult(onBadEvent);
+}
+
+unsigned long questionsAsked() {
+    return asked;
 }

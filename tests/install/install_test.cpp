@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/version.h"
+#include "support/fake_backend.h"
 #include "support/outside_build.h"
 #include "support/process.h"
 #include "support/terminal.h"
@@ -162,6 +163,61 @@ TEST_F(InstalledKiv, TheReadmesStepsForAProgramOfOnesOwnWorkAsWritten) {
     for (const std::string& program : {project + "/build/hello", project + "/hello"}) {
         expectStarterTalks(program, asAPersonWouldRun(emptyFolder(), home()));
     }
+}
+
+// A student's loop that reads one element past the end of a std::vector, built with the starter's preset
+// for finding mistakes: the sanitizer stops it and names the file and the line, on standard error and in
+// the console window (here the stand-in back end, which records what the console was told).
+TEST_F(InstalledKiv, TheStartersSanitizePresetCatchesAnIndexPastTheEndOfAVectorWithItsFileAndLine) {
+    const std::string project = work.path() + "/my-program";
+    fs::copy(prefix() + "/share/kiv/starter", project, fs::copy_options::recursive);
+    std::ofstream(project + "/main.cpp") << "#include <iostream>\n"
+                                            "#include <vector>\n"
+                                            "\n"
+                                            "#include \"kiv.h\"\n"
+                                            "\n"
+                                            "int programMain() {\n"
+                                            "    std::vector<int> scores = {90, 85, 77};\n"
+                                            "    int total = 0;\n"
+                                            "    for (size_t i = 0; i <= scores.size(); i++) {\n"
+                                            "        total += scores[i];\n"
+                                            "    }\n"
+                                            "    std::cout << \"Total: \" << total << std::endl;\n"
+                                            "    return 0;\n"
+                                            "}\n";
+    ProcessOptions inProject;
+    inProject.workingDirectory = project;
+    inProject.timeoutSeconds = 300;
+    const Toolchain toolchain = thisBuildsToolchain();
+    ProcessResult configured = runProcess("cmake", {"--preset", "sanitize", "-DCMAKE_PREFIX_PATH=" + prefix(),
+                                                    "-DCMAKE_CXX_COMPILER=" + toolchain.compiler,
+                                                    "-DCMAKE_CXX_FLAGS=" + toolchain.flags,
+                                                    "-DCMAKE_EXE_LINKER_FLAGS=" + toolchain.flags},
+                                          inProject);
+    ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
+    ProcessResult built = runProcess("cmake", {"--build", "--preset", "sanitize"}, inProject);
+    ASSERT_EQ(built.status, 0) << built.out << built.err;
+
+    FakeBackEnd backEnd;
+    ProcessOptions run = backEnd.options({{"ASAN_OPTIONS", "detect_leaks=0"}});
+    run.workingDirectory = emptyFolder();
+    ProcessResult result = runProcess(project + "/build-sanitize/hello", {}, run);
+    EXPECT_NE(result.status, 0);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_NE(result.err.find("ERROR: AddressSanitizer: heap-buffer-overflow"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("in programMain() " + project + "/main.cpp:10"), std::string::npos) << result.err;
+    std::string console;
+    for (const std::string& line : backEnd.commands()) {
+        if (line.rfind("PEXConsole.printError(", 0) == 0) console += line + "\n";
+    }
+    EXPECT_NE(console.find("heap-buffer-overflow"), std::string::npos) << console;
+    EXPECT_NE(console.find("main.cpp:10"), std::string::npos) << console;
+    // gcc's runtime names the line, clang's the line and the column.
+    EXPECT_NE(console.find("SUMMARY: AddressSanitizer: heap-buffer-overflow " + project + "/main.cpp:10"),
+              std::string::npos)
+        << console;
+    EXPECT_EQ(console.find("PEXConsole.printError(\"====="), std::string::npos) << console;
+    EXPECT_EQ(console.find("Shadow bytes"), std::string::npos) << "the map of the memory stays on the terminal";
 }
 
 TEST_F(InstalledKiv, TheStarterOpensInAnEditorWithoutAnError) {

@@ -51,6 +51,13 @@ void makeTheMistake(const std::string& mistake) {
     } else if (mistake == "timer-never-started") {
         GTimer timer(50);
         waitForEvent(TIMER_EVENT);
+    } else if (mistake == "misspelt-region") {
+        GWindow window(200, 100);
+        GButton go("Go");
+        window.addToRegion(&go, "SOUHT");
+    } else if (mistake == "compound-in-itself") {
+        GCompound house;
+        house.add(&house);
     } else if (mistake == "end-of-input") {
         std::string name;
         while (name.empty()) name = getLine("Your name: ");

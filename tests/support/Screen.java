@@ -182,23 +182,35 @@ public final class Screen {
         return null;
     }
 
-    /** The window's place once a window whose title ends with the text is on the screen; fails after a minute. */
+    /**
+     * The window's place once a window whose title ends with the text is on the screen and has stayed in one
+     * place for half a second (a window manager may move a window after it first shows); fails after a
+     * minute.
+     */
     public static Rectangle awaitWindow(String titleEnd) throws InterruptedException {
-        Rectangle[] found = new Rectangle[1];
-        if (!await(60, () -> (found[0] = windowEndingWith(titleEnd)) != null)) {
-            fail("no window's title ends with \"" + titleEnd + "\"");
+        Rectangle[] found = new Rectangle[2];
+        boolean settled = await(60, () -> {
+            found[0] = found[1];
+            found[1] = windowEndingWith(titleEnd);
+            robot.delay(400);
+            return found[1] != null && found[1].equals(found[0]);
+        });
+        if (!settled) {
+            fail("no window's title ends with \"" + titleEnd + "\", or it did not stay in one place");
         }
-        return found[0];
+        return found[1];
     }
 
     /**
-     * The text the window shows, as a person takes it: a click inside, Ctrl+A to select it all and Ctrl+C to
-     * copy it, then the clipboard read; fails the person when nothing comes within half a minute.
+     * The text the window shows, as a person takes it: a click inside, near its bottom right corner, where a
+     * smaller window beside it is least likely to lie over it, Ctrl+A to select it all and Ctrl+C to copy it,
+     * then the clipboard read; fails the person when nothing comes within half a minute.
      */
     public static String copiedText(Rectangle window) throws InterruptedException {
         long until = System.nanoTime() + 30_000_000_000L;
+        Rectangle corner = new Rectangle(window.x + window.width - 60, window.y + window.height - 60, 20, 20);
         while (System.nanoTime() < until) {
-            click(window);
+            click(corner);
             press(KeyEvent.VK_CONTROL, KeyEvent.VK_A);
             press(KeyEvent.VK_CONTROL, KeyEvent.VK_C);
             robot.delay(300);

@@ -23,6 +23,9 @@ public:
     // report, after which the program may go on).
     void deliverInCrash();
 
+    // Whether the output sent so far ends in the middle of a line.
+    bool inLine() const { return lineOpen; }
+
 protected:
     int sync() override;
     // Reads the next typed line, of any length, and hands it out with its newline. Never reports end of
@@ -33,6 +36,7 @@ protected:
 
 private:
     static constexpr int outputSize = 1024;
+    bool lineOpen = false;
     // The input area: the line being read and its newline, however long the person typed it.
     std::string input;
     char output[outputSize];
@@ -45,6 +49,10 @@ void installConsole(ConsoleStreambuf* console);
 // When a console is installed: delivers output still waiting in it, then shows the line in the console set
 // apart as an error, so that a person who sees only the console window sees the program's error report.
 void showInConsole(const std::string& errorLine);
+
+// When a console is installed: delivers output still waiting in it, then shows the line in the console on a
+// line of its own, as plain output, and returns true; false when none is installed.
+bool showNoteInConsole(const std::string& line);
 
 // The same during a crash, with only what is safe in a signal handler: the text, of that size, may be on
 // several lines, and each shows as an error line of its own.

@@ -39,4 +39,9 @@ void tell(const CommandLine& command);
 // reply, raises an error naming the command, and nothing is sent.
 std::string ask(const CommandLine& command, OnBadEvent onBadEvent = OnBadEvent::raise);
 
+// How many commands that await a reply have been sent: each is a moment at which the program waited for
+// the back end, or through it for the person (an event, a pause, a typed line, a query), so that a change
+// between two such moments is one the person could not have seen happen.
+unsigned long questionsAsked();
+
 #endif

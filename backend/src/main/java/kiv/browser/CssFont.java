@@ -6,14 +6,17 @@ import kiv.model.Fonts;
 
 /**
  * A font as the program names it ("Monospaced-bold-14"), in CSS's terms ("bold 14px monospace"), for the
- * page's console. Java's logical families become CSS's generic ones; any other family is asked for by its
+ * page's console and the labels in a window's regions. Java's logical families become CSS's generic ones; any other family is asked for by its
  * name, with sans-serif behind it for a browser that lacks it.
  */
 final class CssFont {
     private CssFont() {}
 
     static String of(String name) {
-        Font f = Fonts.parse(name);
+        return of(Fonts.parse(name));
+    }
+
+    static String of(Font f) {
         String family;
         switch (f.getName().toLowerCase(Locale.ROOT)) {
             case "monospaced": family = "monospace"; break;

@@ -2,11 +2,13 @@ package kiv.browser;
 
 import java.awt.Rectangle;
 import java.util.ArrayList;
+import java.util.Base64;
 import java.util.List;
 import javax.swing.JButton;
 import javax.swing.JCheckBox;
 import javax.swing.JComboBox;
 import javax.swing.JComponent;
+import javax.swing.JLabel;
 import javax.swing.JSlider;
 import javax.swing.JTextField;
 import kiv.model.InteractorObj;
@@ -31,7 +33,8 @@ import kiv.model.WindowLayout;
  * many, which connects again a moment later.</li>
  * </ul>
  * The controls' kinds: button (label), checkbox (label, selected), slider (min, max, value), text (text),
- * chooser (items, selected: an index) and other.
+ * chooser (items, selected: an index), and for the other objects that stand in a region, label (text, css,
+ * color) and picture (png: the object drawn, as a data URL); other for anything else.
  */
 final class PageMessages {
     private PageMessages() {}
@@ -150,6 +153,13 @@ final class PageMessages {
                 items.add(String.valueOf(box.getItemAt(i)));
             }
             j.put("kind", "chooser").put("items", items).put("selected", box.getSelectedIndex());
+        } else if (c instanceof JLabel) {
+            JLabel label = (JLabel) c;
+            j.put("kind", "label").put("text", label.getText()).put("css", CssFont.of(label.getFont()))
+                    .put("color", String.format("#%06X", label.getForeground().getRGB() & 0xFFFFFF));
+        } else if (o.picture() != null) {
+            j.put("kind", "picture").put("png",
+                    "data:image/png;base64," + Base64.getEncoder().encodeToString(Png.encode(o.picture())));
         } else {
             j.put("kind", "other");
         }

@@ -96,9 +96,9 @@ public final class GraphicsCommands {
         c.draw("GWindow.draw", "ii", doing(a -> scene.draw(window(a), scene.object(a.id(1)))));
         c.draw("GWindow.setRegionAlignment", "irr", doing(a -> scene.alignRegion(window(a), a.raw(1), a.raw(2))));
         c.draw("GWindow.addToRegion", "iir",
-                doing(a -> scene.addToRegion(window(a), interactor(a.id(1)), a.raw(2))));
+                doing(a -> scene.addToRegion(window(a), scene.object(a.id(1)), a.raw(2))));
         c.draw("GWindow.removeFromRegion", "iir",
-                doing(a -> scene.removeFromRegion(window(a), interactor(a.id(1)), a.raw(2))));
+                doing(a -> scene.removeFromRegion(window(a), scene.object(a.id(1)), a.raw(2))));
     }
 
     /**

@@ -37,6 +37,8 @@ public abstract class GObj {
     CompoundObj parent;
     /** The scene that holds the object, told of every change; null until the object is put there. */
     private Scene scene;
+    /** What shows the object in a window's region, once it has stood in one; null before. */
+    InteractorObj standIn;
 
     protected GObj(String id) {
         this.id = id;
@@ -72,6 +74,9 @@ public abstract class GObj {
         if (scene != null) {
             scene.changed();
         }
+        if (standIn != null) {
+            standIn.follow();
+        }
     }
 
     /**
@@ -79,6 +84,9 @@ public abstract class GObj {
      * canvas follow it, since an interactor there, or in a compound, is a Swing child placed where its object is.
      */
     final void moved() {
+        if (standIn != null) {
+            standIn.follow();
+        }
         if (scene == null) {
             return;
         }

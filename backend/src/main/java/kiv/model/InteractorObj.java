@@ -4,11 +4,13 @@ import java.awt.Color;
 import java.awt.Dimension;
 import java.awt.Graphics2D;
 import java.awt.Shape;
+import java.awt.image.BufferedImage;
 import java.awt.geom.Rectangle2D;
 import javax.swing.JButton;
 import javax.swing.JCheckBox;
 import javax.swing.JComboBox;
 import javax.swing.JComponent;
+import javax.swing.JLabel;
 import javax.swing.JSlider;
 import javax.swing.JTextField;
 import kiv.events.Event;
@@ -18,6 +20,11 @@ import kiv.protocol.ProtocolException;
 /**
  * A Swing control that stands in a window's region or on its canvas. Swing's lightweight controls work without
  * a display, so the same objects answer the program's queries in both modes.
+ *
+ * <p>Any other object the program puts into a region stands there through a stand-in of this kind (see
+ * {@link #standIn}): a label as a Swing label with its text, font and colour, any other object as a picture
+ * of itself, drawn as the canvas would draw it. The stand-in carries the object's id, follows every change to
+ * it, and is nothing the program can address; so the views lay it out, and the page shows it, as a control.
  *
  * <p>A change a person makes (a click, a slider moved, an item chosen, Enter in a text field) posts an action
  * event with the interactor's action command, which starts as the label for buttons and check boxes and empty
@@ -33,6 +40,8 @@ public final class InteractorObj extends GObj {
     private String textSet = "";
     /** Set while the program changes the control, so that its listeners stay quiet. */
     private boolean programChange;
+    /** The object this stands in for in a region, or null for a control of its own. */
+    private GObj shown;
     /** The region the control stands in, or null when it stands on the canvas. */
     String region;
     /** The window whose region holds the control, when it stands in one. */
@@ -95,6 +104,89 @@ public final class InteractorObj extends GObj {
         InteractorObj o = new InteractorObj(id, c, "");
         c.addActionListener(e -> o.fire());
         return o;
+    }
+
+    /**
+     * The stand-in of a label, or of any other object that is not a control, for a window's region; made once,
+     * and kept by the object.
+     */
+    static InteractorObj standIn(GObj shown) {
+        JComponent c;
+        if (shown instanceof LabelObj) {
+            JLabel label = new JLabel();
+            // A label's text is its text, never HTML.
+            label.putClientProperty("html.disable", Boolean.TRUE);
+            c = label;
+        } else {
+            c = new Picture(shown);
+        }
+        InteractorObj o = new InteractorObj(shown.id, c, "");
+        o.shown = shown;
+        o.putIn(shown.scene());
+        o.follow();
+        return o;
+    }
+
+    /** Shows the object this stands in for as it is now: a label's text, font and colour, or its picture. */
+    void follow() {
+        programChange(() -> {
+            if (shown instanceof LabelObj) {
+                LabelObj l = (LabelObj) shown;
+                JLabel label = (JLabel) component;
+                label.setText(l.text());
+                label.setFont(l.font());
+                label.setForeground(l.strokeColor());
+            }
+            component.setVisible(shown.isVisible());
+            component.repaint();
+        });
+    }
+
+    /** The picture a stand-in of an object that is not a label shows, or null for any other control. */
+    public BufferedImage picture() {
+        if (!(component instanceof Picture)) {
+            return null;
+        }
+        Dimension d = size();
+        BufferedImage image = new BufferedImage(Math.max(1, d.width), Math.max(1, d.height), BufferedImage.TYPE_INT_ARGB);
+        Graphics2D g = image.createGraphics();
+        component.paint(g);
+        g.dispose();
+        return image;
+    }
+
+    /** An object drawn as the canvas draws it, with the corner of its bounds, and room for its outline, at the top left. */
+    private static final class Picture extends JComponent {
+        private static final long serialVersionUID = 1L;
+        private final transient GObj shown;
+
+        Picture(GObj shown) {
+            this.shown = shown;
+        }
+
+        private int margin() {
+            return (int) Math.ceil(shown.lineWidth / 2);
+        }
+
+        @Override
+        public Dimension getPreferredSize() {
+            Rectangle2D b = shown.bounds();
+            int m = margin();
+            return new Dimension((int) Math.ceil(b.getWidth()) + 2 * m + 1, (int) Math.ceil(b.getHeight()) + 2 * m + 1);
+        }
+
+        @Override
+        protected void paintComponent(java.awt.Graphics g) {
+            Graphics2D local = (Graphics2D) g.create();
+            try {
+                SceneWindow.applyHints(local);
+                Rectangle2D b = shown.bounds();
+                local.translate(margin() - b.getX(), margin() - b.getY());
+                shown.paint(local);
+            } finally {
+                local.dispose();
+            }
+        }
     }
 
     private static int clamp(int v, int a, int b) {

@@ -26,6 +26,14 @@ public final class LabelObj extends GObj {
         this.text = text;
     }
 
+    public String text() {
+        return text;
+    }
+
+    public Font font() {
+        return font;
+    }
+
     public void setText(String text) {
         this.text = text;
         changed();

@@ -89,10 +89,20 @@ public final class Scene {
         GObj o = objects.remove(id);
         if (o != null) {
             detach(o);
-            if (o instanceof InteractorObj && ((InteractorObj) o).region != null) {
-                InteractorObj i = (InteractorObj) o;
-                removeFromRegion(i.regionWindow, i, i.region);
-            }
+            leaveRegion(o);
+        }
+    }
+
+    /** What stands in a region for the object: itself for a control, else its stand-in, or null for none yet. */
+    private static InteractorObj inRegion(GObj o) {
+        return o instanceof InteractorObj ? (InteractorObj) o : o.standIn;
+    }
+
+    /** Takes the object out of the window's region where it stands, if it stands in one. */
+    private void leaveRegion(GObj o) {
+        InteractorObj i = inRegion(o);
+        if (i != null && i.region != null) {
+            removeFromRegion(i.regionWindow, i, i.region);
         }
     }
 
@@ -173,11 +183,16 @@ public final class Scene {
     }
 
     /**
-     * Puts an interactor into a window's region, after those there already; it leaves whatever compound or
-     * region held it.
+     * Puts an object into a window's region, after those there already; it leaves whatever compound or region
+     * held it. A control stands there itself; any other object through its stand-in (see {@link InteractorObj}),
+     * a label as its text and anything else as its picture.
      */
-    public void addToRegion(SceneWindow w, InteractorObj o, String regionName) {
-        detach(o);
+    public void addToRegion(SceneWindow w, GObj shown, String regionName) {
+        detach(shown);
+        if (!(shown instanceof InteractorObj) && shown.standIn == null) {
+            shown.standIn = InteractorObj.standIn(shown);
+        }
+        InteractorObj o = inRegion(shown);
         String region = regionName.toUpperCase(Locale.ROOT);
         if (o.regionWindow != null) {
             o.regionWindow.regionList(o.region).remove(o);
@@ -191,10 +206,11 @@ public final class Scene {
         }
     }
 
-    /** Takes an interactor out of a window's region; nothing happens when it does not stand there. */
-    public void removeFromRegion(SceneWindow w, InteractorObj o, String regionName) {
+    /** Takes an object out of a window's region; nothing happens when it does not stand there. */
+    public void removeFromRegion(SceneWindow w, GObj shown, String regionName) {
         String region = regionName.toUpperCase(Locale.ROOT);
-        if (o.regionWindow != w || !region.equals(o.region)) {
+        InteractorObj o = inRegion(shown);
+        if (o == null || o.regionWindow != w || !region.equals(o.region)) {
             return;
         }
         w.regionList(region).remove(o);
@@ -218,14 +234,11 @@ public final class Scene {
     }
 
     /**
-     * Adds an object to a compound, in front of what it holds; an interactor that stood in a window's region
+     * Adds an object to a compound, in front of what it holds; an object that stood in a window's region
      * leaves it first.
      */
     public void add(CompoundObj compound, GObj o) {
-        if (o instanceof InteractorObj && ((InteractorObj) o).region != null) {
-            InteractorObj i = (InteractorObj) o;
-            removeFromRegion(i.regionWindow, i, i.region);
-        }
+        leaveRegion(o);
         compound.add(o);
         o.moved();
     }

@@ -332,7 +332,8 @@ function listenToResizing(w) {
 }
 
 // ---- Interactors: real controls where the Swing layout puts them. A change by a person is sent; a change by
-// the program comes as a "control" message.
+// the program comes as a "control" message. A label in a region is its text, any other object there its
+// picture.
 
 function makeControl(w, c) {
   let el;
@@ -368,6 +369,9 @@ function makeControl(w, c) {
     case 'chooser':
       el = document.createElement('select');
       el.addEventListener('change', () => act({ a: 'choose', i: el.selectedIndex }));
+      break;
+    case 'picture':
+      el = document.createElement('img');
       break;
     default:
       el = document.createElement('span');
@@ -405,6 +409,14 @@ function showState(el, c) {
       el.selectedIndex = c.selected;
       break;
     }
+    case 'label':
+      el.textContent = c.text;
+      el.style.font = c.css;
+      el.style.color = c.color;
+      break;
+    case 'picture':
+      el.src = c.png;
+      break;
   }
 }
 

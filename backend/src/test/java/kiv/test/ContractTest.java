@@ -222,6 +222,19 @@ public final class ContractTest extends Harness {
     }
 
     @Test
+    public void theWebPageSendsEveryKeyCodeOfTheTable() throws Exception {
+        // The page's keys by their place on the keyboard, as kiv.browser.BrowserKeys maps them to Java's codes.
+        java.lang.reflect.Field places = Class.forName("kiv.browser.BrowserKeys").getDeclaredField("PLACES");
+        places.setAccessible(true);
+        java.util.Collection<?> sent = ((java.util.Map<?, ?>) places.get(null)).values();
+        for (Row row : rows("kiv.test.keys", 3)) {
+            if (row.fields[2].startsWith("KeyEvent.")) {
+                Check.isTrue(sent.contains(Integer.parseInt(row.fields[1])), row.where + ": a key of the page has it");
+            }
+        }
+    }
+
+    @Test
     public void everyKeyCodeAndModifierOfTheTableIsTheOneJavaDelivers() throws Exception {
         for (Row row : rows("kiv.test.keys", 3)) {
             String[] field = row.fields[2].split("\\.", -1);

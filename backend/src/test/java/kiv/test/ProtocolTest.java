@@ -489,6 +489,84 @@ public final class ProtocolTest extends Harness {
         Check.equal("", errors(), "complaints");
     }
 
+    @Test
+    public void aLabelInARegionIsItsTextInItsFontAndColourAndFollowsItsChanges() {
+        window();
+        send("GLabel.create(\"0xl\", \"Score: 0\")", "GObject.setColor(\"0xl\", \"#FF0000\")",
+                "GCompound.add(" + TOP + ", \"0xl\")", "GWindow.addToRegion(" + WINDOW + ", \"0xl\", \"north\")",
+                "GLabel.setLabel(\"0xl\", \"Score: 10\")", "GLabel.setFont(\"0xl\", \"Serif-bold-20\")");
+        String[] shown = new String[1];
+        SwingThread.await(() -> {
+            javax.swing.JLabel label = (javax.swing.JLabel) find(javax.swing.JLabel.class);
+            java.awt.Font f = label.getFont();
+            shown[0] = label.getText() + " " + f.getFamily() + (f.isBold() ? " bold " : " ") + f.getSize() + " "
+                    + Integer.toHexString(label.getForeground().getRGB() & 0xFFFFFF) + " "
+                    + (label.getParent().getParent() == backend.view().windows().window("0xw1").content());
+        });
+        Check.equal("Score: 10 Serif bold 20 ff0000 true", shown[0], "the label in the north region, as it is now");
+        Check.isTrue(!snapshotShows(0xFF0000), "the label left the canvas");
+        send("GObject.setVisible(\"0xl\", false)");
+        Check.isTrue(!((java.awt.Component) find(javax.swing.JLabel.class)).isVisible(), "a hidden label is hidden");
+        send("GWindow.removeFromRegion(" + WINDOW + ", \"0xl\", \"NORTH\")");
+        Check.isTrue(find(javax.swing.JLabel.class) == null, "the label taken out of the region");
+        send("GWindow.addToRegion(" + WINDOW + ", \"0xl\", \"SOUTH\")", "GObject.delete(\"0xl\")");
+        Check.isTrue(find(javax.swing.JLabel.class) == null, "a deleted label is gone from the region");
+        Check.equal("", errors(), "complaints");
+    }
+
+    @Test
+    public void anyOtherObjectInARegionIsItsDrawingThere() {
+        window();
+        send("GRect.create(\"0xr\", 30, 20)", "GObject.setFilled(\"0xr\", true)",
+                "GObject.setColor(\"0xr\", \"#0000FF\")", "GWindow.addToRegion(" + WINDOW + ", \"0xr\", \"EAST\")");
+        int[] blue = new int[2];
+        SwingThread.await(() -> {
+            java.awt.Container root = backend.view().windows().window("0xw1").content();
+            root.setSize(root.getPreferredSize());
+            root.doLayout();
+            BufferedImage shot = new BufferedImage(root.getWidth(), root.getHeight(), BufferedImage.TYPE_INT_RGB);
+            java.awt.Graphics2D g = shot.createGraphics();
+            root.printAll(g);
+            g.dispose();
+            for (int y = 0; y < shot.getHeight(); y++) {
+                for (int x = 0; x < shot.getWidth(); x++) {
+                    if ((shot.getRGB(x, y) & 0xFFFFFF) == 0x0000FF) {
+                        blue[x >= 200 ? 1 : 0]++;
+                    }
+                }
+            }
+        });
+        Check.equal(0, blue[0], "nothing blue on the canvas");
+        Check.isTrue(blue[1] >= 30 * 20, "the rectangle drawn right of the canvas: " + blue[1] + " blue pixels");
+        send("GObject.delete(\"0xr\")");
+        Check.equal("", errors(), "complaints");
+    }
+
+    /** Whether the test window's canvas shows any pixel of the colour. */
+    private boolean snapshotShows(int rgb) {
+        BufferedImage shot = snapshot("0xw1");
+        for (int y = 0; y < shot.getHeight(); y++) {
+            for (int x = 0; x < shot.getWidth(); x++) {
+                if ((shot.getRGB(x, y) & 0xFFFFFF) == rgb) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    @Test
+    public void aWaitForTimerEventsAloneIsAnsweredAtOnceWhileNoTimerRuns() {
+        send("GTimer.create(\"0xt\", 20)");
+        Check.equal(List.of("result:"), List.of(reply("GEvent.waitForEvent(64)")), "no timer started");
+        send("GTimer.startTimer(\"0xt\")", "GTimer.stopTimer(\"0xt\")");
+        Check.equal(List.of("result:"), List.of(reply("GEvent.waitForEvent(64)")), "the timer stopped again");
+        send("GTimer.startTimer(\"0xt\")", "GEvent.waitForEvent(64)");
+        List<String> got = replies();
+        Check.isTrue(got.size() == 2 && got.get(0).startsWith("event:timerTicked(\"0xt\""), "a running timer's tick: " + got);
+        send("GTimer.deleteTimer(\"0xt\")");
+    }
+
     /** The first component of the kind in the test window, looked for on the Swing thread. */
     private Object find(Class<?> kind) {
         Object[] found = new Object[1];
