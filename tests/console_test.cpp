@@ -318,6 +318,7 @@ TEST(ConsoleMode, TheConsoleFontComesFromCppfontInTheEnvironmentOrTheSettingsFil
     }
 }
 
+#if !defined(_WIN32)  // named pipes and the devices are POSIX files
 // A settings file that cannot be used is left alone: the program starts at once, as it would without one, with
 // one line on standard error that says what is wrong with the file. Every case but the last two would, read
 // as it stands, wait for ever or grow without end; the font in the files that hold one is not set.
@@ -363,6 +364,7 @@ TEST(ConsoleMode, ASettingsFileThatIsNoPlainFileOrIsTooLargeIsNotUsedAndOneLineS
         std::filesystem::remove_all(file);
     }
 }
+#endif
 
 // The library reads the settings file for kiv.jar too, which then needs not read it again.
 TEST(ConsoleMode, TheSettingsFilesEntriesForTheBackEndReachItsEnvironmentAndTheEnvironmentWins) {
@@ -375,7 +377,12 @@ TEST(ConsoleMode, TheSettingsFilesEntriesForTheBackEndReachItsEnvironmentAndTheE
     ProcessResult result = runProcess(binPath("test-returns"), {}, options);
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(backEnd.settings(), (Lines{"KIV_EMPTY=", "KIV_PICTURES=from the environment", "KIV_VIEW=browser"}));
+    Lines settings = backEnd.settings();
+    // Under wine the relay to the Linux java has a variable of its own.
+    settings.erase(std::remove_if(settings.begin(), settings.end(),
+                                  [](const std::string& s) { return startsWith(s, "KIV_RELAY_"); }),
+                   settings.end());
+    EXPECT_EQ(settings, (Lines{"KIV_EMPTY=", "KIV_PICTURES=from the environment", "KIV_VIEW=browser"}));
 }
 
 TEST(ConsoleMode, WithoutHomeTheProgramRunsWithoutSettings) {
@@ -485,6 +492,7 @@ const std::string lostLine = "Error: Lost the connection to the back end (java -
 const std::string noJavaLine = "Error: Could not start the back end: there is no java on the search path (PATH); "
                                "install a Java runtime, version 17 or later\n";
 
+#if !defined(_WIN32)  // a process's state read from /proc
 // Whether the process runs, as opposed to having ended (a process that has ended and that nobody has waited
 // for yet stays as a zombie).
 bool running(const std::string& pid) {
@@ -493,6 +501,7 @@ bool running(const std::string& pid) {
     std::string::size_type end = text.rfind(") ");
     return end != std::string::npos && end + 2 < text.size() && text[end + 2] != 'Z';
 }
+#endif
 
 void expectOneClearError(const ProcessResult& result, const std::string& errorLine, const std::string& label) {
     EXPECT_FALSE(result.timedOut) << label;
@@ -533,6 +542,7 @@ TEST(BackEndFaults, ABackEndThatFailsToStartExitsOrClosesItsOutputAtAnyPointEnds
     }
 }
 
+#if !defined(_WIN32)  // a stand-in java written as a shell script
 // A java that never starts kiv.jar's code, or a jar that is some other program: the program waits for the
 // ready line for 30 seconds at most, says what it started, and stops it.
 TEST(BackEndFaults, AJavaThatHangsOrAJarThatWritesAnythingButTheReadyLineEndsTheProgramWithOneErrorThatNamesIt) {
@@ -574,6 +584,7 @@ TEST(BackEndFaults, AJavaThatHangsOrAJarThatWritesAnythingButTheReadyLineEndsThe
         EXPECT_FALSE(running(pid)) << c.label;
     }
 }
+#endif
 
 TEST(BackEndFaults, WritingToABackEndThatHasGoneEndsTheProgramWithOneErrorNotSigpipe) {
     FakeBackEnd backEnd({"expect PEXConsole.println()", "exit 0"});

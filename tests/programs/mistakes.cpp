@@ -37,8 +37,10 @@ void makeTheMistake(const std::string& mistake) {
         std::abort();
     } else if (mistake == "illegal-instruction") {
         __builtin_trap();
+#if defined(SIGBUS)  // Windows has no bus error
     } else if (mistake == "bus-error") {
         std::raise(SIGBUS);
+#endif
     } else if (mistake == "standard-exception") {
         std::cout << std::stoi("twelve") << std::endl;
     } else if (mistake == "unknown-exception") {

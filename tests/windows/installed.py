@@ -102,7 +102,9 @@ def main():
         with open(os.path.join(stand_in, "script"), "w") as script:
             script.write("expect PEXConsole.getLine()\nreply Ada\n" + measured + measured +
                          "expect GEvent.waitForEvent(\nsend event:windowClosed(\"0x1\", 5)\nreply \n")
-        open(os.path.join(stand_in, "kiv.jar"), "w").close()
+        # Begins as a jar does, which the program checks before it starts java.
+        with open(os.path.join(stand_in, "kiv.jar"), "wb") as jar:
+            jar.write(b"PK\3\4 a placeholder for kiv.jar, which the stand-in never reads")
         status, out, err = run(wine + [hello], timeout=60, cwd=starter, env=dict(
             env, WINEPATH="Z:" + relay, KIV_RELAY_JAVA=os.path.join(source, "tests", "support", "fake-backend", "java"),
             KIV_FAKE_BACKEND=stand_in, KIV_JAR=os.path.join(stand_in, "kiv.jar"), HOME=stand_in))

@@ -44,7 +44,9 @@ enum class SmallFile {
 
 // Reads the whole of a plain file of at most limit bytes, in reads that never wait: what is not a plain file
 // (a named pipe, which would wait for a writer, a device such as /dev/zero, which never ends, a folder) is
-// not read at all. For small outside input that must neither hang the program nor fill its memory.
+// not read at all. For small outside input that must neither hang the program nor fill its memory. The file
+// is read as text: on Windows, whose lines end with a carriage return and a newline, the carriage return
+// before each newline is dropped, as a text stream there drops it.
 SmallFile readSmallFile(const std::string& name, std::size_t limit, std::string& contents, std::string& failure);
 
 // The file's first bytes, as many as count or as the file holds; false when it cannot be opened or read.

@@ -55,8 +55,11 @@ void reportCrashes(CrashReport report) {
     SetThreadStackGuarantee(&guarantee);
     SetUnhandledExceptionFilter(onException);
     std::signal(SIGABRT, onAbort);
-    // Nothing of the C runtime's own: no message box, no report to Microsoft.
+    // Nothing of the C runtime's own: no message box, no report to Microsoft. msvcrt has no such setting;
+    // its abort raises SIGABRT first, and onAbort ends the process before the runtime writes anything.
+#if defined(_UCRT)
     _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
+#endif
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
 }
 

@@ -158,11 +158,17 @@ SmallFile readSmallFile(const std::string& name, std::size_t limit, std::string&
             failure = systemMessage(GetLastError());
             return SmallFile::unreadable;
         }
-        if (got == 0) return SmallFile::read;
+        if (got == 0) break;
         contents.append(block, got);
         // A file that grows while it is read is read no further than the limit.
         if (contents.size() > limit) return SmallFile::tooLarge;
     }
+    std::string::size_type kept = 0;
+    for (std::string::size_type i = 0; i < contents.size(); i++) {
+        if (!(contents[i] == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n')) contents[kept++] = contents[i];
+    }
+    contents.resize(kept);
+    return SmallFile::read;
 }
 
 bool readFirstBytes(const std::string& name, std::size_t count, std::string& bytes) {
