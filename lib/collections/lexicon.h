@@ -120,6 +120,7 @@ public:
         // Whether the next word comes from the graph rather than from the added words.
         bool graphWordComesFirst() const { return graphLength != 0 && (!addedLeft || graphWordPrecedesAdded()); }
         bool graphWordPrecedesAdded() const;
+        std::string graphWord() const;
         void advanceGraph();
         void advanceGraphSlowly();
         bool spellMore();
@@ -226,7 +227,22 @@ private:
 
 // A walk costs these calls per word, so they are inline.
 inline std::string Lexicon::iterator::operator*() const {
-    return graphWordComesFirst() ? std::string(letters.data(), graphLength) : currentAdded;
+    return graphWordComesFirst() ? graphWord() : currentAdded;
+}
+
+// letters holds at least 16 places, so every word starts as a copy of a fixed 15 bytes, cut to its length
+// or, rarely, lengthened: a copy of a fixed size is a move or two, with no decision on the word's length,
+// where a copy of graphLength bytes is a call. One string is returned on every path, so it is made in the
+// caller's place rather than moved there.
+inline std::string Lexicon::iterator::graphWord() const {
+    constexpr std::size_t inPlace = 15;
+    std::string word(letters.data(), inPlace);
+    if (graphLength <= inPlace) {
+        word.erase(graphLength);
+    } else {
+        word.append(letters, inPlace, graphLength - inPlace);
+    }
+    return word;
 }
 
 // The usual step of the spelling: both numbers under 128 and at most 16 letters added. A spelling ends in
