@@ -335,6 +335,23 @@ TEST_F(LexiconFile, WordCountsUpToTheLargestIntAreAcceptedAndBeyondRejected) {
     EXPECT_EQ(errorOf([&] { Lexicon tooMany(name); }), "Improperly formed lexicon file " + name);
 }
 
+// Below a, thirty levels of two edges that lead to the same run and end no word: 2^30 paths, and the one
+// word z beside them. Loading it walks no path to its end, and lookups answer as the graph says, in any case.
+TEST_F(LexiconFile, AGraphOfManyPathsAndOneWordLoadsAtOnceAndAnswersItsWord) {
+    std::string area = edge('a', 0, 2) + edge('z', Last | Word);
+    for (int k = 0; k < 30; ++k) {
+        int child = k + 1 < 30 ? 2 + 2 * (k + 1) : 0;
+        area += edge('a', 0, child) + edge('b', Last, child);
+    }
+    Lexicon lexicon = load(graphFile(area));
+    EXPECT_EQ(lexicon.size(), 1);
+    EXPECT_TRUE(lexicon.contains("z"));
+    EXPECT_TRUE(lexicon.contains("Z"));
+    EXPECT_TRUE(lexicon.containsPrefix("a" + std::string(30, 'B')));
+    EXPECT_FALSE(lexicon.contains("a" + std::string(30, 'b')));
+    EXPECT_FALSE(lexicon.contains("y"));
+}
+
 // Every word of one to `levels` letters a and b, in ascending order.
 std::vector<std::string> wordsOfAAndB(int levels) {
     std::vector<std::string> words;

@@ -73,6 +73,32 @@ constexpr LetterTable makeLetterTable() {
 
 constexpr LetterTable letterTable = makeLetterTable();
 
+// A word's hash, for the bits that tell most absent words at once. Each byte has its bit 5 set, which
+// lower-cases A to Z and leaves the bytes that can match an edge (96 to 127) as they are, so a word and the
+// graph word it matches have the same hash, whatever their case; other bytes never match an edge, and what
+// they hash to does not matter. Each byte is added and the sum multiplied, so that every byte reaches the
+// top bits. The bytes are read one at a time: a lookup comes right after its word has had one byte
+// changed, and a wider read would wait for that write to reach the cache.
+constexpr std::uint64_t hashStart = 0x2545F4914F6CDD1Dull;
+constexpr std::uint64_t hashFactor = 0x9E3779B97F4A7C15ull;
+
+inline std::uint64_t hashOn(std::uint64_t hash, unsigned char byte) {
+    return (hash + (std::uint64_t{byte} | 0x20u)) * hashFactor;
+}
+
+inline std::uint64_t wordHash(const std::string& word) {
+    std::uint64_t hash = hashStart;
+    for (char byte : word) {
+        hash = hashOn(hash, static_cast<unsigned char>(byte));
+    }
+    return hash;
+}
+
+// The two bits of a word in the 64 that its hash's top bits choose, from two other stretches of the hash.
+inline std::uint64_t wordBitsOf(std::uint64_t hash) {
+    return std::uint64_t{1} << (hash & 63) | std::uint64_t{1} << (hash >> 6 & 63);
+}
+
 std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
     return std::unique_ptr<Lexicon::Edge[]>(new Lexicon::Edge[detail::toSize(count)]);
 }
@@ -252,6 +278,8 @@ Lexicon::Lexicon(const Lexicon& other)
         rootLetters = other.rootLetters;
         ascending = other.ascending;
         spelled = other.spelled;
+        wordBits = other.wordBits;
+        wordBitsShift = other.wordBitsShift;
         spelledMade = other.spelledMade;
     }
 }
@@ -269,6 +297,8 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
         std::swap(rootLetters, copy.rootLetters);
         std::swap(ascending, copy.ascending);
         spelled.swap(copy.spelled);
+        wordBits.swap(copy.wordBits);
+        std::swap(wordBitsShift, copy.wordBitsShift);
         std::swap(spelledMade, copy.spelledMade);
     }
     return *this;
@@ -406,6 +436,7 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     }
 
     forgetSpelling();
+    wordBits.clear();
     edges = std::move(loaded);
     root = edges.get() + rootIndex;
     edgeCount = fresh;
@@ -413,6 +444,7 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     steps = std::move(lookups.steps);
     rootLetters = lookups.rootLetters;
     ascending = lookups.ascending;
+    makeWordBits();
 }
 
 namespace {
@@ -517,6 +549,13 @@ const Lexicon::Step* Lexicon::followPath(const std::string& word) const {
 }
 
 bool Lexicon::graphHolds(const std::string& word) const {
+    if (!wordBits.empty()) {
+        std::uint64_t hash = wordHash(word);
+        std::uint64_t bits = wordBitsOf(hash);
+        if ((wordBits[hash >> wordBitsShift] & bits) != bits) {
+            return false;
+        }
+    }
     const Step* step = followPath(word);
     return step != nullptr && step->edge.endsWord();
 }
@@ -582,6 +621,7 @@ bool Lexicon::containsPrefix(std::string prefix) const {
 
 void Lexicon::clear() {
     forgetSpelling();
+    wordBits.clear();
     steps.reset();
     edges.reset();
     root = nullptr;
@@ -772,5 +812,62 @@ void Lexicon::iterator::advanceAdded() {
         ++nextAdded;
     } else {
         currentAdded.clear();
+    }
+}
+
+// Depth first over the graph, in stored edge order as the speller goes, keeping beside each edge on the path
+// the hash of the letters above it, so that each edge costs one step of the hash. Word lists have a word or
+// two per edge; a graph of far more words than edges, or of a few words along very many paths, would make
+// the bits large or the walk long, and past limits that real word lists stay far below the lexicon goes
+// without the bits.
+void Lexicon::makeWordBits() {
+    wordBits.clear();
+    constexpr long long wordsPerEdge = 8;
+    constexpr long long stepsPerEdge = 32;
+    if (root == nullptr || graphWordCount > wordsPerEdge * edgeCount) {
+        return;
+    }
+    try {
+        unsigned sizeBits = 1;
+        while ((std::uint64_t{1} << sizeBits) * 4 < static_cast<std::uint64_t>(graphWordCount)) {
+            ++sizeBits;
+        }
+        std::vector<std::uint64_t> made(std::size_t{1} << sizeBits);
+        unsigned shift = 64 - sizeBits;
+        struct Above {
+            const Edge* edge;
+            std::uint64_t hash;  // of the letters above edge
+        };
+        std::vector<Above> path;
+        const Edge* edge = root;
+        std::uint64_t hash = hashStart;
+        for (long long stepsLeft = stepsPerEdge * edgeCount;; --stepsLeft) {
+            if (stepsLeft == 0) {
+                return;
+            }
+            std::uint64_t down = hashOn(hash, static_cast<unsigned char>(letterByte(edge)));
+            if (edge->endsWord()) {
+                made[down >> shift] |= wordBitsOf(down);
+            }
+            if (edge->childIndex() != 0) {
+                path.push_back(Above{edge, hash});
+                hash = down;
+                edge = childRun(edge);
+                continue;
+            }
+            while (edge->lastInRun()) {
+                if (path.empty()) {
+                    wordBits = std::move(made);
+                    wordBitsShift = shift;
+                    return;
+                }
+                edge = path.back().edge;
+                hash = path.back().hash;
+                path.pop_back();
+            }
+            ++edge;
+        }
+    } catch (const std::bad_alloc&) {
+        wordBits.clear();
     }
 }

@@ -6,9 +6,10 @@
 // Most words come from a binary file holding a directed acyclic word graph: a letter tree in which
 // identical subtrees are stored once. It is loaded as one array of 32-bit edges, and beside it an array of
 // steps that adds to each edge the letters of its child run, so that a lookup reads one step per letter
-// of its word. Words from plain word lists and words added one at a time live beside the graph in an
-// ordered set. Lookups ignore ASCII case. No word is ever in both places, so size() is the graph's word
-// count plus the set's size.
+// of its word, and a table of bits set by the words' hashes, which turns most absent words away before
+// any walk. Words from plain word lists and words added one at a time live beside the graph in an ordered
+// set. Lookups ignore ASCII case. No word is ever in both places, so size() is the graph's word count plus
+// the set's size.
 
 #include <cstdint>
 #include <cstring>
@@ -211,6 +212,14 @@ private:
     bool ascending = false;         // whether the letters of every run ascend
     const Step* followPath(const std::string& word) const;
     bool graphHolds(const std::string& word) const;
+
+    // At least 16 bits per graph word, in 64-bit entries: each word sets two bits of one entry, all three
+    // chosen by its hash (lexicon.cpp says how). A word whose two bits are not both set is not in the
+    // graph, which most lookups of absent words learn without a walk. Empty when the graph spells far
+    // more words than it has edges, or along far more paths; lookups then walk.
+    std::vector<std::uint64_t> wordBits;
+    unsigned wordBitsShift = 64;  // a hash's top 64 - wordBitsShift bits choose its entry
+    void makeWordBits();
 
     // The spelling of every graph word, made by the first walk that asks for it, or null when the graph
     // spells too many words for one (each walk then spells its own as it goes).
