@@ -24,6 +24,10 @@ Vector<std::string> findLadder(const std::string& start, const std::string& end,
         for (char& letter : word) {
             char kept = letter;
             for (char c = 'a'; c <= 'z'; ++c) {
+                // Putting the word's own letter back gives the word itself, which is already seen.
+                if (c == kept) {
+                    continue;
+                }
                 letter = c;
                 if (dictionary.contains(word) && !seen.contains(word)) {
                     seen.add(word);
