@@ -41,7 +41,9 @@ bool drawn(Display* display, Window window) {
 }
 
 // A window that went away while it was read is no reason to stop.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace {
 // A grid of n × n ints as a flat std::vector, the way one is written without a Grid.
 class FlatGrid {
 public:
-    FlatGrid(int rows, int cols) : columns(cols), cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)) {}
+    FlatGrid(int rows, int cols)
+        : columns(cols), cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)) {}
     int get(int row, int col) const { return cells[index(row, col)]; }
     void set(int row, int col, int value) { cells[index(row, col)] = value; }
 

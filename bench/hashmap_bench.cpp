@@ -14,15 +14,25 @@ namespace {
 using Kiv = HashMap<std::string, std::string>;
 using Std = std::unordered_map<std::string, std::string>;
 
-void put(Kiv& m, const std::string& k, const std::string& v) { m.put(k, v); }
-void put(Std& m, const std::string& k, const std::string& v) { m.insert_or_assign(k, v); }
-std::string get(const Kiv& m, const std::string& k) { return m.get(k); }
+void put(Kiv& m, const std::string& k, const std::string& v) {
+    m.put(k, v);
+}
+void put(Std& m, const std::string& k, const std::string& v) {
+    m.insert_or_assign(k, v);
+}
+std::string get(const Kiv& m, const std::string& k) {
+    return m.get(k);
+}
 std::string get(const Std& m, const std::string& k) {
     auto found = m.find(k);
     return found == m.end() ? std::string() : found->second;
 }
-void remove(Kiv& m, const std::string& k) { m.remove(k); }
-void remove(Std& m, const std::string& k) { m.erase(k); }
+void remove(Kiv& m, const std::string& k) {
+    m.remove(k);
+}
+void remove(Std& m, const std::string& k) {
+    m.erase(k);
+}
 
 template <typename M>
 void insertKeys(benchmark::State& state) {

@@ -12,20 +12,32 @@
 namespace {
 
 template <typename T>
-void add(HashSet<T>& s, const T& x) { s.add(x); }
+void add(HashSet<T>& s, const T& x) {
+    s.add(x);
+}
 template <typename T>
-void add(std::unordered_set<T>& s, const T& x) { s.insert(x); }
+void add(std::unordered_set<T>& s, const T& x) {
+    s.insert(x);
+}
 template <typename T>
-bool has(const HashSet<T>& s, const T& x) { return s.contains(x); }
+bool has(const HashSet<T>& s, const T& x) {
+    return s.contains(x);
+}
 template <typename T>
-bool has(const std::unordered_set<T>& s, const T& x) { return s.count(x) != 0; }
+bool has(const std::unordered_set<T>& s, const T& x) {
+    return s.count(x) != 0;
+}
 
 template <typename T>
 std::vector<T> elements(int n);
 template <>
-std::vector<std::string> elements<std::string>(int n) { return bench::randomWords(n); }
+std::vector<std::string> elements<std::string>(int n) {
+    return bench::randomWords(n);
+}
 template <>
-std::vector<int> elements<int>(int n) { return bench::shuffledInts(n); }
+std::vector<int> elements<int>(int n) {
+    return bench::shuffledInts(n);
+}
 
 template <typename S, typename T>
 void addNew(benchmark::State& state) {
@@ -59,6 +71,9 @@ BENCHMARK(addNew<std::unordered_set<std::string>, std::string>)->Name("HashSet a
 BENCHMARK(addNew<HashSet<int>, int>)->Name("HashSet add int/kiv")->Arg(100000);
 BENCHMARK(addNew<std::unordered_set<int>, int>)->Name("HashSet add int/std")->Arg(100000);
 BENCHMARK(contains<HashSet<std::string>, std::string>)->Name("HashSet contains string/kiv")->Arg(1000)->Arg(100000);
-BENCHMARK(contains<std::unordered_set<std::string>, std::string>)->Name("HashSet contains string/std")->Arg(1000)->Arg(100000);
+BENCHMARK(contains<std::unordered_set<std::string>, std::string>)
+    ->Name("HashSet contains string/std")
+    ->Arg(1000)
+    ->Arg(100000);
 BENCHMARK(contains<HashSet<int>, int>)->Name("HashSet contains int/kiv")->Arg(100000);
 BENCHMARK(contains<std::unordered_set<int>, int>)->Name("HashSet contains int/std")->Arg(100000);

@@ -189,7 +189,8 @@ void walkSet(benchmark::State& state) {
 
 BENCHMARK(loadBinary)->Name("Lexicon load dictionary/kiv word graph file")->Unit(benchmark::kMillisecond);
 BENCHMARK(loadWordList)->Name("Lexicon load dictionary/baseline kiv from a word list")->Unit(benchmark::kMillisecond);
-BENCHMARK(loadUnorderedSet)->Name("Lexicon load dictionary/std::unordered_set from a word list")
+BENCHMARK(loadUnorderedSet)
+    ->Name("Lexicon load dictionary/std::unordered_set from a word list")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(containsLexicon)->Name("Lexicon contains/kiv");
 BENCHMARK(containsStandard<std::unordered_set<std::string>>)->Name("Lexicon contains/std::unordered_set");
@@ -197,7 +198,9 @@ BENCHMARK(containsStandard<std::set<std::string>>)->Name("Lexicon contains/std::
 BENCHMARK(prefixLexicon)->Name("Lexicon containsPrefix/kiv");
 BENCHMARK(prefixSet)->Name("Lexicon containsPrefix/std::set lower_bound");
 BENCHMARK(addedLexicon)->Name("Lexicon add and contains/kiv")->Arg(10000);
-BENCHMARK(addedStandard<std::unordered_set<std::string>>)->Name("Lexicon add and contains/std::unordered_set")->Arg(10000);
+BENCHMARK(addedStandard<std::unordered_set<std::string>>)
+    ->Name("Lexicon add and contains/std::unordered_set")
+    ->Arg(10000);
 BENCHMARK(addedStandard<std::set<std::string>>)->Name("Lexicon add and contains/std::set")->Arg(10000);
 BENCHMARK(walkLexicon)->Name("Lexicon iterate/kiv");
 BENCHMARK(walkSet)->Name("Lexicon iterate/std::set");

@@ -15,25 +15,45 @@
 namespace {
 
 template <typename K, typename V>
-void put(Map<K, V>& m, const K& k, const V& v) { m.put(k, v); }
+void put(Map<K, V>& m, const K& k, const V& v) {
+    m.put(k, v);
+}
 template <typename K, typename V>
-void put(std::map<K, V>& m, const K& k, const V& v) { m.insert_or_assign(k, v); }
+void put(std::map<K, V>& m, const K& k, const V& v) {
+    m.insert_or_assign(k, v);
+}
 template <typename K, typename V>
-bool has(const Map<K, V>& m, const K& k) { return m.containsKey(k); }
+bool has(const Map<K, V>& m, const K& k) {
+    return m.containsKey(k);
+}
 template <typename K, typename V>
-bool has(const std::map<K, V>& m, const K& k) { return m.count(k) != 0; }
+bool has(const std::map<K, V>& m, const K& k) {
+    return m.count(k) != 0;
+}
 template <typename K, typename V>
-void remove(Map<K, V>& m, const K& k) { m.remove(k); }
+void remove(Map<K, V>& m, const K& k) {
+    m.remove(k);
+}
 template <typename K, typename V>
-void remove(std::map<K, V>& m, const K& k) { m.erase(k); }
+void remove(std::map<K, V>& m, const K& k) {
+    m.erase(k);
+}
 template <typename T>
-void add(Set<T>& s, const T& x) { s.add(x); }
+void add(Set<T>& s, const T& x) {
+    s.add(x);
+}
 template <typename T>
-void add(std::set<T>& s, const T& x) { s.insert(x); }
+void add(std::set<T>& s, const T& x) {
+    s.insert(x);
+}
 template <typename T>
-bool has(const Set<T>& s, const T& x) { return s.contains(x); }
+bool has(const Set<T>& s, const T& x) {
+    return s.contains(x);
+}
 template <typename T>
-bool has(const std::set<T>& s, const T& x) { return s.count(x) != 0; }
+bool has(const std::set<T>& s, const T& x) {
+    return s.count(x) != 0;
+}
 
 // The kiv iterator yields a copy of the key; the standard one a reference to the stored pair.
 template <typename V>
@@ -48,9 +68,13 @@ std::size_t keyLength(const std::map<std::string, V>&, const typename std::map<s
 template <typename Key>
 std::vector<Key> keys(int n);
 template <>
-std::vector<std::string> keys<std::string>(int n) { return bench::randomWords(n); }
+std::vector<std::string> keys<std::string>(int n) {
+    return bench::randomWords(n);
+}
 template <>
-std::vector<int> keys<int>(int n) { return bench::shuffledInts(n); }
+std::vector<int> keys<int>(int n) {
+    return bench::shuffledInts(n);
+}
 
 template <typename M, typename Key>
 void insertKeys(benchmark::State& state) {
@@ -135,7 +159,8 @@ void removeKeys(benchmark::State& state) {
     for (const Key& k : ks) put(full, k, 1);
     std::vector<Key> order(ks.rbegin(), ks.rend());
     bench::Lcg random(99);
-    for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[random.below(static_cast<std::uint32_t>(i))]);
+    for (std::size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[random.below(static_cast<std::uint32_t>(i))]);
     for (auto _ : state) {
         state.PauseTiming();
         M m(full);

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     FILE* report = std::fopen(argv[1], "w");
     if (report == nullptr) return 2;
-    std::fprintf(report, "%.6f %.6f %ld %d\n", wall, cpu, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::fprintf(report, "%.6f %.6f %ld %d\n", wall, cpu, usage.ru_maxrss,
+                 WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     std::fclose(report);
     return 0;
 }

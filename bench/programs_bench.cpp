@@ -129,7 +129,8 @@ void randomWriter(benchmark::State& state, const char* program) {
         answers << textFile() << '\n' << state.range(0) << '\n';
     }
     for (auto _ : state) {
-        bench::ProgramCost cost = bench::runProgram(inBin(program), {}, binDirectory(), input, inBin("bench-writer.out"));
+        bench::ProgramCost cost =
+            bench::runProgram(inBin(program), {}, binDirectory(), input, inBin("bench-writer.out"));
         if (cost.exitStatus != 0) {
             state.SkipWithError("random-writer failed");
             break;
@@ -143,19 +144,41 @@ void randomWriter(benchmark::State& state, const char* program) {
 }  // namespace
 
 BENCHMARK_CAPTURE(wordLadder, kiv, "word-ladder", false)
-    ->Name("word-ladder hardest queries/kiv")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Name("word-ladder hardest queries/kiv")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wordLadder, std, "word-ladder-std", true)
     ->Name("word-ladder hardest queries/std unordered_set, queue<vector<string>>")
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wordLadder, fast, "word-ladder-fast", true)
     ->Name("word-ladder hardest queries/baseline fast, one-letter graph searched by index")
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(randomWriter, kiv, "random-writer")
-    ->Name("random-writer order/kiv")->Arg(1)->Arg(4)->Arg(10)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Name("random-writer order/kiv")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(randomWriter, std, "random-writer-std")
-    ->Name("random-writer order/std map<string, vector<char>>")->Arg(1)->Arg(4)->Arg(10)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Name("random-writer order/std map<string, vector<char>>")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(randomWriter, fast, "random-writer-fast")
-    ->Name("random-writer order/baseline fast, packed windows in a flat table")->Arg(1)->Arg(4)->Arg(10)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Name("random-writer order/baseline fast, packed windows in a flat table")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -13,11 +13,17 @@
 namespace {
 
 template <typename T>
-void put(Queue<T>& q, T x) { q.enqueue(std::move(x)); }
+void put(Queue<T>& q, T x) {
+    q.enqueue(std::move(x));
+}
 template <typename T>
-void put(std::queue<T>& q, T x) { q.push(std::move(x)); }
+void put(std::queue<T>& q, T x) {
+    q.push(std::move(x));
+}
 template <typename T>
-T take(Queue<T>& q) { return q.dequeue(); }
+T take(Queue<T>& q) {
+    return q.dequeue();
+}
 template <typename T>
 T take(std::queue<T>& q) {
     T x = std::move(q.front());
@@ -25,13 +31,21 @@ T take(std::queue<T>& q) {
     return x;
 }
 template <typename T>
-void add(Vector<T>& v, const T& x) { v.add(x); }
+void add(Vector<T>& v, const T& x) {
+    v.add(x);
+}
 template <typename T>
-void add(std::vector<T>& v, const T& x) { v.push_back(x); }
+void add(std::vector<T>& v, const T& x) {
+    v.push_back(x);
+}
 template <typename T>
-const T& last(const Vector<T>& v) { return v[v.size() - 1]; }
+const T& last(const Vector<T>& v) {
+    return v[v.size() - 1];
+}
 template <typename T>
-const T& last(const std::vector<T>& v) { return v.back(); }
+const T& last(const std::vector<T>& v) {
+    return v.back();
+}
 
 template <typename Q>
 void fillAndDrain(benchmark::State& state) {
@@ -91,4 +105,5 @@ BENCHMARK(steadyStream<Queue<int>>)->Name("Queue enqueue+dequeue/kiv");
 BENCHMARK(steadyStream<std::queue<int>>)->Name("Queue enqueue+dequeue/std");
 BENCHMARK(ladders<Queue<Vector<std::string>>, Vector<std::string>>)->Name("Queue of ladders/kiv")->Arg(10000);
 BENCHMARK(ladders<std::queue<std::vector<std::string>>, std::vector<std::string>>)
-    ->Name("Queue of ladders/std")->Arg(10000);
+    ->Name("Queue of ladders/std")
+    ->Arg(10000);

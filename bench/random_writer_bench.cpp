@@ -97,7 +97,15 @@ void standardModel(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(libraryModel)->Name("BuildModel/kiv Map<string, Vector<char>>")->Arg(1)->Arg(4)->Arg(10)
+BENCHMARK(libraryModel)
+    ->Name("BuildModel/kiv Map<string, Vector<char>>")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(standardModel)->Name("BuildModel/std::map<string, std::vector<char>>")->Arg(1)->Arg(4)->Arg(10)
+BENCHMARK(standardModel)
+    ->Name("BuildModel/std::map<string, std::vector<char>>")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
     ->Unit(benchmark::kMillisecond);

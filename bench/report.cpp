@@ -223,7 +223,8 @@ std::vector<Target> readTargets(const std::string& name) {
             std::cerr << "bench-report: " << name << ": malformed line: " << line << "\n";
             std::exit(2);
         }
-        targets.push_back(Target{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], std::atof(fields[6].c_str())});
+        targets.push_back(Target{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5],
+                                 std::atof(fields[6].c_str())});
     }
     return targets;
 }
@@ -237,7 +238,8 @@ double ratioFor(const Target& target, const std::vector<Row>& rows) {
                 if (kiv.implementation != target.kiv || baseline.implementation != target.baseline) continue;
                 if (!kiv.error.empty() || !baseline.error.empty()) return -1;
                 if (target.measure == "time") return kiv.nanoseconds / baseline.nanoseconds;
-                if (kiv.peakMegabytes >= 0 && baseline.peakMegabytes > 0) return kiv.peakMegabytes / baseline.peakMegabytes;
+                if (kiv.peakMegabytes >= 0 && baseline.peakMegabytes > 0)
+                    return kiv.peakMegabytes / baseline.peakMegabytes;
                 return -1;
             }
         }
@@ -260,14 +262,15 @@ void printTargets(const std::vector<Target>& targets, const std::vector<Row>& ro
         double ratio = ratioFor(target, rows);
         std::cout << "| " << target.wording << " | ";
         if (ratio < 0) {
-            std::cout << "not measured | " << target.comparison << " " << formatNumber("%.2f", target.limit) << " | no |\n";
+            std::cout << "not measured | " << target.comparison << " " << formatNumber("%.2f", target.limit)
+                      << " | no |\n";
             continue;
         }
         // Judged on the ratio as the table shows it, rounded to two places.
         double shown = std::atof(formatNumber("%.2f", ratio).c_str());
         bool met = target.comparison == "at most" ? shown <= target.limit : shown < target.limit;
-        std::cout << formatNumber("%.2f", ratio) << " | " << target.comparison << " " << formatNumber("%.2f", target.limit)
-                  << " | " << (met ? "yes" : "**no**") << " |\n";
+        std::cout << formatNumber("%.2f", ratio) << " | " << target.comparison << " "
+                  << formatNumber("%.2f", target.limit) << " | " << (met ? "yes" : "**no**") << " |\n";
     }
 }
 
@@ -296,7 +299,8 @@ int main(int argc, char** argv) {
             bool manual = false;
             for (const std::string& part : split(field("run_name").empty() ? field("name") : field("run_name"))) {
                 if (part == "manual_time") manual = true;
-                if (part.rfind("iterations:", 0) == 0 || part.rfind("repeats:", 0) == 0 || part == "manual_time") continue;
+                if (part.rfind("iterations:", 0) == 0 || part.rfind("repeats:", 0) == 0 || part == "manual_time")
+                    continue;
                 if (implementation.empty() && isImplementation(part)) {
                     implementation = part;
                     continue;
@@ -306,7 +310,8 @@ int main(int argc, char** argv) {
             if (implementation.empty()) continue;
             Result result;
             result.implementation = implementation;
-            result.nanoseconds = toNanoseconds(std::atof(field(manual ? "real_time" : "cpu_time").c_str()), field("time_unit"));
+            result.nanoseconds =
+                toNanoseconds(std::atof(field(manual ? "real_time" : "cpu_time").c_str()), field("time_unit"));
             if (!field("peak_MB").empty()) result.peakMegabytes = std::atof(field("peak_MB").c_str());
             if (failed) result.error = field("error_message");
             if (rowOf.count(title) == 0) {
@@ -314,8 +319,9 @@ int main(int argc, char** argv) {
                 rows.push_back(Row{title, {}, {}});
             }
             Row& row = rows[rowOf[title]];
-            row.registered = std::min(row.registered, std::make_tuple(i, std::atoi(field("family_index").c_str()),
-                                                                        std::atoi(field("per_family_instance_index").c_str())));
+            row.registered =
+                std::min(row.registered, std::make_tuple(i, std::atoi(field("family_index").c_str()),
+                                                         std::atoi(field("per_family_instance_index").c_str())));
             std::vector<Result>& side = implementation.rfind("kiv", 0) == 0 ? row.kiv : row.baselines;
             bool replaced = false;
             for (Result& earlier : side) {
@@ -330,12 +336,14 @@ int main(int argc, char** argv) {
 
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.registered < b.registered; });
 
-    std::cout << "| Benchmark | kiv | baseline | kiv time | baseline time | time ratio | kiv peak MB | baseline peak MB | memory ratio |\n";
+    std::cout << "| Benchmark | kiv | baseline | kiv time | baseline time | time ratio | kiv peak MB | baseline peak "
+                 "MB | memory ratio |\n";
     std::cout << "|---|---|---|---:|---:|---:|---:|---:|---:|\n";
     for (const Row& row : rows) {
         for (const Result& kiv : row.kiv) {
             for (const Result& baseline : row.baselines) {
-                std::cout << "| " << row.title << " | " << kiv.implementation << " | " << baseline.implementation << " | ";
+                std::cout << "| " << row.title << " | " << kiv.implementation << " | " << baseline.implementation
+                          << " | ";
                 if (!kiv.error.empty() || !baseline.error.empty()) {
                     std::cout << "failed: " << (kiv.error.empty() ? baseline.error : kiv.error) << " | | | | | |\n";
                     continue;
@@ -343,8 +351,9 @@ int main(int argc, char** argv) {
                 std::cout << formatTime(kiv.nanoseconds) << " | " << formatTime(baseline.nanoseconds) << " | "
                           << formatNumber("%.2f", kiv.nanoseconds / baseline.nanoseconds) << " | ";
                 if (kiv.peakMegabytes >= 0 && baseline.peakMegabytes > 0) {
-                    std::cout << formatNumber("%.1f", kiv.peakMegabytes) << " | " << formatNumber("%.1f", baseline.peakMegabytes)
-                              << " | " << formatNumber("%.2f", kiv.peakMegabytes / baseline.peakMegabytes) << " |\n";
+                    std::cout << formatNumber("%.1f", kiv.peakMegabytes) << " | "
+                              << formatNumber("%.1f", baseline.peakMegabytes) << " | "
+                              << formatNumber("%.2f", kiv.peakMegabytes / baseline.peakMegabytes) << " |\n";
                 } else {
                     std::cout << " | | |\n";
                 }

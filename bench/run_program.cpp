@@ -13,8 +13,8 @@
 namespace bench {
 
 // The program runs under bench-measure (beside this executable), which reports what it cost.
-ProgramCost runProgram(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& directory, const std::string& inputFile, const std::string& outputFile) {
+ProgramCost runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& directory,
+                       const std::string& inputFile, const std::string& outputFile) {
     std::string measure = executableDirectory() + "/bench-measure";
     std::string report = outputFile + ".cost";
     std::vector<char*> argv;

@@ -19,8 +19,8 @@ struct ProgramCost {
 
 // Runs program with args in directory, NOCONSOLE=t in its environment (so kiv programs use the
 // terminal), standard input from inputFile and standard output to outputFile.
-ProgramCost runProgram(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& directory, const std::string& inputFile, const std::string& outputFile);
+ProgramCost runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& directory,
+                       const std::string& inputFile, const std::string& outputFile);
 
 // The directory of the running executable: build/bin, where the programs and the dictionary are.
 std::string executableDirectory();

@@ -13,21 +13,37 @@
 namespace {
 
 template <typename T>
-void add(Vector<T>& v, const T& x) { v.add(x); }
+void add(Vector<T>& v, const T& x) {
+    v.add(x);
+}
 template <typename T>
-void add(std::vector<T>& v, const T& x) { v.push_back(x); }
+void add(std::vector<T>& v, const T& x) {
+    v.push_back(x);
+}
 template <typename T>
-void insertFront(Vector<T>& v, const T& x) { v.insert(0, x); }
+void insertFront(Vector<T>& v, const T& x) {
+    v.insert(0, x);
+}
 template <typename T>
-void insertFront(std::vector<T>& v, const T& x) { v.insert(v.begin(), x); }
+void insertFront(std::vector<T>& v, const T& x) {
+    v.insert(v.begin(), x);
+}
 template <typename T>
-void sortAll(Vector<T>& v) { v.sort(); }
+void sortAll(Vector<T>& v) {
+    v.sort();
+}
 template <typename T>
-void sortAll(std::vector<T>& v) { std::sort(v.begin(), v.end()); }
+void sortAll(std::vector<T>& v) {
+    std::sort(v.begin(), v.end());
+}
 template <typename T>
-int sizeOf(const Vector<T>& v) { return v.size(); }
+int sizeOf(const Vector<T>& v) {
+    return v.size();
+}
 template <typename T>
-int sizeOf(const std::vector<T>& v) { return static_cast<int>(v.size()); }
+int sizeOf(const std::vector<T>& v) {
+    return static_cast<int>(v.size());
+}
 
 template <typename Container>
 void appendInts(benchmark::State& state) {

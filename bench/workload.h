@@ -46,7 +46,8 @@ inline std::vector<int> shuffledInts(int n, std::uint32_t seed = 2026) {
     std::vector<int> values(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) values[static_cast<std::size_t>(i)] = i;
     Lcg random(seed);
-    for (std::size_t i = values.size(); i > 1; --i) std::swap(values[i - 1], values[random.below(static_cast<std::uint32_t>(i))]);
+    for (std::size_t i = values.size(); i > 1; --i)
+        std::swap(values[i - 1], values[random.below(static_cast<std::uint32_t>(i))]);
     return values;
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines labelMetrics = {"expect GLabel.getGLabelSize(", "reply GDimension(200, 16)",
-                            "expect GLabel.getFontAscent(", "reply 12", "expect GLabel.getFontDescent(", "reply 4"};
+const Lines labelMetrics = {"expect GLabel.getGLabelSize(",  "reply GDimension(200, 16)",
+                            "expect GLabel.getFontAscent(",  "reply 12",
+                            "expect GLabel.getFontDescent(", "reply 4"};
 
 int countOf(const Lines& lines, const std::string& prefix) {
     int found = 0;
@@ -45,8 +46,8 @@ TEST(Bounce, MovesTheBallOnEveryTickAndEndsWhenItsWindowCloses) {
 }
 
 TEST(Bounce, EndsWithStatusZeroWhenTheBackEndsLastWindowCloses) {
-    FakeBackEnd backEnd(labelMetrics + Lines{"expect GEvent.waitForEvent(", "send event:lastWindowClosed",
-                                             "expect NeverSent"});
+    FakeBackEnd backEnd(labelMetrics +
+                        Lines{"expect GEvent.waitForEvent(", "send event:lastWindowClosed", "expect NeverSent"});
     ProcessResult result = runProcess(binPath("bounce"), {}, backEnd.options());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(countOf(backEnd.commands(), "GTimer.stopTimer("), 0);

@@ -47,13 +47,11 @@ TEST(Catalogue, WindowCommandsNameTheWindowAndItsTopCompound) {
     EXPECT_EQ(lines[2], "GRect.create(" + q(&rect) + ", 5, 5)");
     EXPECT_EQ(Lines(lines.begin() + 3, lines.end()),
               (Lines{"GWindow.requestFocus(" + w + ")", "GWindow.clear(" + w + ")", "GWindow.repaint(" + w + ")",
-                     "GWindow.setTitle(" + w + ", \"Tab\\there \\042quoted\\042\")",
-                     "GWindow.getScreenWidth()", "GWindow.getScreenHeight()",
-                     "GWindow.draw(" + w + ", " + q(&rect) + ")",
+                     "GWindow.setTitle(" + w + ", \"Tab\\there \\042quoted\\042\")", "GWindow.getScreenWidth()",
+                     "GWindow.getScreenHeight()", "GWindow.draw(" + w + ", " + q(&rect) + ")",
                      "GWindow.setRegionAlignment(" + w + ", \"NORTH\", \"CENTER\")",
                      "GWindow.addToRegion(" + w + ", " + q(&rect) + ", \"SOUTH\")",
-                     "GWindow.removeFromRegion(" + w + ", " + q(&rect) + ", \"SOUTH\")",
-                     "GWindow.close(" + w + ")"}));
+                     "GWindow.removeFromRegion(" + w + ", " + q(&rect) + ", \"SOUTH\")", "GWindow.close(" + w + ")"}));
     EXPECT_EQ(transcript.errors(), "");
 }
 
@@ -107,10 +105,9 @@ TEST(Catalogue, SoundCommandsSendTheFileNameRawAndCheckTheStatus) {
     EXPECT_EQ(errorOf([&] { backend::createSound(&sound, "missing.wav"); }), "No such file");
     backend::playSound(&sound);
     backend::deleteSound(&sound);
-    EXPECT_EQ(transcript.lines(),
-              (Lines{"Sound.create(" + q(&sound) + ", \"beep.wav\")",
-                     "Sound.create(" + q(&sound) + ", \"missing.wav\")", "Sound.play(" + q(&sound) + ")",
-                     "Sound.delete(" + q(&sound) + ")"}));
+    EXPECT_EQ(transcript.lines(), (Lines{"Sound.create(" + q(&sound) + ", \"beep.wav\")",
+                                         "Sound.create(" + q(&sound) + ", \"missing.wav\")",
+                                         "Sound.play(" + q(&sound) + ")", "Sound.delete(" + q(&sound) + ")"}));
 }
 
 TEST(Catalogue, CommonObjectCommandsWriteTheirArgumentsInOrder) {
@@ -146,8 +143,8 @@ TEST(Catalogue, CommonObjectCommandsWriteTheirArgumentsInOrder) {
                      "GObject.setColor(" + id + ", \"#FF0000\")", "GObject.setFillColor(" + id + ", \"\")",
                      "GObject.setFilled(" + id + ", true)", "GObject.scale(" + id + ", 0.5, 2)",
                      "GObject.rotate(" + id + ", -45)", "GObject.setLineWidth(" + id + ", 0.1)",
-                     "GObject.setLocation(" + id + ", 100, -3)",
-                     "GObject.setSize(" + id + ", 1e-05, 1.23457e+08)", "GObject.delete(" + id + ")"}));
+                     "GObject.setLocation(" + id + ", 100, -3)", "GObject.setSize(" + id + ", 1e-05, 1.23457e+08)",
+                     "GObject.delete(" + id + ")"}));
 }
 
 TEST(Catalogue, ShapeCreationAndKindSpecificCommands) {
@@ -208,7 +205,8 @@ TEST(Catalogue, RawTextsThatWouldBreakTheLineAreRefusedUnsent) {
     const GObject* r = &rect;
     for (const char* text : {"say \"hi\"", "back\\slash", "two\nlines"}) {
         EXPECT_NE(errorOf([&] { backend::setFont(r, text); }).find("setFont: "), std::string::npos);
-        EXPECT_NE(errorOf([&] { backend::addToRegion(recordOf(gw), r, text); }).find("addToRegion: "), std::string::npos);
+        EXPECT_NE(errorOf([&] { backend::addToRegion(recordOf(gw), r, text); }).find("addToRegion: "),
+                  std::string::npos);
         EXPECT_NE(errorOf([&] { backend::createGImage(r, text); }).find("GImage: "), std::string::npos);
     }
     EXPECT_EQ(transcript.lines().size(), 3u);
@@ -233,9 +231,8 @@ TEST(Catalogue, BooleanRepliesAreTrueOnlyForTrue) {
 TEST(Catalogue, TaggedRectangleRepliesDecodeOrRaiseTheirText) {
     Transcript transcript({"expect GObject.getBounds(", "reply GRectangle(10, 20, 30.5, 40)",
                            "expect GObject.getBounds(", "reply GRectangle(-5, - 5, 1e3, 1)",
-                           "expect GObject.getBounds(", "reply No such object",
-                           "expect GObject.getBounds(", "reply GRectangle(1, 2, 3)",
-                           "expect GObject.getBounds(", "reply GRectangle(1, 2, 3, x)"});
+                           "expect GObject.getBounds(", "reply No such object", "expect GObject.getBounds(",
+                           "reply GRectangle(1, 2, 3)", "expect GObject.getBounds(", "reply GRectangle(1, 2, 3, x)"});
     GRect rect(1, 1);
     EXPECT_EQ(rectangleOf(backend::getBounds(&rect)), GRectangle(10, 20, 30.5, 40));
     EXPECT_EQ(rectangleOf(backend::getBounds(&rect)), GRectangle(-5, -5, 1000, 1));
@@ -250,8 +247,8 @@ TEST(Catalogue, TaggedRectangleRepliesDecodeOrRaiseTheirText) {
 TEST(Catalogue, ImageSizesAreTaggedButLabelSizesAreNot) {
     Transcript transcript({"expect GImage.create(", "reply GDimension(64, 48)", "expect GImage.create(",
                            "reply Could not load image", "expect GLabel.getGLabelSize(", "reply GDimension(40, 15)",
-                           "expect GLabel.getGLabelSize(", "reply Could not measure",
-                           "expect GInteractor.getSize(", "reply GDimension(80,20)"});
+                           "expect GLabel.getGLabelSize(", "reply Could not measure", "expect GInteractor.getSize(",
+                           "reply GDimension(80,20)"});
     GRect rect(1, 1);
     EXPECT_EQ(dimensionOf(backend::createGImage(&rect, "pic.png")), GDimension(64, 48));
     EXPECT_EQ(errorOf([&] { backend::createGImage(&rect, "none.png"); }), "Could not load image");
@@ -266,9 +263,9 @@ TEST(Catalogue, ImageSizesAreTaggedButLabelSizesAreNot) {
 }
 
 TEST(Catalogue, NumberRepliesConvertOrRaiseTheConversionError) {
-    Transcript transcript({"expect GLabel.getFontAscent(", "reply 10.5", "expect GLabel.getFontDescent(",
-                           "reply abc", "expect GSlider.getValue(", "reply -42", "expect GSlider.getValue(",
-                           "reply 4.5", "expect GWindow.getScreenWidth()", "reply "});
+    Transcript transcript({"expect GLabel.getFontAscent(", "reply 10.5", "expect GLabel.getFontDescent(", "reply abc",
+                           "expect GSlider.getValue(", "reply -42", "expect GSlider.getValue(", "reply 4.5",
+                           "expect GWindow.getScreenWidth()", "reply "});
     GRect rect(1, 1);
     EXPECT_EQ(backend::getFontAscent(&rect), 10.5);
     EXPECT_EQ(errorOf([&] { backend::getFontDescent(&rect); }), "stringToReal: Illegal floating-point format (abc)");

@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "core/error.h"
+#include "internal/os/file_system.h"
 #include "internal/protocol/command_line.h"
 #include "internal/protocol/event_queue.h"
 #include "support/fake_backend.h"
-#include "internal/os/file_system.h"
 #include "support/peer_link.h"
 #include "support/scripted_peer.h"
 #if !defined(_WIN32)
@@ -56,7 +56,8 @@ TEST_F(Channel, CommandsArriveAsWholeLinesInTheOrderSent) {
     sendCommand("GWindow.clear(\"0x1\")");
     sendCommand("");
     sendCommand("GObject.setColor(\"0x2\", \"RED\")");
-    EXPECT_EQ(recorded(), (std::vector<std::string>{"GWindow.clear(\"0x1\")", "", "GObject.setColor(\"0x2\", \"RED\")"}));
+    EXPECT_EQ(recorded(),
+              (std::vector<std::string>{"GWindow.clear(\"0x1\")", "", "GObject.setColor(\"0x2\", \"RED\")"}));
 }
 
 TEST_F(Channel, ReadResultSkipsEventsAndOtherLinesUntilTheResult) {
@@ -172,14 +173,13 @@ TEST_F(Channel, AWriteToABackEndThatHasExitedEndsTheProgramWithAnErrorNotASignal
 
 #if !defined(_WIN32)
 TEST(ChannelTrace, PextraceBeginningWithTInAnyCaseTracesTheTrafficOnTheTerminal) {
-    const std::string trace =
-        "<- ready:kiv.jar\n"
-        "-> PEXConsole.print(\"Word: \")\n"
-        "-> PEXConsole.getLine()\n"
-        "<- event:noSuchEvent()\n"
-        "<- result:\n"
-        "-> PEXConsole.print(\"Goodbye!\")\n"
-        "-> PEXConsole.println()\n";
+    const std::string trace = "<- ready:kiv.jar\n"
+                              "-> PEXConsole.print(\"Word: \")\n"
+                              "-> PEXConsole.getLine()\n"
+                              "<- event:noSuchEvent()\n"
+                              "<- result:\n"
+                              "-> PEXConsole.print(\"Goodbye!\")\n"
+                              "-> PEXConsole.println()\n";
     const std::pair<const char*, std::string> cases[] = {
         {"True", trace}, {"TRUE", trace}, {"t", trace}, {"yes", ""}, {"1", ""}, {"", ""},
     };
@@ -199,10 +199,11 @@ TEST(CommandLine, ArgumentsAreSeparatedByACommaAndABlankAndClosedByAParenthesis)
 
 TEST(CommandLine, RealsUseSixSignificantDigitsInGeneralNotation) {
     const std::pair<double, const char*> cases[] = {
-        {300, "300"},       {0.5, "0.5"},   {2.0 / 3, "0.666667"}, {1e6, "1e+06"}, {0.1, "0.1"},
-        {100, "100"},       {1e-05, "1e-05"}, {-2.25, "-2.25"},    {123456789, "1.23457e+08"},
+        {300, "300"},     {0.5, "0.5"},     {2.0 / 3, "0.666667"},      {1e6, "1e+06"}, {0.1, "0.1"}, {100, "100"},
+        {1e-05, "1e-05"}, {-2.25, "-2.25"}, {123456789, "1.23457e+08"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(CommandLine("X(").real(value).str(), "X(" + std::string(text) + ")");
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(CommandLine("X(").real(value).str(), "X(" + std::string(text) + ")");
 }
 
 TEST(CommandLine, IntegersBooleansAndIdsHaveTheirOwnForms) {
@@ -226,7 +227,8 @@ TEST(CommandLine, ARawTextThatWouldChangeTheLineIsRefusedWithAnErrorNamingTheOpe
             CommandLine("GLabel.create(").raw(text, "createGLabel");
             ADD_FAILURE() << text << " was sent";
         } catch (const ErrorException& ex) {
-            EXPECT_EQ(ex.getMessage(), "createGLabel: Can't send a text holding a double quote, a backslash or a newline");
+            EXPECT_EQ(ex.getMessage(),
+                      "createGLabel: Can't send a text holding a double quote, a backslash or a newline");
         }
     }
 }

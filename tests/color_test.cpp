@@ -34,11 +34,11 @@ TEST(Color, EveryStandardNameHasItsValue) {
         const char* name;
         int value;
     };
-    for (Entry entry : {Entry{"black", 0x000000}, Entry{"darkgray", 0x595959}, Entry{"gray", 0x999999},
-                        Entry{"lightgray", 0xBFBFBF}, Entry{"white", 0xFFFFFF}, Entry{"red", 0xFF0000},
-                        Entry{"yellow", 0xFFFF00}, Entry{"green", 0x00FF00}, Entry{"cyan", 0x00FFFF},
-                        Entry{"blue", 0x0000FF}, Entry{"magenta", 0xFF00FF}, Entry{"orange", 0xFFC800},
-                        Entry{"pink", 0xFFAFAF}}) {
+    for (Entry entry :
+         {Entry{"black", 0x000000}, Entry{"darkgray", 0x595959}, Entry{"gray", 0x999999}, Entry{"lightgray", 0xBFBFBF},
+          Entry{"white", 0xFFFFFF}, Entry{"red", 0xFF0000}, Entry{"yellow", 0xFFFF00}, Entry{"green", 0x00FF00},
+          Entry{"cyan", 0x00FFFF}, Entry{"blue", 0x0000FF}, Entry{"magenta", 0xFF00FF}, Entry{"orange", 0xFFC800},
+          Entry{"pink", 0xFFAFAF}}) {
         EXPECT_EQ(parseColor(entry.name), entry.value) << entry.name;
     }
 }

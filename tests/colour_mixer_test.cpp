@@ -12,8 +12,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines labelMeasured = {"expect GLabel.getGLabelSize(", "reply GDimension(40, 16)", "expect GLabel.getFontAscent(",
-                             "reply 12", "expect GLabel.getFontDescent(", "reply 4"};
+const Lines labelMeasured = {"expect GLabel.getGLabelSize(",  "reply GDimension(40, 16)",
+                             "expect GLabel.getFontAscent(",  "reply 12",
+                             "expect GLabel.getFontDescent(", "reply 4"};
 
 // The replies to one painting: the three sliders' values and whether the box is ticked.
 Lines mixed(const std::string& red, const std::string& green, const std::string& blue, const std::string& filled) {
@@ -54,12 +55,11 @@ TEST(ColourMixer, PaintsTheSquareInTheSlidersMixAndPaintsItAgainAfterEveryAction
             }
         }
     }
-    EXPECT_EQ(painted, (Lines{"GObject.setColor(" + square + ", \"#FFA000\")",
-                              "GObject.setFillColor(" + square + ", \"#FFA000\")",
-                              "GObject.setFilled(" + square + ", true)",
-                              "GObject.setColor(" + square + ", \"#0000FF\")",
-                              "GObject.setFillColor(" + square + ", \"#0000FF\")",
-                              "GObject.setFilled(" + square + ", false)"}));
+    EXPECT_EQ(painted,
+              (Lines{"GObject.setColor(" + square + ", \"#FFA000\")",
+                     "GObject.setFillColor(" + square + ", \"#FFA000\")", "GObject.setFilled(" + square + ", true)",
+                     "GObject.setColor(" + square + ", \"#0000FF\")",
+                     "GObject.setFillColor(" + square + ", \"#0000FF\")", "GObject.setFilled(" + square + ", false)"}));
     std::string window = firstIdOf(lines, "GWindow.create(");
     for (const char* control : {"GCheckBox.create(", "GButton.create("}) {
         std::string line = "GWindow.addToRegion(" + window + ", " + firstIdOf(lines, control) + ", \"SOUTH\")";

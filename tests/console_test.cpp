@@ -154,10 +154,10 @@ TEST_F(ConsoleOperations, EachSendsItsCommandLine) {
     backend::consolePrintln();
     EXPECT_EQ(backend::openFileDialog("Open \"my\" file", "save", "~/my docs/"), "/tmp/chosen.txt");
     EXPECT_EQ(backend::consoleGetLine(), "typed");
-    EXPECT_EQ(recorded(), (Lines{"PEXConsole.clear()", "PEXConsole.setFont(\"Monospaced-bold-14\")",
-                                 "PEXConsole.setSize(640, 480.5)", print("a\\nb"), println,
-                                 "File.openFileDialog(\"Open \\042my\\042 file\", \"save\", \"~/my docs/\")",
-                                 getLine}));
+    EXPECT_EQ(recorded(),
+              (Lines{"PEXConsole.clear()", "PEXConsole.setFont(\"Monospaced-bold-14\")",
+                     "PEXConsole.setSize(640, 480.5)", print("a\\nb"), println,
+                     "File.openFileDialog(\"Open \\042my\\042 file\", \"save\", \"~/my docs/\")", getLine}));
 }
 
 TEST_F(ConsoleOperations, RawArgumentsThatWouldChangeTheLineAreRefusedAndNothingIsSent) {
@@ -178,16 +178,15 @@ protected:
 };
 
 TEST_F(Settings, EachLineWithAnEqualsSignIsOneEntryTakenExactly) {
-    home.write(".kiv",
-               "a=b=c\n"
-               " spaced key = spaced value \n"
-               "no equals sign here\n"
-               "=empty key\n"
-               "empty value=\n"
-               "twice=first\n"
-               "twice=second\n"
-               "cr=value\r\n"
-               "last=no newline");
+    home.write(".kiv", "a=b=c\n"
+                       " spaced key = spaced value \n"
+                       "no equals sign here\n"
+                       "=empty key\n"
+                       "empty value=\n"
+                       "twice=first\n"
+                       "twice=second\n"
+                       "cr=value\r\n"
+                       "last=no newline");
     loadSettings();
     const std::pair<const char*, const char*> cases[] = {
         {"a", "b=c"},
@@ -244,10 +243,9 @@ TEST(ConsoleMode, ADialogueBecomesPrintsPrintlnsAndGetLines) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "test-echo"}));
-    EXPECT_EQ(backEnd.commands(),
-              (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "), getLine,
-                     print("You typed: a \\042quoted\\042\\ttab \\\\ slash"), println, print("Word: "), getLine,
-                     print("Goodbye!"), println}));
+    EXPECT_EQ(backEnd.commands(), (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "),
+                                         getLine, print("You typed: a \\042quoted\\042\\ttab \\\\ slash"), println,
+                                         print("Word: "), getLine, print("Goodbye!"), println}));
     EXPECT_EQ(backEnd.errors(), "");
 }
 
@@ -258,14 +256,13 @@ TEST(ConsoleMode, AProgramStartedWithItsStandardInputClosedStillTalksToTheBackEn
     ProcessResult result = runProcess(binPath("test-echo"), {}, options);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(backEnd.commands(), (Lines{print("Word: "), getLine, print("You typed: dog"), println,
-                                         print("Word: "), getLine, print("Goodbye!"), println}));
+    EXPECT_EQ(backEnd.commands(), (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "),
+                                         getLine, print("Goodbye!"), println}));
 }
 
 TEST(ConsoleMode, NoconsoleBeginningWithLowerCaseTSelectsThePlainTerminal) {
     const std::pair<const char*, bool> cases[] = {
-        {"true", false}, {"t", false}, {"tty", false},
-        {"True", true},  {"yes", true}, {"1", true}, {"", true},
+        {"true", false}, {"t", false}, {"tty", false}, {"True", true}, {"yes", true}, {"1", true}, {"", true},
     };
     for (const auto& [value, console] : cases) {
         FakeBackEnd backEnd;
@@ -283,9 +280,9 @@ TEST(ConsoleMode, NoconsoleBeginningWithLowerCaseTSelectsThePlainTerminal) {
 
 TEST(ConsoleMode, TheConsoleFontComesFromCppfontInTheEnvironmentOrTheSettingsFile) {
     struct Case {
-        const char* settings;      // nullptr: no settings file
-        const char* environment;   // nullptr: CPPFONT unset
-        const char* fontCommand;   // nullptr: none sent
+        const char* settings;     // nullptr: no settings file
+        const char* environment;  // nullptr: CPPFONT unset
+        const char* fontCommand;  // nullptr: none sent
     };
     const Case cases[] = {
         {nullptr, nullptr, nullptr},
@@ -370,7 +367,7 @@ TEST(ConsoleMode, ASettingsFileThatIsNoPlainFileOrIsTooLargeIsNotUsedAndOneLineS
 TEST(ConsoleMode, TheSettingsFilesEntriesForTheBackEndReachItsEnvironmentAndTheEnvironmentWins) {
     FakeBackEnd backEnd;
     std::ofstream(backEnd.home() + "/.kiv") << "KIV_VIEW=swing\nKIV_PICTURES=from the file\nCPPFONT=Serif-14\n"
-                                           << "KIV_VIEW=browser\nKIV_not a name=1\nKIV_EMPTY=\nkiv_lower=1\n";
+                                            << "KIV_VIEW=browser\nKIV_not a name=1\nKIV_EMPTY=\nkiv_lower=1\n";
     ProcessOptions options = backEnd.options({{"KIV_PICTURES", "from the environment"}});
     options.unsetEnv.push_back("KIV_VIEW");
     options.unsetEnv.push_back("KIV_EMPTY");
@@ -429,8 +426,8 @@ TEST(ConsoleMode, TypedLinesOfThousandsOfBytesReachGetLineAndTheWordReaderWhole)
     ProcessResult result = runProcess(binPath("test-long_lines"), {}, backEnd.options());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(backEnd.commands(), (Lines{print("Line: "), getLine, print("Word and number: "), getLine,
-                                         print("4000 3000 7"), println}));
+    EXPECT_EQ(backEnd.commands(),
+              (Lines{print("Line: "), getLine, print("Word and number: "), getLine, print("4000 3000 7"), println}));
 }
 
 TEST(ConsoleMode, AnUncaughtErrorAlsoShowsInTheConsoleAfterTheOutputWhileStandardErrorKeepsItsOneLine) {
@@ -452,16 +449,16 @@ TEST(ConsoleMode, TheLastWindowClosingWhileALineIsAwaitedEndsTheProgramWithStatu
     ProcessResult result = runProcess(binPath("test-echo"), {}, backEnd.options());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(backEnd.commands(), (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "), getLine}));
+    EXPECT_EQ(backEnd.commands(),
+              (Lines{print("Word: "), getLine, print("You typed: dog"), println, print("Word: "), getLine}));
 }
 
 TEST(ConsoleMode, TheFileDialogSendsItsCommandAndReturnsTheChosenName) {
     FakeBackEnd backEnd({"expect File.openFileDialog(", "reply /tmp/my files/a.txt"});
     ProcessResult result = runProcess(binPath("test-dialog"), {}, backEnd.options());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(backEnd.commands(),
-              (Lines{"File.openFileDialog(\"Open \\042data\\042\", \"load\", \"/tmp/my files\")",
-                     print("[/tmp/my files/a.txt]"), println}));
+    EXPECT_EQ(backEnd.commands(), (Lines{"File.openFileDialog(\"Open \\042data\\042\", \"load\", \"/tmp/my files\")",
+                                         print("[/tmp/my files/a.txt]"), println}));
 }
 
 TEST(ConsoleMode, OnTheProgramsOwnStreamsTheFirstCommandStartsTheBackEndAndTheOutputStaysOnTheStreams) {
@@ -478,7 +475,8 @@ TEST(ConsoleMode, OnTheProgramsOwnStreamsTheFirstCommandStartsTheBackEndAndTheOu
         ProcessResult result = runProcess(binPath("test-dialog"), {}, backEnd.options(environment));
         EXPECT_EQ(result.status, 0) << noConsole << result.err;
         EXPECT_EQ(result.out, "[/tmp/a.txt]\n") << noConsole;
-        EXPECT_EQ(backEnd.commands(), (Lines{"File.openFileDialog(\"Open \\042data\\042\", \"load\", \"/tmp/my files\")"}))
+        EXPECT_EQ(backEnd.commands(),
+                  (Lines{"File.openFileDialog(\"Open \\042data\\042\", \"load\", \"/tmp/my files\")"}))
             << noConsole;
     }
 }
@@ -532,8 +530,10 @@ TEST(BackEndFaults, ABackEndThatFailsToStartExitsOrClosesItsOutputAtAnyPointEnds
         {"exits before the first answer", {"expect PEXConsole.getLine()", "exit 0"}},
         {"exits after the first answer", typedLine("dog") + Lines{"exit 0"}},
         {"closes its output at once", {"close", "expect never"}},
-        {"closes its output after an answer", typedLine("dog") + Lines{"send event:noSuchEvent()", "close", "expect never"}},
-        {"stops in the middle of a line", typedLine("dog") + Lines{"expect PEXConsole.getLine()", "send resu\\c", "exit 0"}},
+        {"closes its output after an answer",
+         typedLine("dog") + Lines{"send event:noSuchEvent()", "close", "expect never"}},
+        {"stops in the middle of a line",
+         typedLine("dog") + Lines{"expect PEXConsole.getLine()", "send resu\\c", "exit 0"}},
     };
     for (const auto& [label, steps] : cases) {
         FakeBackEnd backEnd(steps);
@@ -557,8 +557,9 @@ TEST(BackEndFaults, AJavaThatHangsOrAJarThatWritesAnythingButTheReadyLineEndsThe
          "wrote \"Hello from another program\" where kiv.jar says that it is ready, so it was stopped: is JAR "
          "kiv's back end?"},
         {"writes a line without end", "head -c 100000 /dev/zero | tr '\\0' x; exec sleep 600",
-         "wrote \"" + std::string(80, 'x') + "...\" where kiv.jar says that it is ready, so it was stopped: is JAR "
-         "kiv's back end?"},
+         "wrote \"" + std::string(80, 'x') +
+             "...\" where kiv.jar says that it is ready, so it was stopped: is JAR "
+             "kiv's back end?"},
         {"ends at once", "exit 3", "ended before it said that it was ready"},
     };
     for (const Case& c : cases) {
@@ -573,7 +574,8 @@ TEST(BackEndFaults, AJavaThatHangsOrAJarThatWritesAnythingButTheReadyLineEndsThe
         std::string what = c.what;
         std::string::size_type jar = what.find("JAR");
         if (jar != std::string::npos) what.replace(jar, 3, backEnd.jar());
-        std::string line = "Error: The back end did not start: " + java + " -jar " + backEnd.jar() + " test-echo " + what;
+        std::string line = "Error: The back end did not start: " + java + " -jar " + backEnd.jar() + " test-echo " +
+                           what;
         expectOneClearError(result, line + "\n", c.label);
         EXPECT_EQ(result.err, line + "\n") << c.label;
         EXPECT_EQ(result.out, "") << c.label;
@@ -686,12 +688,30 @@ TEST(Programs, WordLadderDialogueInTheConsoleSendsExactlyTheseCommands) {
     EXPECT_EQ(console.out, "");
     EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "word-ladder"}));
     EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(KIV_BIN_DIR).generic_u8string());
-    EXPECT_EQ(backEnd.commands(),
-              (Lines{startPrompt, getLine, endPrompt, getLine, print("Searching..."), println, print(ladder),
-                     println, print(""), println,
-                     startPrompt, getLine, endPrompt, getLine, print("Searching..."), println,
-                     print("No word ladder could be found."), println, print(""), println,
-                     startPrompt, getLine, print("Goodbye!"), println}));
+    EXPECT_EQ(backEnd.commands(), (Lines{startPrompt,
+                                         getLine,
+                                         endPrompt,
+                                         getLine,
+                                         print("Searching..."),
+                                         println,
+                                         print(ladder),
+                                         println,
+                                         print(""),
+                                         println,
+                                         startPrompt,
+                                         getLine,
+                                         endPrompt,
+                                         getLine,
+                                         print("Searching..."),
+                                         println,
+                                         print("No word ladder could be found."),
+                                         println,
+                                         print(""),
+                                         println,
+                                         startPrompt,
+                                         getLine,
+                                         print("Goodbye!"),
+                                         println}));
     EXPECT_EQ(consoleText(backEnd.commands()), terminal.out);
     EXPECT_EQ(backEnd.errors(), "");
 }

@@ -104,9 +104,8 @@ TEST_F(Events, KeysButtonsAndTheMouseAreAskedAboutWithoutWaitingForAnEvent) {
     Transcript transcript({"expect GEvent.isKeyDown(", "reply true", "expect GEvent.isKeyDown(", "reply false",
                            "expect GEvent.isKeyDown(", "reply True", "expect GEvent.isMouseButtonDown(", "reply true",
                            "expect GWindow.getMouseLocation(", "reply GPoint(12, -3.5)",
-                           "expect GWindow.getMouseLocation(", "reply GPoint(1, 2)",
-                           "expect GWindow.getMouseLocation(", "reply GPoint(7, 8)",
-                           "expect GWindow.getMouseLocation(", "reply no such window"});
+                           "expect GWindow.getMouseLocation(", "reply GPoint(1, 2)", "expect GWindow.getMouseLocation(",
+                           "reply GPoint(7, 8)", "expect GWindow.getMouseLocation(", "reply no such window"});
     EXPECT_TRUE(isKeyDown(LEFT_ARROW_KEY));
     // A letter is asked about by its key, in either case.
     EXPECT_FALSE(isKeyDown('a'));
@@ -119,9 +118,10 @@ TEST_F(Events, KeysButtonsAndTheMouseAreAskedAboutWithoutWaitingForAnEvent) {
     EXPECT_EQ(gw.getMouseY(), 8);
     EXPECT_EQ(errorOf([&] { gw.getMouseX(); }), "no such window");
     EXPECT_EQ(transcript.lines(),
-              (Lines{"GEvent.isKeyDown(37)", "GEvent.isKeyDown(65)", "GEvent.isKeyDown(65)", "GEvent.isMouseButtonDown(3)",
+              (Lines{"GEvent.isKeyDown(37)", "GEvent.isKeyDown(65)", "GEvent.isKeyDown(65)",
+                     "GEvent.isMouseButtonDown(3)", "GWindow.getMouseLocation(" + inQuotes(id) + ")",
                      "GWindow.getMouseLocation(" + inQuotes(id) + ")", "GWindow.getMouseLocation(" + inQuotes(id) + ")",
-                     "GWindow.getMouseLocation(" + inQuotes(id) + ")", "GWindow.getMouseLocation(" + inQuotes(id) + ")"}));
+                     "GWindow.getMouseLocation(" + inQuotes(id) + ")"}));
 }
 
 TEST(EventDecoding, BlanksMayStandBetweenAnyTokensAndMinusSignsAlone) {
@@ -188,19 +188,19 @@ TEST(EventDecoding, MalformedLinesRaiseTheScannerOrConversionError) {
         std::string line;
         std::string message;
     };
-    for (const Case& c : {Case{"mousePressed \"0x1\", 1, 0, 1, 1)", "Found \"\"0x1\"\" when expecting \"(\""},
-                          Case{"mousePressed(\"0x1\" 1, 0, 1, 1)", "Found \"1\" when expecting \",\""},
-                          Case{"mousePressed(\"0x1\", 1, 0, 1, 1", "Found \"\" when expecting \")\""},
-                          Case{"keyTyped(\"0x1\", 1, 0, 97; 0)", "Found \";\" when expecting \",\""},
-                          Case{"windowResized(\"0x1\", 1]", "Found \"]\" when expecting \")\""},
-                          Case{"timerTicked(\"0x1\")", "Found \")\" when expecting \",\""},
-                          Case{"actionPerformed(\"0x1\", \"go\" 1)", "Found \"1\" when expecting \",\""},
-                          Case{"mouseMoved(\"0x1\", 1, 2.5, 1, 1)", "stringToInteger: Illegal integer format (2.5)"},
-                          Case{"mouseMoved(\"0x1\", +1, 0, 1, 1)", "stringToReal: Illegal floating-point format (+)"},
-                          Case{"mouseMoved(\"0x1\", x, 0, 1, 1)", "stringToReal: Illegal floating-point format (x)"},
-                          Case{"keyTyped(\"0x1\", 1, 0, 99999999999, 0)",
-                               "stringToInteger: Illegal integer format (99999999999)"},
-                          Case{"mouseMoved(\"0x1, 1, 0, 1, 1)", "TokenScanner found unterminated string"}}) {
+    for (const Case& c :
+         {Case{"mousePressed \"0x1\", 1, 0, 1, 1)", "Found \"\"0x1\"\" when expecting \"(\""},
+          Case{"mousePressed(\"0x1\" 1, 0, 1, 1)", "Found \"1\" when expecting \",\""},
+          Case{"mousePressed(\"0x1\", 1, 0, 1, 1", "Found \"\" when expecting \")\""},
+          Case{"keyTyped(\"0x1\", 1, 0, 97; 0)", "Found \";\" when expecting \",\""},
+          Case{"windowResized(\"0x1\", 1]", "Found \"]\" when expecting \")\""},
+          Case{"timerTicked(\"0x1\")", "Found \")\" when expecting \",\""},
+          Case{"actionPerformed(\"0x1\", \"go\" 1)", "Found \"1\" when expecting \",\""},
+          Case{"mouseMoved(\"0x1\", 1, 2.5, 1, 1)", "stringToInteger: Illegal integer format (2.5)"},
+          Case{"mouseMoved(\"0x1\", +1, 0, 1, 1)", "stringToReal: Illegal floating-point format (+)"},
+          Case{"mouseMoved(\"0x1\", x, 0, 1, 1)", "stringToReal: Illegal floating-point format (x)"},
+          Case{"keyTyped(\"0x1\", 1, 0, 99999999999, 0)", "stringToInteger: Illegal integer format (99999999999)"},
+          Case{"mouseMoved(\"0x1, 1, 0, 1, 1)", "TokenScanner found unterminated string"}}) {
         EXPECT_EQ(errorOf([&] { parseEvent(c.line); }), c.message) << c.line;
     }
 }

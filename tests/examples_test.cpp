@@ -17,8 +17,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The replies to a new label's measuring: its size, then its font's ascent and descent.
-const Lines labelMeasured = {"expect GLabel.getGLabelSize(", "reply GDimension(60, 16)", "expect GLabel.getFontAscent(",
-                             "reply 12", "expect GLabel.getFontDescent(", "reply 4"};
+const Lines labelMeasured = {"expect GLabel.getGLabelSize(",  "reply GDimension(60, 16)",
+                             "expect GLabel.getFontAscent(",  "reply 12",
+                             "expect GLabel.getFontDescent(", "reply 4"};
 
 Lines repeated(const Lines& steps, int times) {
     Lines all;
@@ -144,8 +145,8 @@ TEST(ShapesExample, AddsOneShapeOfEveryKindToItsWindowAndEnds) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(backEnd.errors(), "");
     Lines lines = backEnd.commands();
-    for (const char* shape : {"GRect", "GRoundRect", "G3DRect", "GOval", "GArc", "GLine", "GPolygon", "GLabel",
-                              "GCompound"}) {
+    for (const char* shape :
+         {"GRect", "GRoundRect", "G3DRect", "GOval", "GArc", "GLine", "GPolygon", "GLabel", "GCompound"}) {
         EXPECT_GE(countOf(lines, std::string(shape) + ".create("), 1) << shape;
     }
     EXPECT_EQ(countOf(lines, "GLabel.create("), 10);
@@ -161,10 +162,10 @@ TEST(ColourNamesExample, PaintsASquareOfEveryNamedColourAndOfFiveMixedOnesAndEnd
     for (const std::string& line : fills) {
         colors.push_back(line.substr(line.size() - 10));
     }
-    EXPECT_EQ(colors, (Lines{"\"#000000\")", "\"#595959\")", "\"#999999\")", "\"#BFBFBF\")", "\"#FFFFFF\")",
-                             "\"#FF0000\")", "\"#FFFF00\")", "\"#00FF00\")", "\"#00FFFF\")", "\"#0000FF\")",
-                             "\"#FF00FF\")", "\"#FFC800\")", "\"#FFAFAF\")", "\"#FF2800\")", "\"#C3283C\")",
-                             "\"#872878\")", "\"#4B28B4\")", "\"#0F28F0\")"}));
+    EXPECT_EQ(colors,
+              (Lines{"\"#000000\")", "\"#595959\")", "\"#999999\")", "\"#BFBFBF\")", "\"#FFFFFF\")", "\"#FF0000\")",
+                     "\"#FFFF00\")", "\"#00FF00\")", "\"#00FFFF\")", "\"#0000FF\")", "\"#FF00FF\")", "\"#FFC800\")",
+                     "\"#FFAFAF\")", "\"#FF2800\")", "\"#C3283C\")", "\"#872878\")", "\"#4B28B4\")", "\"#0F28F0\")"}));
     EXPECT_EQ(countOf(backEnd.commands(), "GLabel.create("), 18);
 }
 
@@ -246,7 +247,8 @@ TEST(CatchTheStarsExample, MovesTheStarsAndTheBasketByTheTimeEachFrameTookAndThe
     auto frameAsking = [](const std::string& mouse, const std::string& left, const std::string& right,
                           const std::string& took) {
         Lines steps = {"expect GWindow.getMouseLocation(", "reply " + mouse};
-        steps = steps + Lines{"expect GEvent.isKeyDown(37)", "reply " + left, "expect GEvent.isKeyDown(39)", "reply " + right};
+        steps = steps +
+                Lines{"expect GEvent.isKeyDown(37)", "reply " + left, "expect GEvent.isKeyDown(39)", "reply " + right};
         return steps + Lines{"expect GLabel.getGLabelSize(", "reply GDimension(90, 16)", "expect GWindow.nextFrame(",
                              "reply " + took};
     };
@@ -285,7 +287,8 @@ TEST(CatchTheStarsExample, MovesTheStarsAndTheBasketByTheTimeEachFrameTookAndThe
 }
 
 TEST(GameOfLifeExample, PaintsEachGenerationOnATickAndChangesTheCellThatIsClicked) {
-    FakeBackEnd backEnd(answerWait({"timerTicked(\"0x1\", 1)"}) + answerWait({"mouseClicked(\"0x1\", 2, 0, 590, 440)"}) +
+    FakeBackEnd backEnd(answerWait({"timerTicked(\"0x1\", 1)"}) +
+                        answerWait({"mouseClicked(\"0x1\", 2, 0, 590, 440)"}) +
                         answerWait({"windowClosed(\"0x1\", 3)"}));
     ProcessResult result = runProcess(binPath("game-of-life"), {}, backEnd.options());
     EXPECT_EQ(result.status, 0) << result.err;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -88,8 +88,7 @@ const char* nameOf(InputEnd end) {
     return "";
 }
 
-ProcessResult runWithInput(const std::string& program, const std::string& input, InputEnd end,
-                           ProcessOptions options) {
+ProcessResult runWithInput(const std::string& program, const std::string& input, InputEnd end, ProcessOptions options) {
     options.input = input;
     switch (end) {
     case InputEnd::TextRunsOut: break;
@@ -225,9 +224,11 @@ TEST(DictionaryFaults, ADictionaryThatCannotBeReadOrIsNotAWholeGraphIsOneErrorLi
         {"a link to itself", [](const std::string& path) { fs::create_symlink(dictionaryName, path); }, cannotOpen},
         {"a file whose reads fail", [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); },
          cannotOpen},
-        {"a length far beyond the file", [](const std::string& path) {
+        {"a length far beyond the file",
+         [](const std::string& path) {
              std::ofstream(path, std::ios::binary) << "DAWG:0:4000000000:" << std::string(8, '\0');
-         }, malformed},
+         },
+         malformed},
     };
     for (std::string::size_type cut : {std::string::size_type{4}, std::string::size_type{5}, header - 1, header,
                                        header + 3, graph.size() / 2, graph.size() - 1}) {
@@ -237,10 +238,12 @@ TEST(DictionaryFaults, ADictionaryThatCannotBeReadOrIsNotAWholeGraphIsOneErrorLi
                          malformed});
     }
     if (geteuid() != 0) {
-        cases.push_back({"a file without read permission", [](const std::string& path) {
+        cases.push_back({"a file without read permission",
+                         [](const std::string& path) {
                              std::ofstream(path) << smallDictionary;
                              fs::permissions(path, fs::perms::none);
-                         }, cannotOpen});
+                         },
+                         cannotOpen});
     }
     for (const Case& c : cases) {
         TempDir dir;
@@ -317,8 +320,7 @@ TEST(DictionaryFaults, AnyOtherFileIsAWordListAndTheDialogueRuns) {
     };
     const Case cases[] = {
         {"an empty file", "", "cat\ncat\n", noLadder},
-        {"the first three bytes of a graph", realDictionary().substr(0, 3), "daw\ndaw\n",
-         answer("Ladder found: daw")},
+        {"the first three bytes of a graph", realDictionary().substr(0, 3), "daw\ndaw\n", answer("Ladder found: daw")},
         {"lines ending in carriage returns", "cat\r\ncot\r\n", "cat\ncot\n", noLadder},
         {"noise", noise(100000), "cat\ncot\n", noLadder},
     };
@@ -328,7 +330,7 @@ TEST(DictionaryFaults, AnyOtherFileIsAWordListAndTheDialogueRuns) {
 // A named pipe (or a pipe a shell makes for <(...)) cannot be sought back or measured: both kinds of file
 // are read through it once, from the start, and the dialogue runs as with the file itself.
 TEST(DictionaryFaults, ADictionaryThatIsANamedPipeLoadsAsTheFileItCarries) {
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore = {}, previous = {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous);
     const std::pair<const char*, std::string> dictionaries[] = {{"a word list", smallDictionary},
@@ -418,8 +420,8 @@ TEST(SourceFileFaults, NamesThatCannotBeReadAreAskedForAgainUntilOneOpens) {
     fs::create_symlink(dir.path() + "/gone", dir.path() + "/dangling");
     fs::create_symlink("loop", dir.path() + "/loop");
     fs::create_symlink("/proc/self/mem", dir.path() + "/unreadable");
-    Lines names = {dir.path(), dir.path() + "/dangling", dir.path() + "/loop", dir.path() + "/unreadable",
-                   source + "/inside", ""};
+    Lines names = {
+        dir.path(), dir.path() + "/dangling", dir.path() + "/loop", dir.path() + "/unreadable", source + "/inside", ""};
     if (geteuid() != 0) {
         std::string locked = dir.write("locked.txt", "abab");
         fs::permissions(locked, fs::perms::none);
@@ -427,8 +429,8 @@ TEST(SourceFileFaults, NamesThatCannotBeReadAreAskedForAgainUntilOneOpens) {
     }
     std::string out;
     for (std::size_t i = 0; i < names.size(); i++) out += askSource + tryAgain;
-    ProcessResult result = runWithInput("random-writer", joined(names) + source + "\n1\n", InputEnd::TextRunsOut,
-                                        terminalMode());
+    ProcessResult result =
+        runWithInput("random-writer", joined(names) + source + "\n1\n", InputEnd::TextRunsOut, terminalMode());
     expectEnd(result, 0, "", "bad names, then a good one");
     EXPECT_EQ(result.out, out + askSource + askOrder + processing + ababText());
 }
@@ -620,8 +622,9 @@ TEST(BackEndGone, RandomWriterEndsWithOneErrorLineWhereverTheBackEndGoesAway) {
     std::string source = dir.write("abab.txt", "abab");
     Lines answers = {dir.path() + "/missing.txt", source, "0", "1"};
     expectEachDepartureEndsTheProgram("random-writer", answers, dir);
-    expectDepartureWhileWritingEndsCleanly(
-        "random-writer", answers, {"PEXConsole.print(\"Processing file...\")", "PEXConsole.print(\"abab"}, dir);
+    expectDepartureWhileWritingEndsCleanly("random-writer", answers,
+                                           {"PEXConsole.print(\"Processing file...\")", "PEXConsole.print(\"abab"},
+                                           dir);
 }
 
 TEST(BackEndGone, ADictionaryFaultInConsoleModeIsReportedOnTheTerminalAndInTheConsoleAlone) {
@@ -669,9 +672,10 @@ TEST(OutputFaults, AReaderThatLeavesHalfWayEndsTheDialogueWithOneErrorLine) {
     // Far more output than a pipe holds follows the moment the reader leaves, so some write must fail.
     ProcessOptions options = inDirectory(dir);
     options.input = input;
-    ProcessResult result = runProcess(
-        "/bin/sh", {"-c", "{ \"$0\"; echo \"status $?\" >&2; } | head -c 100 >/dev/null", binPath("word-ladder")},
-        options);
+    ProcessResult result =
+        runProcess("/bin/sh",
+                   {"-c", "{ \"$0\"; echo \"status $?\" >&2; } | head -c 100 >/dev/null", binPath("word-ladder")},
+                   options);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.err, brokenOutput + "status 1\n");
 }
@@ -690,7 +694,8 @@ TEST(OutputFaults, AStandardOutputThatTakesNothingIsOneErrorLineWhenTheProgramEn
             std::string what = program + ", standard output " + label;
             EXPECT_FALSE(result.timedOut) << what;
             EXPECT_EQ(result.status, 1) << what;
-            EXPECT_EQ(result.err.rfind("Error: Could not write to standard output", 0), 0U) << what << ": " << result.err;
+            EXPECT_EQ(result.err.rfind("Error: Could not write to standard output", 0), 0U)
+                << what << ": " << result.err;
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << what << ": " << result.err;
         }
     }

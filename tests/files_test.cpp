@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "collections/vector.h"
-#include "platform/file_dialog.h"
 #include "internal/os/environment.h"
 #include "internal/os/file_system.h"
+#include "platform/file_dialog.h"
 #include "support/environment.h"
 #include "support/error_of.h"
-#include "support/scripted_peer.h"
 #include "support/process.h"
+#include "support/scripted_peer.h"
 #include "support/standard_streams.h"
 
 namespace {
@@ -70,9 +70,15 @@ TEST(FileNames, ExtensionsAreFoundAfterTheLastSeparatorOnly) {
     const struct {
         std::string name, dropped, extension;
     } cases[] = {
-        {"a.txt", "a", ".txt"},  {"dir.d/file", "dir.d/file", ""}, {".profile", "", ".profile"},
-        {"a.b.c", "a.b", ".c"},  {"a.", "a", "."},                 {"file", "file", ""},
-        {"d\\x.y", "d\\x", ".y"}, {"d.e\\x", "d.e\\x", ""},         {"", "", ""},
+        {"a.txt", "a", ".txt"},
+        {"dir.d/file", "dir.d/file", ""},
+        {".profile", "", ".profile"},
+        {"a.b.c", "a.b", ".c"},
+        {"a.", "a", "."},
+        {"file", "file", ""},
+        {"d\\x.y", "d\\x", ".y"},
+        {"d.e\\x", "d.e\\x", ""},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dropExtension(c.name), c.dropped) << c.name;
@@ -84,7 +90,7 @@ TEST(FileNames, DirectoryAndLastComponentSplitAtTheLastSlashOrBackslash) {
     const struct {
         std::string name, directory, last;
     } cases[] = {
-        {"a/b/c", "a/b", "c"}, {"/c", "/", "c"}, {"c", "", "c"},     {"a/", "a", ""},
+        {"a/b/c", "a/b", "c"}, {"/c", "/", "c"},        {"c", "", "c"},         {"a/", "a", ""},
         {"\\c", "/", "c"},     {"a\\b/c", "a\\b", "c"}, {"a/b\\c", "a/b", "c"}, {"", "", ""},
     };
     for (const auto& c : cases) {
@@ -97,8 +103,9 @@ TEST(FileNames, EnsureExtensionAddsAMissingOneAndReplacesOnlyWhenForced) {
     const struct {
         std::string name, ext, result;
     } cases[] = {
-        {"a", ".txt", "a.txt"},         {"a.doc", ".txt", "a.doc"},     {"a.doc", "*.txt", "a.txt"},
-        {"dir.d/a", ".txt", "dir.d/a.txt"}, {"a", "*.txt", "a.txt"},    {"a.b.c", "*.d", "a.b.d"},
+        {"a", ".txt", "a.txt"},      {"a.doc", ".txt", "a.doc"},
+        {"a.doc", "*.txt", "a.txt"}, {"dir.d/a", ".txt", "dir.d/a.txt"},
+        {"a", "*.txt", "a.txt"},     {"a.b.c", "*.d", "a.b.d"},
     };
     for (const auto& c : cases) EXPECT_EQ(ensureExtension(c.name, c.ext), c.result) << c.name << " " << c.ext;
 }
@@ -117,15 +124,33 @@ TEST(FilenamePatterns, WildcardsAndClassesMatchTheWholeName) {
         std::string name, pattern;
         bool matches;
     } cases[] = {
-        {"a.txt", "*.txt", true},  {".txt", "*.txt", true},   {"a.txt1", "*.txt", false},
-        {"abc", "a?c", true},      {"ac", "a?c", false},      {"bx", "[a-c]x", true},
-        {"dx", "[a-c]x", false},   {"dx", "[^a-c]x", true},   {"ax", "[^a-c]x", false},
-        {"", "*", true},           {"a/b/c", "a*c", true},    {"x", "[]", false},
-        {"x", "[^]", true},        {"-", "[A-]]", false},     {"]", "[A-]]", true},
-        {"Q", "[A-]]", true},      {"-", "[-a]", true},       {"a", "[-a]", true},
-        {"b", "[a-\xe9]", false}, {"ABC", "abc", false},     {"a*c", "a*c", true},
-        {"abc", "", false},        {"", "", true},            {"", "?", false},
-        {"aXbXc", "*X*X*", true},  {"ab", "*a*b*", true},     {"abab", "a*b", true},
+        {"a.txt", "*.txt", true},
+        {".txt", "*.txt", true},
+        {"a.txt1", "*.txt", false},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"bx", "[a-c]x", true},
+        {"dx", "[a-c]x", false},
+        {"dx", "[^a-c]x", true},
+        {"ax", "[^a-c]x", false},
+        {"", "*", true},
+        {"a/b/c", "a*c", true},
+        {"x", "[]", false},
+        {"x", "[^]", true},
+        {"-", "[A-]]", false},
+        {"]", "[A-]]", true},
+        {"Q", "[A-]]", true},
+        {"-", "[-a]", true},
+        {"a", "[-a]", true},
+        {"b", "[a-\xe9]", false},
+        {"ABC", "abc", false},
+        {"a*c", "a*c", true},
+        {"abc", "", false},
+        {"", "", true},
+        {"", "?", false},
+        {"aXbXc", "*X*X*", true},
+        {"ab", "*a*b*", true},
+        {"abab", "a*b", true},
         {"\xe9", "[\x80-\x7f]", true},
     };
     for (const auto& c : cases) {
@@ -197,7 +222,8 @@ TEST(SearchPaths, AnOutputStreamOpensInTheFirstDirectoryWhereTheFileCanBeCreated
     TempDir dir;
     dir.write("b/.keep", "");
     std::ofstream out;
-    std::string name = openOnSearchPath(out, dir.path() + "/missing" + searchPathSeparator() + dir.path() + "/b", "new.txt");
+    std::string name =
+        openOnSearchPath(out, dir.path() + "/missing" + searchPathSeparator() + dir.path() + "/b", "new.txt");
     EXPECT_EQ(name, dir.path() + "/b/new.txt");
     EXPECT_TRUE(out.is_open());
     out << "text";
@@ -270,8 +296,7 @@ TEST_F(InTempDir, TheWorkingDirectoryMovesAndAFailedMoveSaysWhy) {
 
 #if !defined(_WIN32)  // Windows keeps a working directory from going
     ASSERT_EQ(rmdir((dir.path() + "/inner").c_str()), 0);
-    EXPECT_EQ(errorOf([] { getCurrentDirectory(); }),
-              std::string("getCurrentDirectory: ") + std::strerror(ENOENT));
+    EXPECT_EQ(errorOf([] { getCurrentDirectory(); }), std::string("getCurrentDirectory: ") + std::strerror(ENOENT));
 #endif
 }
 
@@ -318,9 +343,9 @@ TEST_F(InTempDir, TypeQueriesFollowLinksExceptIsSymbolicLink) {
         std::string name;
         bool exists, file, directory, link;
     } cases[] = {
-        {"file", true, true, false, false},          {"folder", true, false, true, false},
-        {"to-file", true, true, false, true},        {"to-folder", true, false, true, true},
-        {"dangling", false, false, false, true},     {"missing", false, false, false, false},
+        {"file", true, true, false, false},      {"folder", true, false, true, false},
+        {"to-file", true, true, false, true},    {"to-folder", true, false, true, true},
+        {"dangling", false, false, false, true}, {"missing", false, false, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fileExists(c.name), c.exists) << c.name;
@@ -351,9 +376,8 @@ TEST_F(InTempDir, DeleteAndRenameExpandTheirNamesAndStaySilentOnFailure) {
 TEST(ExpandPathname, ATildeBecomesTheHomeDirectoryAndBackslashesBecomeSlashes) {
     ScopedEnv home("HOME", "/home/learner");
     const std::pair<std::string, std::string> cases[] = {
-        {"~", "/home/learner"},       {"~/x", "/home/learner/x"}, {"~\\x\\y", "/home/learner/x/y"},
-        {"a\\b", "a/b"},              {"", ""},                   {"x/~/y", "x/~/y"},
-        {"/abs/path", "/abs/path"},
+        {"~", "/home/learner"}, {"~/x", "/home/learner/x"}, {"~\\x\\y", "/home/learner/x/y"}, {"a\\b", "a/b"}, {"", ""},
+        {"x/~/y", "x/~/y"},     {"/abs/path", "/abs/path"},
     };
     for (const auto& [name, expanded] : cases) EXPECT_EQ(expandPathname(name), expanded) << name;
 }
@@ -469,8 +493,7 @@ TEST_F(FilePrompt, AsksUntilAFileOpensAndReturnsTheNameAsTyped) {
     answers("missing\n~/source.txt\n");
     std::ifstream in;
     EXPECT_EQ(promptAndOpenFile(in, "Enter the source text: "), "~/source.txt");
-    EXPECT_EQ(written(),
-              "Enter the source text: Unable to open that file.  Try again.\nEnter the source text: ");
+    EXPECT_EQ(written(), "Enter the source text: Unable to open that file.  Try again.\nEnter the source text: ");
     std::string contents;
     std::getline(in, contents);
     EXPECT_EQ(contents, "text");
@@ -542,8 +565,11 @@ TEST_F(FileDialog, TheChosenNameOpensAsGivenAndACancelLeavesTheStreamAlone) {
     Names commands = recorded();
     const struct {
         std::string title, mode, path;
-    } asked[] = {{"Open File", "load", ""}, {"Pick", "load", "/start dir"}, {"Open File", "load", ""},
-                 {"Open File", "load", ""}, {"Save as", "save", ""}};
+    } asked[] = {{"Open File", "load", ""},
+                 {"Pick", "load", "/start dir"},
+                 {"Open File", "load", ""},
+                 {"Open File", "load", ""},
+                 {"Save as", "save", ""}};
     ASSERT_EQ(commands.size(), std::size(asked));
     for (std::size_t i = 0; i < commands.size(); i++) {
         EXPECT_EQ(commands[i].rfind("File.openFileDialog(\"" + asked[i].title, 0), 0U) << commands[i];

@@ -73,7 +73,7 @@ int firstAbove(const TracedList& list, int limit, int& copiesDuringLoop) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Foreach, WalksAVectorAndAStandardVectorInOrder) {
     std::string joined;
@@ -162,9 +162,9 @@ TEST_F(Foreach, ReturnOrAnExceptionFromTheBodyReleasesTheRange) {
             foreach (LifetimeCounter counter, counters) {
                 if (counter.value() == 2) {
                     throw counter;
-                }
-            }
-        },
+}
+}
+},
         LifetimeCounter);
 }
 
@@ -280,7 +280,7 @@ std::vector<std::string> keysWalkedWhile(Model& model, const std::function<void(
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Foreach, AMapOfPlainValuesIsWalkedInPlaceYetAsACopyWhateverTheBodyDoesToIt) {
     static_assert(std::is_same_v<_fe::CRange<Model>::Copy, Model::KeyWalk>);
@@ -303,19 +303,23 @@ TEST_F(Foreach, AMapOfPlainValuesIsWalkedInPlaceYetAsACopyWhateverTheBodyDoesToI
              m[longKey("a" + std::to_string(n))].add('<');
              m[longKey("z" + std::to_string(n))].add('>');
          }},
-        {"clears the map half-way and refills it", [](Model& m, int n) {
+        {"clears the map half-way and refills it",
+         [](Model& m, int n) {
              if (n == 2) m.clear();
              m[longKey("new")].add('n');
          }},
-        {"is assigned another map", [](Model& m, int n) {
+        {"is assigned another map",
+         [](Model& m, int n) {
              if (n == 1) m = modelOf({"other", "keys"});
          }},
-        {"is moved away and the other map changed", [&elsewhere](Model& m, int n) {
+        {"is moved away and the other map changed",
+         [&elsewhere](Model& m, int n) {
              if (n == 1) elsewhere = std::move(m);
              elsewhere[longKey("b")].add('b');
              elsewhere.clear();
          }},
-        {"is swapped with another map", [](Model& m, int n) {
+        {"is swapped with another map",
+         [](Model& m, int n) {
              Model other = modelOf({"q"});
              if (n == 3) std::swap(m, other);
          }},

@@ -17,8 +17,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const Lines labelMeasured = {"expect GLabel.getGLabelSize(", "reply GDimension(60, 16)"};
-const Lines fontMeasured = labelMeasured + Lines{"expect GLabel.getFontAscent(", "reply 12",
-                                                 "expect GLabel.getFontDescent(", "reply 4"};
+const Lines fontMeasured =
+    labelMeasured + Lines{"expect GLabel.getFontAscent(", "reply 12", "expect GLabel.getFontDescent(", "reply 4"};
 
 // The replies the gallery waits for while it builds its scene: the status line is made, the picture
 // loaded, the big label made and given its font, the caption made and then set to each of the ten
@@ -88,8 +88,8 @@ struct Ids {
           shuffle(nthId(lines, "GButton.create(", 1)), run(nthId(lines, "GCheckBox.create(", 1)),
           speed(nthId(lines, "GSlider.create(", 1)), timer(nthId(lines, "GTimer.create(", 1)) {}
 
-    std::string window, top, status, rect, roundRect, raised, oval, arc, star, line, house, walls, roof, door,
-        picture, hello, caption, runner, text, font, shuffle, run, speed, timer;
+    std::string window, top, status, rect, roundRect, raised, oval, arc, star, line, house, walls, roof, door, picture,
+        hello, caption, runner, text, font, shuffle, run, speed, timer;
 };
 
 // A person at the real back end's window under a virtual X server with a window manager: finds the red rectangle on the screen,
@@ -209,37 +209,34 @@ TEST_F(Gallery, ShowsEveryKindOfObjectInItsCellWithItsClassNameDrawnBelowIt) {
         }
     }
     Lines expected;
-    for (const char* name : {"GRect", "GRoundRect", "G3DRect", "GOval", "GArc", "GPolygon", "GLine", "GCompound",
-                             "GImage", "GLabel"}) {
+    for (const char* name :
+         {"GRect", "GRoundRect", "G3DRect", "GOval", "GArc", "GPolygon", "GLine", "GCompound", "GImage", "GLabel"}) {
         expected.push_back("GLabel.setLabel(" + id.caption + ", \"" + name + "\")");
         expected.push_back("GWindow.draw(" + id.window + ", " + id.caption + ")");
     }
     EXPECT_EQ(captions, expected);
 
-    for (const std::string& line : {"GWindow.addToRegion(" + id.window + ", " + id.text + ", \"NORTH\")",
-                                    "GWindow.addToRegion(" + id.window + ", " + id.font + ", \"NORTH\")",
-                                    "GWindow.addToRegion(" + id.window + ", " + id.shuffle + ", \"SOUTH\")",
-                                    "GWindow.addToRegion(" + id.window + ", " + id.run + ", \"SOUTH\")",
-                                    "GWindow.addToRegion(" + id.window + ", " + id.speed + ", \"SOUTH\")",
-                                    "GChooser.addItem(" + id.font + ", \"Monospaced-italic-16\")",
-                                    "GCheckBox.setSelected(" + id.run + ", true)",
-                                    "GTimer.startTimer(" + id.timer + ")"}) {
+    for (const std::string& line :
+         {"GWindow.addToRegion(" + id.window + ", " + id.text + ", \"NORTH\")",
+          "GWindow.addToRegion(" + id.window + ", " + id.font + ", \"NORTH\")",
+          "GWindow.addToRegion(" + id.window + ", " + id.shuffle + ", \"SOUTH\")",
+          "GWindow.addToRegion(" + id.window + ", " + id.run + ", \"SOUTH\")",
+          "GWindow.addToRegion(" + id.window + ", " + id.speed + ", \"SOUTH\")",
+          "GChooser.addItem(" + id.font + ", \"Monospaced-italic-16\")", "GCheckBox.setSelected(" + id.run + ", true)",
+          "GTimer.startTimer(" + id.timer + ")"}) {
         EXPECT_TRUE(sent(line)) << line;
     }
     EXPECT_EQ(afterFirstWait(lines), Lines{}) << "the last window's closing ends the program at once";
 }
 
 TEST_F(Gallery, AnswersClicksKeysTicksAndEveryControlWithTheChangesTheyAskFor) {
-    Lines lines = run(Lines{"expect GEvent.waitForEvent(",
-                            "send event:mouseClicked(\"0x1\", 1, 0, 55, 75)",
-                            "send event:keyTyped(\"0x1\", 2, 0, 97, 65)",
-                            "send event:timerTicked(\"0x1\", 3)",
+    Lines lines = run(Lines{"expect GEvent.waitForEvent(", "send event:mouseClicked(\"0x1\", 1, 0, 55, 75)",
+                            "send event:keyTyped(\"0x1\", 2, 0, 97, 65)", "send event:timerTicked(\"0x1\", 3)",
                             "send event:actionPerformed(\"0x1\", \"shuffle\", 4)",
                             "send event:actionPerformed(\"0x1\", \"run\", 5)",
                             "send event:actionPerformed(\"0x1\", \"speed\", 6)",
                             "send event:actionPerformed(\"0x1\", \"say\", 7)",
-                            "send event:actionPerformed(\"0x1\", \"font\", 8)",
-                            "reply "} +
+                            "send event:actionPerformed(\"0x1\", \"font\", 8)", "reply "} +
                       labelMeasured + labelMeasured +
                       Lines{"expect GCheckBox.isSelected(", "reply false", "expect GSlider.getValue(", "reply 7"} +
                       labelMeasured + Lines{"expect GTextField.getText(", "reply Hi there"} + labelMeasured +
@@ -248,43 +245,32 @@ TEST_F(Gallery, AnswersClicksKeysTicksAndEveryControlWithTheChangesTheyAskFor) {
                             "send event:timerTicked(\"0x1\", 10)", "reply ", "expect GCheckBox.isSelected(",
                             "reply true", "expect GEvent.waitForEvent(", "send event:lastWindowClosed"});
     Ids id(lines);
-    Lines expected = {
-        // A click on the red rectangle turns it to the palette's next colour and says what was hit.
-        "GObject.setColor(" + id.rect + ", \"#FFC800\")",
-        "GLabel.setLabel(" + id.status + ", \"You clicked the GRect.\")",
-        "GLabel.getGLabelSize(" + id.status + ")",
-        "GLabel.setLabel(" + id.status + ", \"You typed a.\")",
-        "GLabel.getGLabelSize(" + id.status + ")",
-        // The first tick: the mouth closed, one step of the starting speed.
-        "GArc.setStartAngle(" + id.runner + ", 0)",
-        "GArc.setSweepAngle(" + id.runner + ", 360)",
-        "GObject.setLocation(" + id.runner + ", -36, 255)"};
+    Lines expected = {// A click on the red rectangle turns it to the palette's next colour and says what was hit.
+                      "GObject.setColor(" + id.rect + ", \"#FFC800\")",
+                      "GLabel.setLabel(" + id.status + ", \"You clicked the GRect.\")",
+                      "GLabel.getGLabelSize(" + id.status + ")", "GLabel.setLabel(" + id.status + ", \"You typed a.\")",
+                      "GLabel.getGLabelSize(" + id.status + ")",
+                      // The first tick: the mouth closed, one step of the starting speed.
+                      "GArc.setStartAngle(" + id.runner + ", 0)", "GArc.setSweepAngle(" + id.runner + ", 360)",
+                      "GObject.setLocation(" + id.runner + ", -36, 255)"};
     // Shuffling paints every object, the house's parts with it.
     for (const std::string& gobj : {id.rect, id.roundRect, id.raised, id.oval, id.arc, id.star, id.line, id.house,
                                     id.walls, id.roof, id.door, id.picture, id.hello}) {
         expected.push_back("GObject.setColor(" + gobj + ", \"<colour>\")");
     }
-    expected = expected + Lines{"GCheckBox.isSelected(" + id.run + ")",
-                                "GTimer.stopTimer(" + id.timer + ")",
-                                "GSlider.getValue(" + id.speed + ")",
-                                "GLabel.setLabel(" + id.status + ", \"Speed 7.\")",
-                                "GLabel.getGLabelSize(" + id.status + ")",
-                                "GTextField.getText(" + id.text + ")",
-                                "GLabel.setLabel(" + id.hello + ", \"Hi there\")",
-                                "GLabel.getGLabelSize(" + id.hello + ")",
-                                "GChooser.getSelectedItem(" + id.font + ")",
-                                "GLabel.setFont(" + id.hello + ", \"Monospaced-italic-16\")",
-                                "GLabel.getGLabelSize(" + id.hello + ")",
-                                "GLabel.getFontAscent(" + id.hello + ")",
-                                "GLabel.getFontDescent(" + id.hello + ")",
-                                "GEvent.waitForEvent(752)",
-                                "GCheckBox.isSelected(" + id.run + ")",
-                                "GTimer.startTimer(" + id.timer + ")",
-                                // The second tick: the mouth a little open, a step of the new speed.
-                                "GArc.setStartAngle(" + id.runner + ", 6)",
-                                "GArc.setSweepAngle(" + id.runner + ", 348)",
-                                "GObject.setLocation(" + id.runner + ", -29, 255)",
-                                "GEvent.waitForEvent(752)"};
+    expected = expected +
+               Lines{"GCheckBox.isSelected(" + id.run + ")", "GTimer.stopTimer(" + id.timer + ")",
+                     "GSlider.getValue(" + id.speed + ")", "GLabel.setLabel(" + id.status + ", \"Speed 7.\")",
+                     "GLabel.getGLabelSize(" + id.status + ")", "GTextField.getText(" + id.text + ")",
+                     "GLabel.setLabel(" + id.hello + ", \"Hi there\")", "GLabel.getGLabelSize(" + id.hello + ")",
+                     "GChooser.getSelectedItem(" + id.font + ")",
+                     "GLabel.setFont(" + id.hello + ", \"Monospaced-italic-16\")",
+                     "GLabel.getGLabelSize(" + id.hello + ")", "GLabel.getFontAscent(" + id.hello + ")",
+                     "GLabel.getFontDescent(" + id.hello + ")", "GEvent.waitForEvent(752)",
+                     "GCheckBox.isSelected(" + id.run + ")", "GTimer.startTimer(" + id.timer + ")",
+                     // The second tick: the mouth a little open, a step of the new speed.
+                     "GArc.setStartAngle(" + id.runner + ", 6)", "GArc.setSweepAngle(" + id.runner + ", 348)",
+                     "GObject.setLocation(" + id.runner + ", -29, 255)", "GEvent.waitForEvent(752)"};
 
     Lines got = afterFirstWait(lines);
     ASSERT_EQ(got.size(), expected.size()) << testing::PrintToString(got);

@@ -53,8 +53,8 @@ TEST(Geometry, EqualityComparesEveryFieldAsFloatingPoint) {
     EXPECT_EQ(GDimension(3, 4), GDimension(3, 4));
     EXPECT_NE(GDimension(3, 4), GDimension(3, 5));
     EXPECT_EQ(GRectangle(1, 2, 3, 4), GRectangle(1, 2, 3, 4));
-    for (GRectangle other : {GRectangle(9, 2, 3, 4), GRectangle(1, 9, 3, 4), GRectangle(1, 2, 9, 4),
-                             GRectangle(1, 2, 3, 9)}) {
+    for (GRectangle other :
+         {GRectangle(9, 2, 3, 4), GRectangle(1, 9, 3, 4), GRectangle(1, 2, 9, 4), GRectangle(1, 2, 3, 9)}) {
         EXPECT_NE(GRectangle(1, 2, 3, 4), other) << other;
     }
 }

@@ -76,15 +76,14 @@ TEST_F(EventValues, KeyEventsPrintPrintableKeysAsCharactersAndOthersInOctal) {
         int keyCode;
         const char* text;
     };
-    for (Case c : {Case{KEY_TYPED, 'a', 0, "GKeyEvent:KEY_TYPED('a')"},
-                   Case{KEY_PRESSED, 0, 10, "GKeyEvent:KEY_PRESSED('\\12')"},
-                   Case{KEY_RELEASED, 'x', 65, "GKeyEvent:KEY_RELEASED('A')"},
-                   Case{KEY_PRESSED, 0, 127, "GKeyEvent:KEY_PRESSED('\\177')"},
-                   Case{KEY_PRESSED, 0, 65535, "GKeyEvent:KEY_PRESSED('\\177777')"},
-                   Case{KEY_TYPED, ' ', 0, "GKeyEvent:KEY_TYPED(' ')"},
-                   Case{KEY_TYPED, '~', 0, "GKeyEvent:KEY_TYPED('~')"},
-                   Case{KEY_TYPED, 200, 0, "GKeyEvent:KEY_TYPED('\\310')"},
-                   Case{KEY_EVENT + 7, 'a', 66, "GKeyEvent:('\\0')"}}) {
+    for (Case c :
+         {Case{KEY_TYPED, 'a', 0, "GKeyEvent:KEY_TYPED('a')"},
+          Case{KEY_PRESSED, 0, 10, "GKeyEvent:KEY_PRESSED('\\12')"},
+          Case{KEY_RELEASED, 'x', 65, "GKeyEvent:KEY_RELEASED('A')"},
+          Case{KEY_PRESSED, 0, 127, "GKeyEvent:KEY_PRESSED('\\177')"},
+          Case{KEY_PRESSED, 0, 65535, "GKeyEvent:KEY_PRESSED('\\177777')"},
+          Case{KEY_TYPED, ' ', 0, "GKeyEvent:KEY_TYPED(' ')"}, Case{KEY_TYPED, '~', 0, "GKeyEvent:KEY_TYPED('~')"},
+          Case{KEY_TYPED, 200, 0, "GKeyEvent:KEY_TYPED('\\310')"}, Case{KEY_EVENT + 7, 'a', 66, "GKeyEvent:('\\0')"}}) {
         EXPECT_EQ(GKeyEvent(c.type, gw, c.keyChar, c.keyCode).toString(), c.text);
         EXPECT_EQ(GEvent(GKeyEvent(c.type, gw, c.keyChar, c.keyCode)).toString(), c.text);
     }
@@ -211,9 +210,9 @@ TEST(GTimer, TheLastCopyDeletesTheBackEndTimerAndLeavesTheTable) {
             forTimer.push_back(line);
         }
     }
-    EXPECT_EQ(forTimer, (std::vector<std::string>{"GTimer.create(\"" + id + "\", 250)",
-                                                   "GTimer.startTimer(\"" + id + "\")",
-                                                   "GTimer.deleteTimer(\"" + id + "\")"}));
+    EXPECT_EQ(forTimer,
+              (std::vector<std::string>{"GTimer.create(\"" + id + "\", 250)", "GTimer.startTimer(\"" + id + "\")",
+                                        "GTimer.deleteTimer(\"" + id + "\")"}));
     EXPECT_EQ(timerTable().get(id), nullptr);
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/strings.h"
 #include "graphics/compound.h"
 #include "graphics/image.h"
 #include "graphics/label.h"
 #include "graphics/line.h"
 #include "graphics/polygon.h"
 #include "graphics/shapes.h"
-#include "core/strings.h"
 #include "internal/protocol/console_commands.h"
 #include "internal/protocol/graphics_commands.h"
 #include "support/error_of.h"
@@ -89,12 +89,12 @@ TEST(Shapes, ConstructorsSendTheirCreateCommandThenTheLocation) {
     GOval oval(7, 8);
     GArc arc(1, 2, 100, 50, 0, 90);
     Lines lines = transcript.lines();
-    EXPECT_EQ(lines, (Lines{"GRect.create(" + q(&rect) + ", 30, 40)", "GObject.setLocation(" + q(&rect) + ", 10, 20)",
-                            "GRoundRect.create(" + q(&round) + ", 50, 20, 10)",
-                            "G3DRect.create(" + q(&sunk) + ", 3, 4, false)",
-                            "GObject.setLocation(" + q(&sunk) + ", 1, 2)", "GOval.create(" + q(&oval) + ", 7, 8)",
-                            "GArc.create(" + q(&arc) + ", 100, 50, 0, 90)",
-                            "GObject.setLocation(" + q(&arc) + ", 1, 2)"}));
+    EXPECT_EQ(lines,
+              (Lines{"GRect.create(" + q(&rect) + ", 30, 40)", "GObject.setLocation(" + q(&rect) + ", 10, 20)",
+                     "GRoundRect.create(" + q(&round) + ", 50, 20, 10)",
+                     "G3DRect.create(" + q(&sunk) + ", 3, 4, false)", "GObject.setLocation(" + q(&sunk) + ", 1, 2)",
+                     "GOval.create(" + q(&oval) + ", 7, 8)", "GArc.create(" + q(&arc) + ", 100, 50, 0, 90)",
+                     "GObject.setLocation(" + q(&arc) + ", 1, 2)"}));
 }
 
 TEST(Shapes, MutatorsStoreTheirValueAndThenSendIt) {
@@ -235,8 +235,7 @@ TEST(GArc, BoundsReachTheExtremesTheArcPassesAndTheCentreWhenFilled) {
     expectBounds(arcOnly, 50 + 50 * std::cos(pi / 3), 50 - 50 * std::sin(pi / 3),
                  50 * (std::cos(pi / 6) - std::cos(pi / 3)), 50 * (std::sin(pi / 3) - std::sin(pi / 6)));
     small.setFilled(true);
-    expectBounds(small.getBounds(), 50, arcOnly.getY(), arcOnly.getX() + arcOnly.getWidth() - 50,
-                 50 - arcOnly.getY());
+    expectBounds(small.getBounds(), 50, arcOnly.getY(), arcOnly.getX() + arcOnly.getWidth() - 50, 50 - arcOnly.getY());
     GArc clockwise(10, 10, 100, 60, 0, -90);
     expectBounds(clockwise.getBounds(), 60, 40, 50, 30);
     GArc full(0, 0, 40, 20, 123, 360);
@@ -252,10 +251,10 @@ TEST(GArc, AnglesAreNormalizedAndMayWrapPastZero) {
     };
     // Tested through contains() on the outline point at that angle, so the angles stay clear of the ends,
     // where rounding in the point's own angle would decide.
-    for (Case c : {Case{350, 20, 355, true}, Case{350, 20, 0, true}, Case{350, 20, 9.9, true},
-                   Case{350, 20, 20, false}, Case{350, 20, 340, false}, Case{0, -90, 300, true},
-                   Case{0, -90, 80, false}, Case{-90, 45, 280, true}, Case{450, 30, 100, true},
-                   Case{450, 30, 130, false}, Case{10, 400, 5, true}, Case{0, -360, 181, true}}) {
+    for (Case c :
+         {Case{350, 20, 355, true}, Case{350, 20, 0, true}, Case{350, 20, 9.9, true}, Case{350, 20, 20, false},
+          Case{350, 20, 340, false}, Case{0, -90, 300, true}, Case{0, -90, 80, false}, Case{-90, 45, 280, true},
+          Case{450, 30, 100, true}, Case{450, 30, 130, false}, Case{10, 400, 5, true}, Case{0, -360, 181, true}}) {
         GArc arc(0, 0, 200, 200, c.start, c.sweep);
         double t = c.angle * pi / 180;
         EXPECT_EQ(arc.contains(100 + 100 * std::cos(t), 100 - 100 * std::sin(t)), c.inside)
@@ -332,14 +331,14 @@ TEST(GLine, TheConstructorSendsTheFourCoordinatesAndNoLocation) {
     GLine line(1, 2, 3, 4);
     line.setStartPoint(0, 0);
     line.setEndPoint(9, 9);
-    EXPECT_EQ(transcript.lines(), (Lines{"GLine.create(" + q(&line) + ", 1, 2, 3, 4)",
-                                         "GLine.setStartPoint(" + q(&line) + ", 0, 0)",
-                                         "GLine.setEndPoint(" + q(&line) + ", 9, 9)"}));
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GLine.create(" + q(&line) + ", 1, 2, 3, 4)", "GLine.setStartPoint(" + q(&line) + ", 0, 0)",
+                     "GLine.setEndPoint(" + q(&line) + ", 9, 9)"}));
 }
 
 // The replies a new label waits for: its size, then the font's ascent and descent.
 Lines labelReplies(const std::string& size, const std::string& ascent, const std::string& descent) {
-    return {"expect GLabel.getGLabelSize(", "reply " + size, "expect GLabel.getFontAscent(", "reply " + ascent,
+    return {"expect GLabel.getGLabelSize(",  "reply " + size,   "expect GLabel.getFontAscent(", "reply " + ascent,
             "expect GLabel.getFontDescent(", "reply " + descent};
 }
 
@@ -497,9 +496,9 @@ TEST(GPolygon, CommandsForVerticesAndFill) {
     EXPECT_EQ(polygon.getFillColor(), "#00FFFF");
     EXPECT_EQ(errorOf([&] { polygon.setFillColor("#zz"); }), "setColor: Illegal color - #zz");
     std::string id = q(&polygon);
-    EXPECT_EQ(transcript.lines(), (Lines{"GPolygon.create(" + id + ")", "GPolygon.addVertex(" + id + ", 1, 2)",
-                                         "GObject.setFilled(" + id + ", true)",
-                                         "GObject.setFillColor(" + id + ", \"#00FFFF\")"}));
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GPolygon.create(" + id + ")", "GPolygon.addVertex(" + id + ", 1, 2)",
+                     "GObject.setFilled(" + id + ", true)", "GObject.setFillColor(" + id + ", \"#00FFFF\")"}));
 }
 
 class CompoundOfThree : public ::testing::Test {

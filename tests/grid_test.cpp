@@ -28,7 +28,7 @@ std::vector<std::string> rowsOf(const Grid<int>& g) {
 
 class GridLifetime : public LifetimeTest {};
 
-} // namespace
+}  // namespace
 
 TEST(Grid, EveryBadUseNamesTheRowTheColumnAndTheGridsSizeAndChangesNothing) {
     struct Case {
@@ -37,16 +37,22 @@ TEST(Grid, EveryBadUseNamesTheRowTheColumnAndTheGridsSizeAndChangesNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"get below", [](Grid<int>& g) { g.get(-1, 0); }, "get: row -1, column 0 is outside a grid of 2 rows and 3 columns"},
-        {"get right", [](Grid<int>& g) { g.get(1, 3); }, "get: row 1, column 3 is outside a grid of 2 rows and 3 columns"},
-        {"set past", [](Grid<int>& g) { g.set(2, 0, 9); }, "set: row 2, column 0 is outside a grid of 2 rows and 3 columns"},
-        {"set left", [](Grid<int>& g) { g.set(0, -1, 9); }, "set: row 0, column -1 is outside a grid of 2 rows and 3 columns"},
-        {"[][] row", [](Grid<int>& g) { g[5][2] = 9; }, "Selection: row 5, column 2 is outside a grid of 2 rows and 3 columns"},
+        {"get below", [](Grid<int>& g) { g.get(-1, 0); },
+         "get: row -1, column 0 is outside a grid of 2 rows and 3 columns"},
+        {"get right", [](Grid<int>& g) { g.get(1, 3); },
+         "get: row 1, column 3 is outside a grid of 2 rows and 3 columns"},
+        {"set past", [](Grid<int>& g) { g.set(2, 0, 9); },
+         "set: row 2, column 0 is outside a grid of 2 rows and 3 columns"},
+        {"set left", [](Grid<int>& g) { g.set(0, -1, 9); },
+         "set: row 0, column -1 is outside a grid of 2 rows and 3 columns"},
+        {"[][] row", [](Grid<int>& g) { g[5][2] = 9; },
+         "Selection: row 5, column 2 is outside a grid of 2 rows and 3 columns"},
         {"[][] column", [](Grid<int>& g) { g[1][INT_MIN] = 9; },
          "Selection: row 1, column -2147483648 is outside a grid of 2 rows and 3 columns"},
         {"const [][]", [](Grid<int>& g) { std::as_const(g)[0][3]; },
          "Selection: row 0, column 3 is outside a grid of 2 rows and 3 columns"},
-        {"resize negative", [](Grid<int>& g) { g.resize(-1, 2); }, "resize: the numbers of rows and columns must not be negative"},
+        {"resize negative", [](Grid<int>& g) { g.resize(-1, 2); },
+         "resize: the numbers of rows and columns must not be negative"},
         {"resize too large", [](Grid<int>& g) { g.resize(65536, 32768); },
          "resize: a grid of 65536 rows and 32768 columns is too large"},
     };
@@ -66,8 +72,13 @@ TEST(Grid, EveryBadUseNamesTheRowTheColumnAndTheGridsSizeAndChangesNothing) {
         {"negative rows", [] { Grid<int>(-1, 3); }, "Grid: the numbers of rows and columns must not be negative"},
         {"negative columns", [] { Grid<int>(3, -1); }, "Grid: the numbers of rows and columns must not be negative"},
         {"too large", [] { Grid<char>(INT_MAX, 2); }, "Grid: a grid of 2147483647 rows and 2 columns is too large"},
-        {"ragged rows", [] { Grid<int>{{1, 2}, {3}}; }, "Grid: every row must have as many columns as the first"},
-        {"one row, one column", [] { Grid<int>(1, 1).get(1, 1); }, "get: row 1, column 1 is outside a grid of 1 row and 1 column"},
+        {"ragged rows",
+         [] {
+             Grid<int>{{1, 2}, {3}};
+         },
+         "Grid: every row must have as many columns as the first"},
+        {"one row, one column", [] { Grid<int>(1, 1).get(1, 1); },
+         "get: row 1, column 1 is outside a grid of 1 row and 1 column"},
         {"empty", [] { Grid<int>().get(0, 0); }, "get: row 0, column 0 is outside a grid of 0 rows and 0 columns"},
     };
     for (const Made& m : made) {
@@ -93,8 +104,14 @@ TEST(Grid, ElementsAreReadAndChangedByRowAndColumn) {
         int col;
         bool inside;
     };
-    const Place places[] = {{0, 0, true}, {2, 3, true}, {3, 0, false}, {0, 4, false}, {-1, 0, false}, {0, -1, false},
-                            {INT_MIN, INT_MIN, false}, {INT_MAX, 0, false}};
+    const Place places[] = {{0, 0, true},
+                            {2, 3, true},
+                            {3, 0, false},
+                            {0, 4, false},
+                            {-1, 0, false},
+                            {0, -1, false},
+                            {INT_MIN, INT_MIN, false},
+                            {INT_MAX, 0, false}};
     for (const Place& p : places) EXPECT_EQ(g.inBounds(p.row, p.col), p.inside) << p.row << ", " << p.col;
 
     Grid<std::string> filled(2, 2, "x");
@@ -127,8 +144,12 @@ TEST(Grid, ResizeKeepsTheElementsInsideBothSizes) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {2, 3, {"123", "456"}}, {3, 4, {"1230", "4560", "0000"}}, {1, 2, {"12"}},
-        {3, 2, {"12", "45", "00"}}, {0, 0, {}}, {2, 0, {"", ""}},
+        {2, 3, {"123", "456"}},
+        {3, 4, {"1230", "4560", "0000"}},
+        {1, 2, {"12"}},
+        {3, 2, {"12", "45", "00"}},
+        {0, 0, {}},
+        {2, 0, {"", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols));

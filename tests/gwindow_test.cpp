@@ -109,9 +109,9 @@ TEST(GWindow, TheBackgroundIsWhiteUntilSetAndEachSettingIsSentCanonically) {
     EXPECT_EQ(gw.getBackground(), "#FFFFFF");
     Lines lines = transcript.lines();
     std::string id = idsOf(lines).window;
-    EXPECT_EQ(after(lines, 2), (Lines{"GWindow.setBackground(" + id + ", \"#BFBFBF\")",
-                                      "GWindow.setBackground(" + id + ", \"#102030\")",
-                                      "GWindow.setBackground(" + id + ", \"#FFFFFF\")"}));
+    EXPECT_EQ(after(lines, 2),
+              (Lines{"GWindow.setBackground(" + id + ", \"#BFBFBF\")", "GWindow.setBackground(" + id + ", \"#102030\")",
+                     "GWindow.setBackground(" + id + ", \"#FFFFFF\")"}));
 }
 
 TEST(GWindow, DrawingPaintsWithATemporaryObjectInTheWindowColour) {
@@ -174,14 +174,10 @@ TEST(GWindow, AddAndRemoveGoThroughTheTopCompound) {
     Lines lines = transcript.lines();
     WindowIds ids = idsOf(lines);
     EXPECT_EQ(after(lines, 2),
-              (Lines{"GRect.create(" + q(&rect) + ", 10, 10)",
-                     "GCompound.add(" + ids.compound + ", " + q(&rect) + ")",
-                     "GObject.remove(" + q(&rect) + ")",
-                     "GObject.setLocation(" + q(&rect) + ", 5, 6)",
-                     "GCompound.add(" + ids.compound + ", " + q(&rect) + ")",
-                     "GObject.remove(" + q(&rect) + ")",
-                     "GOval.create(" + q(&oval) + ", 1, 1)",
-                     "GObject.setLocation(" + q(&oval) + ", 7, 8)",
+              (Lines{"GRect.create(" + q(&rect) + ", 10, 10)", "GCompound.add(" + ids.compound + ", " + q(&rect) + ")",
+                     "GObject.remove(" + q(&rect) + ")", "GObject.setLocation(" + q(&rect) + ", 5, 6)",
+                     "GCompound.add(" + ids.compound + ", " + q(&rect) + ")", "GObject.remove(" + q(&rect) + ")",
+                     "GOval.create(" + q(&oval) + ", 1, 1)", "GObject.setLocation(" + q(&oval) + ", 7, 8)",
                      "GWindow.draw(" + ids.window + ", " + q(&oval) + ")",
                      "GWindow.draw(" + ids.window + ", " + q(&oval) + ")"}));
     EXPECT_EQ(rect.getParent(), nullptr);
@@ -306,7 +302,8 @@ TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
 TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {
     for (const char* noConsole : {"t", ""}) {
         FakeBackEnd backEnd;
-        ProcessResult result = runProcess(binPath("test-static_graphics"), {}, backEnd.options({{"NOCONSOLE", noConsole}}));
+        ProcessResult result =
+            runProcess(binPath("test-static_graphics"), {}, backEnd.options({{"NOCONSOLE", noConsole}}));
         EXPECT_EQ(result.status, 0) << noConsole;
         EXPECT_EQ(result.err, "") << noConsole;
         Lines lines = backEnd.commands();
@@ -314,9 +311,9 @@ TEST(GWindow, WindowsObjectsAndTimersInStaticStorageLiveAndDieCleanly) {
         // Built before main, which started the back end for them, and destroyed after the program's end, whose
         // windows keep showing them: nothing is sent for the deletions.
         EXPECT_EQ(lines.front().rfind("GCompound.create(", 0), 0u) << noConsole;
-        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
-                                 [](const std::string& line) { return line.rfind("GObject.delete(", 0) == 0; }))
-            << noConsole;
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("GObject.delete(", 0) == 0;
+        })) << noConsole;
         EXPECT_EQ(result.out, *noConsole != '\0' ? "#FF0000 1 1\n" : "") << noConsole;
     }
 }

@@ -102,21 +102,20 @@ std::ostream& operator<<(std::ostream& out, const HashCase& c) {
 
 class StringHash : public ::testing::TestWithParam<HashCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(StringHash, FollowsTheTimesThirtyThreeRuleOverSignedBytes) {
     EXPECT_EQ(hashKey(GetParam().text), GetParam().hash);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strings, StringHash,
-    ::testing::Values(HashCase{"", 5381}, HashCase{"a", 177670}, HashCase{"ab", 5863208},
-                      HashCase{std::string(1, '\0'), 177573},
-                      // A byte from 0x80 up counts as negative: 0xFF adds -1.
-                      HashCase{"\xFF", 177572}, HashCase{"caf\xC3\xA9", 255153275},
-                      HashCase{"hello world", 894552257}, HashCase{"EnglishWords.dat", 1682264485},
-                      // The sum wraps modulo 2^32 and the sign bit is cleared.
-                      HashCase{"abcdef", 1900596090}, HashCase{"zzzzzzz", 1484429563}));
+INSTANTIATE_TEST_SUITE_P(Strings, StringHash,
+                         ::testing::Values(HashCase{"", 5381}, HashCase{"a", 177670}, HashCase{"ab", 5863208},
+                                           HashCase{std::string(1, '\0'), 177573},
+                                           // A byte from 0x80 up counts as negative: 0xFF adds -1.
+                                           HashCase{"\xFF", 177572}, HashCase{"caf\xC3\xA9", 255153275},
+                                           HashCase{"hello world", 894552257}, HashCase{"EnglishWords.dat", 1682264485},
+                                           // The sum wraps modulo 2^32 and the sign bit is cleared.
+                                           HashCase{"abcdef", 1900596090}, HashCase{"zzzzzzz", 1484429563}));
 
 TEST(HashKey, NumbersAndCharactersHashToTheirLowBitsWithoutTheSign) {
     EXPECT_EQ(hashKey(0), 0);
@@ -219,7 +218,7 @@ TEST(HashMap, RemovingAnAbsentKeyChangesNothing) {
     HashMap<std::string, std::string> m;
     m.put(keys[0], "a");
     m.put(keys[1], "b");
-    m.remove(keys[2]); // same bucket, not there
+    m.remove(keys[2]);  // same bucket, not there
     m.remove("nowhere");
     EXPECT_EQ(Inspect::count(m), 2);
     EXPECT_EQ(Inspect::chain(m, Inspect::bucketOf(m, keys[0])), (std::vector<std::string>{keys[1], keys[0]}));

@@ -32,11 +32,11 @@ TEST(ImagePixels, APictureTheProgramMakesIsBlankAndThePixelsItSetsGoInOneCommand
     // The rectangle of what was set, row by row, each pixel its three bytes in base64: ff0000 is /wAA,
     // 102030 is ECAw, 00ff00 is AP8A and 000000 AAAA.
     std::string id = q(&image);
-    EXPECT_EQ(transcript.lines(), (Lines{"GImage.createBlank(" + id + ", 3, 2, 1056816)",
-                                         "GImage.setPixels(" + id + ", 1, 0, 2, 2, \"/wAAECAwECAwAP8A\")",
-                                         "GObject.setLocation(" + id + ", 5, 6)",
-                                         "GImage.setPixels(" + id + ", 0, 0, 1, 1, \"AAAA\")",
-                                         "GObject.setLocation(" + id + ", 6, 7)"}));
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GImage.createBlank(" + id + ", 3, 2, 1056816)",
+                     "GImage.setPixels(" + id + ", 1, 0, 2, 2, \"/wAAECAwECAwAP8A\")",
+                     "GObject.setLocation(" + id + ", 5, 6)", "GImage.setPixels(" + id + ", 0, 0, 1, 1, \"AAAA\")",
+                     "GObject.setLocation(" + id + ", 6, 7)"}));
     EXPECT_EQ(transcript.errors(), "");
 }
 
@@ -71,9 +71,9 @@ TEST(ImagePixels, APictureFromAFileFetchesItsPixelsOnceTheFirstTimeOneIsReadOrSe
     image.setPixel(0, 0, 0x0000FF);
     image.save("blue.png");
     std::string id = q(&image);
-    EXPECT_EQ(transcript.lines(), (Lines{"GImage.create(" + id + ", \"pic.png\")", "GImage.getPixels(" + id + ")",
-                                         "GImage.setPixels(" + id + ", 0, 0, 1, 1, \"AAD/\")",
-                                         "GImage.save(" + id + ", \"blue.png\")"}));
+    EXPECT_EQ(transcript.lines(),
+              (Lines{"GImage.create(" + id + ", \"pic.png\")", "GImage.getPixels(" + id + ")",
+                     "GImage.setPixels(" + id + ", 0, 0, 1, 1, \"AAD/\")", "GImage.save(" + id + ", \"blue.png\")"}));
 }
 
 TEST(ImagePixels, PointsOutsideSizesNoPictureHasAndPixelsThatCannotBeReadAreErrors) {

@@ -34,9 +34,16 @@ TEST_F(ConsoleInput, GetLineAtTheEndOfInputReturnsTheEmptyStringAndWritesNothing
 
 TEST_F(ConsoleInput, GetIntegerAcceptsOneDecimalIntegerWithBlanksAround) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"42", 42},        {"+7", 7},           {"-0", 0},     {"  42", 42},
-        {"42  ", 42},      {"\t-13\t", -13},    {"010", 10},   {"42\r", 42},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"42", 42},
+        {"+7", 7},
+        {"-0", 0},
+        {"  42", 42},
+        {"42  ", 42},
+        {"\t-13\t", -13},
+        {"010", 10},
+        {"42\r", 42},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const auto& [line, value] : cases) {
         answers(line + "\n");
@@ -46,8 +53,8 @@ TEST_F(ConsoleInput, GetIntegerAcceptsOneDecimalIntegerWithBlanksAround) {
 }
 
 TEST_F(ConsoleInput, GetIntegerComplainsAboutAnyOtherLineAndAsksAgain) {
-    for (std::string line : {"", " ", "abc", "4 2", "3.0", "1e3", "0x10", "12abc", "2147483648", "-2147483649",
-                             "+", "- 1"}) {
+    for (std::string line :
+         {"", " ", "abc", "4 2", "3.0", "1e3", "0x10", "12abc", "2147483648", "-2147483649", "+", "- 1"}) {
         answers(line + "\n7\n");
         EXPECT_EQ(getInteger("Number: "), 7) << line;
         EXPECT_EQ(written(), "Number: " + integerComplaint + "Number: ") << line;

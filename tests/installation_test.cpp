@@ -122,7 +122,8 @@ TEST_F(Installation, AJarThatIsNoJarEndsTheProgramWithOneErrorThatNamesIt) {
     FakeBackEnd backEnd;
     ProcessResult result = runProcess(program, {}, fromWork(backEnd, text));
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Error: KIV_JAR names " + text + ", which is not a jar: set it to the path of kiv.jar, or unset it\n");
+    EXPECT_EQ(result.err,
+              "Error: KIV_JAR names " + text + ", which is not a jar: set it to the path of kiv.jar, or unset it\n");
     EXPECT_TRUE(backEnd.arguments().empty());
 
     dir.write("work/kiv.jar", "");

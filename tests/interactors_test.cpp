@@ -72,11 +72,10 @@ TEST(Interactors, TypesTextFormsAndStartingActionCommandsFollowTheKind) {
         std::string text;
         std::string actionCommand;
     };
-    for (const Case& c : {Case{button, "GButton", "GButton(\"Random\")", "Random"},
-                          Case{box, "GCheckBox", "GCheckBox(\"Filled\")", "Filled"},
-                          Case{slider, "GSlider", "GSlider(-5, 255)", ""},
-                          Case{field, "GTextField", "GTextField(12)", ""},
-                          Case{chooser, "GChooser", "GChooser()", ""}}) {
+    for (const Case& c :
+         {Case{button, "GButton", "GButton(\"Random\")", "Random"},
+          Case{box, "GCheckBox", "GCheckBox(\"Filled\")", "Filled"}, Case{slider, "GSlider", "GSlider(-5, 255)", ""},
+          Case{field, "GTextField", "GTextField(12)", ""}, Case{chooser, "GChooser", "GChooser()", ""}}) {
         EXPECT_EQ(c.interactor.getType(), c.type);
         EXPECT_EQ(c.interactor.toString(), c.text);
         EXPECT_EQ(c.interactor.getActionCommand(), c.actionCommand) << c.type;
@@ -154,9 +153,9 @@ TEST(Interactors, GoIntoAWindowsRegionsByTheirIds) {
 
 TEST(GCheckBox, AsksTheBackEndWhetherItIsTickedAndTicksItOnRequest) {
     GCheckBox box("Tick");
-    Transcript transcript({"expect GCheckBox.isSelected(", "reply true", "expect GCheckBox.isSelected(",
-                           "reply false", "expect GCheckBox.isSelected(", "reply True",
-                           "expect GCheckBox.isSelected(", "reply no check box 0x1"});
+    Transcript transcript({"expect GCheckBox.isSelected(", "reply true", "expect GCheckBox.isSelected(", "reply false",
+                           "expect GCheckBox.isSelected(", "reply True", "expect GCheckBox.isSelected(",
+                           "reply no check box 0x1"});
     EXPECT_TRUE(box.isSelected());
     EXPECT_FALSE(box.isSelected());
     EXPECT_FALSE(box.isSelected()) << "only the exact text true is true";
@@ -248,8 +247,8 @@ TEST_F(OneWindowOfControls, EachActionEventNamesTheInteractorThatFiredItAndItsCo
         std::string actionCommand;
         double time;
     };
-    for (const Case& c : {Case{&cancel, "Cancel", 1}, Case{&slider, "slide", 2}, Case{&field, "enter", 3},
-                          Case{&ok, "ok", 4}}) {
+    for (const Case& c :
+         {Case{&cancel, "Cancel", 1}, Case{&slider, "slide", 2}, Case{&field, "enter", 3}, Case{&ok, "ok", 4}}) {
         GActionEvent e = waitForEvent(ACTION_EVENT);
         EXPECT_EQ(e.getEventType(), ACTION_PERFORMED);
         EXPECT_EQ(e.getSource(), c.source) << c.actionCommand;

@@ -15,14 +15,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <thread>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "collections/lexicon.h"
@@ -157,9 +157,9 @@ TEST_F(LexiconBuild, WordsAreLowerCasedSortedAndKeptOnceAndOtherLinesReported) {
     EXPECT_EQ(run.out, "Left out 4 lines not made of the letters a to z alone:\n"
                        "  zebra's\n  caf\xC3\xA9\n    \n  x-ray\n"
                        "Merged 2 repeated words (counted after lower-casing).\n"
-                       "Wrote " + output + ": 3 words, " + std::to_string(edges) + " edges, " +
-                           std::to_string(4 * edges) + " bytes of edges (" +
-                           std::to_string(readFile(output).size()) + " bytes in the file).\n");
+                       "Wrote " +
+                           output + ": 3 words, " + std::to_string(edges) + " edges, " + std::to_string(4 * edges) +
+                           " bytes of edges (" + std::to_string(readFile(output).size()) + " bytes in the file).\n");
     EXPECT_EQ(run.err, "") << "no progress for a short list";
     EXPECT_EQ(wordsOf(Lexicon(output)), (std::vector<std::string>{"ant", "cat", "dog"}));
 }
@@ -282,8 +282,7 @@ TEST_F(LexiconBuild, FailuresAreReportedAndLeaveNoFile) {
     EXPECT_EQ(noWords.err, "lexicon-build: " + dir.path() + "/list.txt holds no word made of the letters a to z\n");
 
     std::string unwritable = dir.path() + "/no/such/dir/words.dat";
-    ProcessResult cannotWrite =
-        runProcess(binPath("lexicon-build"), {dir.write("ok.txt", "fine\n"), unwritable});
+    ProcessResult cannotWrite = runProcess(binPath("lexicon-build"), {dir.write("ok.txt", "fine\n"), unwritable});
     EXPECT_EQ(cannotWrite.status, 1);
 #if defined(_WIN32)
     const std::string noSuchFolder = os::windows::systemMessage(ERROR_PATH_NOT_FOUND);
@@ -295,8 +294,8 @@ TEST_F(LexiconBuild, FailuresAreReportedAndLeaveNoFile) {
     std::ifstream none(output);
     EXPECT_FALSE(none.good()) << "no output file after a failure";
 
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"one"}, {"a", "b", "c"}, {"--frobnicate", "a", "b"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {"one"}, {"a", "b", "c"}, {"--frobnicate", "a", "b"}}) {
         ProcessResult usage = runProcess(binPath("lexicon-build"), args);
         EXPECT_EQ(usage.status, 2);
         EXPECT_EQ(usage.err.rfind("usage: lexicon-build", 0), 0u) << usage.err;
@@ -316,7 +315,8 @@ TEST_F(LexiconBuild, VersionSaysWhichKivItBelongsToAndWritesNothing) {
 // The names in the directory, sorted.
 std::vector<std::string> namesIn(const std::string& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().u8string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -88,13 +88,13 @@ TEST_F(LexiconFile, TheTwoEdgeExampleHoldsAAndAt) {
 }
 
 // cat, cats, cot, do, dog: a root run of two edges, shared suffix runs, and a word inside a longer one.
-const std::string smallGraph = graphFile(edge('c', 0, 2) + edge('d', Last, 4) +            // 0-1: root
-                                         edge('a', 0, 5) + edge('o', Last, 6) +            // 2-3: after c
-                                         edge('o', Last | Word, 7) +                       // 4: after d
-                                         edge('t', Last | Word, 8) +                       // 5: after ca
-                                         edge('t', Last | Word) +                          // 6: after co
-                                         edge('g', Last | Word) +                          // 7: after do
-                                         edge('s', Last | Word));                          // 8: after cat
+const std::string smallGraph = graphFile(edge('c', 0, 2) + edge('d', Last, 4) +  // 0-1: root
+                                         edge('a', 0, 5) + edge('o', Last, 6) +  // 2-3: after c
+                                         edge('o', Last | Word, 7) +             // 4: after d
+                                         edge('t', Last | Word, 8) +             // 5: after ca
+                                         edge('t', Last | Word) +                // 6: after co
+                                         edge('g', Last | Word) +                // 7: after do
+                                         edge('s', Last | Word));                // 8: after cat
 
 TEST_F(LexiconFile, LookupsFollowTheGraphAndIgnoreCase) {
     Lexicon lexicon = load(smallGraph);
@@ -139,17 +139,33 @@ TEST_F(LexiconFile, RunsAreSearchedFromTheirFirstEdgeInAnyOrder) {
     };
     std::vector<Graph> graphs{
         // Letters in order; the run after b begins inside the run after a.
-        {edge('a', Word, 3) + edge('b', Word, 4) + edge('c', Last | Word) +
-             edge('x', Word) + edge('y', Word) + edge('z', Last | Word),
+        {edge('a', Word, 3) + edge('b', Word, 4) + edge('c', Last | Word) + edge('x', Word) + edge('y', Word) +
+             edge('z', Last | Word),
          8,
-         {{"ax", true, true}, {"AY", true, true}, {"az", true, true}, {"by", true, true}, {"bZ", true, true},
-          {"bx", false, false}, {"c", true, true}, {"cx", false, false}, {"ab", false, false}, {"d", false, false}}},
+         {{"ax", true, true},
+          {"AY", true, true},
+          {"az", true, true},
+          {"by", true, true},
+          {"bZ", true, true},
+          {"bx", false, false},
+          {"c", true, true},
+          {"cx", false, false},
+          {"ab", false, false},
+          {"d", false, false}}},
         // Letters out of order, d twice in the root run: its second edge, a word, is never reached.
         {edge('d', 0, 5) + edge('b', Word, 6) + edge('{', Word) + edge('`', Word) + edge('d', Last | Word) +
              edge('z', Word) + edge('a', Last | Word),
          7,
-         {{"dz", true, true}, {"DA", true, true}, {"b", true, true}, {"ba", true, true}, {"bz", false, false},
-          {"d", false, true}, {"{", true, true}, {"`", true, true}, {"[", false, false}, {"@", false, false},
+         {{"dz", true, true},
+          {"DA", true, true},
+          {"b", true, true},
+          {"ba", true, true},
+          {"bz", false, false},
+          {"d", false, true},
+          {"{", true, true},
+          {"`", true, true},
+          {"[", false, false},
+          {"@", false, false},
           {"{a", false, false}}},
     };
     for (const Graph& graph : graphs) {
@@ -254,8 +270,7 @@ TEST_F(LexiconFile, InconsistentFilesAreRejectedAndLeaveNoGraph) {
         {"a run that leads back into itself", graphFile(edge('a', Last, 1) + edge('b', Last | Word, 1))},
         {"a longer cycle", graphFile(edge('a', Last, 1) + edge('b', Last, 2) + edge('c', Word | Last, 1))},
         {"a cycle through the root", graphFile(edge('z', Last) + edge('a', Last | Word, 1), 1)},
-        {"a cycle through runs that overlap",
-         graphFile(edge('a', Last, 1) + edge('b', 0) + edge('c', Last | Word, 2))},
+        {"a cycle through runs that overlap", graphFile(edge('a', Last, 1) + edge('b', 0) + edge('c', Last | Word, 2))},
         {"a run with no last edge", graphFile(edge('a', Word, 1) + edge('t', Word))},
         {"a child run with no last edge", graphFile(edge('a', Last | Word, 1) + edge('t', Word))},
         {"a root run with no last edge after its child run",
@@ -461,7 +476,7 @@ TEST_F(LexiconWithGraph, AddedWordsJoinTheGraphWordsInOneAscendingSequence) {
     }
     EXPECT_EQ(graph.size(), 14) << "dog is in the graph already";
     EXPECT_EQ(wordsOf(graph), (std::vector<std::string>{"", "b", "ca", "cab", "cast", "cat", "cats", "catz", "co",
-                                                         "cot", "do", "dog", "dot", "zz"}));
+                                                        "cot", "do", "dog", "dot", "zz"}));
     EXPECT_TRUE(graph.containsPrefix("catz"));
     EXPECT_TRUE(graph.containsPrefix("Z"));
 }

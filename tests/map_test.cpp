@@ -143,7 +143,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(MapShape, InsertionLeavesTheExpectedTreeAndBalances) {
     Map<std::string, int> m = mapOf(GetParam().keys);
@@ -151,22 +151,22 @@ TEST_P(MapShape, InsertionLeavesTheExpectedTreeAndBalances) {
     Inspect::expectSound(m);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rotations, MapShape,
-    ::testing::Values(
-        // The four cases at the top of a three-key tree.
-        ShapeCase{"a b c", "b:0(a:0,c:0)"}, ShapeCase{"c b a", "b:0(a:0,c:0)"},
-        ShapeCase{"a c b", "b:0(a:0,c:0)"}, ShapeCase{"c a b", "b:0(a:0,c:0)"},
-        // Double rotations whose middle node leaned one way or the other before it moved up.
-        ShapeCase{"50 20 80 10 30 35", "30:0(20:-1(10:0,-),50:0(35:0,80:0))"},
-        ShapeCase{"50 20 80 10 30 25", "30:0(20:0(10:0,25:0),50:1(-,80:0))"},
-        ShapeCase{"20 10 60 50 70 55", "50:0(20:-1(10:0,-),60:0(55:0,70:0))"},
-        ShapeCase{"20 10 60 50 70 45", "50:0(20:0(10:0,45:0),60:1(-,70:0))"},
-        // Growth without rotation is reported up the path; a rotation below stops it.
-        ShapeCase{"b a", "b:-1(a:0,-)"}, ShapeCase{"2 1 3 4", "2:1(1:0,3:1(-,4:0))"},
-        ShapeCase{"2 1 3 4 5", "2:1(1:0,4:0(3:0,5:0))"}, ShapeCase{"1 2 3 4 5 6 7", "4:0(2:0(1:0,3:0),6:0(5:0,7:0))"},
-        // A key put again changes neither shape nor balances.
-        ShapeCase{"a b a c b c", "b:0(a:0,c:0)"}));
+INSTANTIATE_TEST_SUITE_P(Rotations, MapShape,
+                         ::testing::Values(
+                             // The four cases at the top of a three-key tree.
+                             ShapeCase{"a b c", "b:0(a:0,c:0)"}, ShapeCase{"c b a", "b:0(a:0,c:0)"},
+                             ShapeCase{"a c b", "b:0(a:0,c:0)"}, ShapeCase{"c a b", "b:0(a:0,c:0)"},
+                             // Double rotations whose middle node leaned one way or the other before it moved up.
+                             ShapeCase{"50 20 80 10 30 35", "30:0(20:-1(10:0,-),50:0(35:0,80:0))"},
+                             ShapeCase{"50 20 80 10 30 25", "30:0(20:0(10:0,25:0),50:1(-,80:0))"},
+                             ShapeCase{"20 10 60 50 70 55", "50:0(20:-1(10:0,-),60:0(55:0,70:0))"},
+                             ShapeCase{"20 10 60 50 70 45", "50:0(20:0(10:0,45:0),60:1(-,70:0))"},
+                             // Growth without rotation is reported up the path; a rotation below stops it.
+                             ShapeCase{"b a", "b:-1(a:0,-)"}, ShapeCase{"2 1 3 4", "2:1(1:0,3:1(-,4:0))"},
+                             ShapeCase{"2 1 3 4 5", "2:1(1:0,4:0(3:0,5:0))"},
+                             ShapeCase{"1 2 3 4 5 6 7", "4:0(2:0(1:0,3:0),6:0(5:0,7:0))"},
+                             // A key put again changes neither shape nor balances.
+                             ShapeCase{"a b a c b c", "b:0(a:0,c:0)"}));
 
 TEST(MapBalance, AThousandAscendingKeysMakeATreeOfHeightTen) {
     Map<int, int> m;
@@ -192,7 +192,7 @@ TEST(MapBalance, TheTreeStaysBalancedWhateverTheInsertionOrder) {
         Map<int, int> m;
         for (int key : *order) m.put(key, -key);
         IntInspect::expectSound(m);
-        EXPECT_LE(IntInspect::height(m), 14); // 1.44 log2(1000)
+        EXPECT_LE(IntInspect::height(m), 14);  // 1.44 log2(1000)
         EXPECT_EQ(keysOf(m), ascending);
         for (int key : ascending) ASSERT_EQ(m[key], -key);
         EXPECT_EQ(m.size(), 1000);
@@ -215,14 +215,37 @@ TEST(Map, KeysThatAgreeInTheirFirstBytesOrderByTheRestAndByLength) {
     // bytes that look like the end of a short key, and bytes above 127, which order after every ASCII byte.
     const std::string nuls(7, '\0');
     const std::vector<std::string> keys = {
-        std::string(""),           std::string("a"),           std::string("a\0", 2),       std::string("a\0\0", 3),
-        std::string("a\0\0\0", 4),  std::string("a\0\0\0b", 5),  "a" + nuls,                "a" + nuls + "b",
-        std::string("ab"),         std::string("abc"),         std::string("abcd"),         std::string("abcde"),
-        std::string("abcdA"),      std::string("abcd\xff"),    std::string("abce"),         std::string("abc\xff"),
-        std::string("abcdefgh"),   std::string("abcdefghi"),   std::string("abcdefghA"),    std::string("abcdefgh\xff"),
-        std::string("abcdefgi"),   std::string("abcdefg\xff"), std::string("\xff\xff\xff\xff"), std::string(8, '\xff'),
-        std::string("\xff"),       std::string("windowpane"),  std::string("windowpanes"),  std::string("windowsill"),
-        std::string("windowpa"),   std::string("window"),      std::string("windo"),
+        std::string(""),
+        std::string("a"),
+        std::string("a\0", 2),
+        std::string("a\0\0", 3),
+        std::string("a\0\0\0", 4),
+        std::string("a\0\0\0b", 5),
+        "a" + nuls,
+        "a" + nuls + "b",
+        std::string("ab"),
+        std::string("abc"),
+        std::string("abcd"),
+        std::string("abcde"),
+        std::string("abcdA"),
+        std::string("abcd\xff"),
+        std::string("abce"),
+        std::string("abc\xff"),
+        std::string("abcdefgh"),
+        std::string("abcdefghi"),
+        std::string("abcdefghA"),
+        std::string("abcdefgh\xff"),
+        std::string("abcdefgi"),
+        std::string("abcdefg\xff"),
+        std::string("\xff\xff\xff\xff"),
+        std::string(8, '\xff'),
+        std::string("\xff"),
+        std::string("windowpane"),
+        std::string("windowpanes"),
+        std::string("windowsill"),
+        std::string("windowpa"),
+        std::string("window"),
+        std::string("windo"),
     };
     std::vector<std::string> sorted = keys;
     std::sort(sorted.begin(), sorted.end());
@@ -531,7 +554,7 @@ std::ostream& operator<<(std::ostream& out, const RemovalCase& c) {
 
 class MapRemovalShape : public ::testing::TestWithParam<RemovalCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(MapRemovalShape, RemovalLeavesTheExpectedTreeAndBalances) {
     Map<std::string, int> m = mapOf(GetParam().keys);
@@ -547,8 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"2 1 3", "3", "2:-1(1:0,-)"}, RemovalCase{"2 1 3 4", "3", "2:0(1:0,4:0)"},
         RemovalCase{"a", "a", "-"},
         // Two children: the successor is the right child itself, or the leftmost node below it.
-        RemovalCase{"b a c", "b", "c:-1(a:0,-)"},
-        RemovalCase{"1 2 3 4 5 6 7", "4", "5:0(2:0(1:0,3:0),6:1(-,7:0))"},
+        RemovalCase{"b a c", "b", "c:-1(a:0,-)"}, RemovalCase{"1 2 3 4 5 6 7", "4", "5:0(2:0(1:0,3:0),6:1(-,7:0))"},
         // A node left leaning by two whose heavy child is level: one rotation, and the height stays.
         RemovalCase{"2 1 4 3 5", "1", "4:-1(2:1(-,3:0),5:0)"}, RemovalCase{"4 2 5 1 3", "5", "2:1(1:0,4:-1(3:0,-))"},
         // A heavy child leaning the other way: a double rotation.

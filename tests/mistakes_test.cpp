@@ -88,9 +88,13 @@ const Mistake mistakes[] = {
     {"closed-window", 1,
      "add: The window was closed: the program called close on it, and a closed window cannot be used again (make "
      "a new GWindow to draw in)"},
-    {"timer-never-started", 1,
+    {"timer-never-started",
+     1,
      "waitForEvent: No timer event can come, because no timer is running: start a GTimer first (timer.start())",
-     "", "", true, {"expect GEvent.waitForEvent(", "reply "}},
+     "",
+     "",
+     true,
+     {"expect GEvent.waitForEvent(", "reply "}},
     {"misspelt-region", 1,
      "addToRegion: There is no region \"SOUHT\": the regions are NORTH, SOUTH, EAST, WEST and CENTER"},
     {"compound-in-itself", 1, "add: A compound cannot hold itself, nor a compound that holds it"},
@@ -280,7 +284,7 @@ const std::string hint =
 struct Ending {
     std::string name;  // what HINT_CASE says to tests/programs/left_blank.cpp
     bool hinted;
-    Lines script;      // the stand-in back end's answers to its pauses
+    Lines script;  // the stand-in back end's answers to its pauses
 };
 
 void PrintTo(const Ending& ending, std::ostream* os) {
@@ -318,8 +322,8 @@ TEST_P(WindowLeftBlank, IsExplainedInTheConsoleOnlyWhenTheProgramsOwnLocalsEmpti
 TEST_P(WindowLeftBlank, IsExplainedOnStandardErrorWhenTheConsoleIsTheProgramsOwnStreams) {
     const Ending& ending = GetParam();
     FakeBackEnd backEnd(ending.script);
-    ProcessResult result = runProcess(binPath("test-left_blank"), {},
-                                      backEnd.options({{"HINT_CASE", ending.name}, {"NOCONSOLE", "t"}}));
+    ProcessResult result =
+        runProcess(binPath("test-left_blank"), {}, backEnd.options({{"HINT_CASE", ending.name}, {"NOCONSOLE", "t"}}));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, ending.hinted ? hint + "\n" : "");
 }

@@ -24,7 +24,7 @@ std::vector<T> drain(PriorityQueue<T> q) {
 
 class PriorityQueueLifetime : public LifetimeTest {};
 
-} // namespace
+}  // namespace
 
 TEST(PriorityQueue, EveryBadUseRaisesItsMessageAndLeavesTheQueueAsItWas) {
     struct Case {
@@ -35,7 +35,8 @@ TEST(PriorityQueue, EveryBadUseRaisesItsMessageAndLeavesTheQueueAsItWas) {
     const Case cases[] = {
         {"dequeue", [](PriorityQueue<std::string>& q) { q.dequeue(); },
          "dequeue: Attempting to dequeue an empty priority queue"},
-        {"peek", [](PriorityQueue<std::string>& q) { q.peek(); }, "peek: Attempting to peek at an empty priority queue"},
+        {"peek", [](PriorityQueue<std::string>& q) { q.peek(); },
+         "peek: Attempting to peek at an empty priority queue"},
         {"peekPriority", [](PriorityQueue<std::string>& q) { q.peekPriority(); },
          "peekPriority: Attempting to peek at an empty priority queue"},
         {"enqueue NaN", [](PriorityQueue<std::string>& q) { q.enqueue("x", std::nan("")); },
@@ -68,7 +69,8 @@ TEST(PriorityQueue, TheSmallestPriorityLeavesFirstAndTiesInTheOrderTheyCameIn) {
     EXPECT_EQ(q.peekPriority(), -INFINITY);
     EXPECT_EQ(q.dequeue(), "nap");
     EXPECT_EQ(q.peekPriority(), 1);
-    EXPECT_EQ(drain(q), (std::vector<std::string>{"fire!", "call mum", "pay rent", "post", "tax", "wash up", "someday"}));
+    EXPECT_EQ(drain(q),
+              (std::vector<std::string>{"fire!", "call mum", "pay rent", "post", "tax", "wash up", "someday"}));
     q.clear();
     EXPECT_TRUE(q.isEmpty());
     EXPECT_EQ(q.size(), 0);
@@ -90,8 +92,7 @@ TEST(PriorityQueue, ManyEntriesOfFewPrioritiesLeaveAsAStableSortWouldOrderThem) 
             expected.erase(first);
         }
     }
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> order;
     for (const auto& entry : expected) order.push_back(entry.second);
     EXPECT_EQ(drain(q), order);

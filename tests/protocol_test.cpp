@@ -72,8 +72,8 @@ TEST(ProtocolContract, TheLibrarySendsExactlyTheCommandsOfTheSharedTableWithThei
             ADD_FAILURE() << "the library sends " << describe(key.first, form) << ", which " << tablePath
                           << " does not list";
         } else if (found->second.arguments != form.arguments || found->second.reply != form.reply) {
-            ADD_FAILURE() << "the library sends " << describe(key.first, form) << ", but " << tablePath
-                          << " lists " << describe(key.first, found->second);
+            ADD_FAILURE() << "the library sends " << describe(key.first, form) << ", but " << tablePath << " lists "
+                          << describe(key.first, found->second);
         }
     }
     for (const auto& [key, form] : shared) {
@@ -168,8 +168,9 @@ std::map<std::string, long> headerConstants(const std::string& path) {
             }
             std::string expression = item.substr(equals + 1);
             std::string::size_type shift = expression.find("<<");
-            long value = shift == std::string::npos ? sum(expression)
-                                                    : sum(expression.substr(0, shift)) << sum(expression.substr(shift + 2));
+            long value = shift == std::string::npos
+                             ? sum(expression)
+                             : sum(expression.substr(0, shift)) << sum(expression.substr(shift + 2));
             std::string name = item.substr(0, equals);
             name.erase(0, name.find_first_not_of(" \n"));
             name.erase(name.find_last_not_of(" \n") + 1);
@@ -208,8 +209,8 @@ TEST(ProtocolContract, TheDecoderReadsExactlyTheEventsOfTheSharedTableWithTheirC
     for (const EventRow& row : rows) {
         if (row.line == "-") continue;
         EXPECT_EQ(classes.count(row.eventClass), 1u) << eventsPath << ": " << row.line << "'s class " << row.eventClass;
-        EXPECT_EQ(row.code & ~0xF, classes[row.eventClass]) << eventsPath << ": " << row.line
-                                                            << "'s code is its class plus a small number";
+        EXPECT_EQ(row.code & ~0xF, classes[row.eventClass])
+            << eventsPath << ": " << row.line << "'s code is its class plus a small number";
         shared[row.line] = describe(row.constant, classes[row.eventClass], row.code);
     }
     std::map<std::string, std::string> decoded;

@@ -76,7 +76,7 @@ void expectRing(const Queue<int>& q, int capacity, int head, int tail, int count
 
 class QueueLifetime : public LifetimeTest {};
 
-} // namespace
+}  // namespace
 
 TEST(Queue, DequeueOnAnEmptyQueueRaisesItsMessage) {
     Queue<int> fresh;
@@ -178,13 +178,14 @@ void expectGrowthKeepsTheOrderFromEveryFront(T (*valueOf)(int)) {
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(Queue, GrowthKeepsTheOrderWhereverTheFrontStands) {
     expectGrowthKeepsTheOrderFromEveryFront<int>([](int i) { return i; });
     // Long strings own memory of their own, so the sanitizers see any value lost or freed twice.
-    expectGrowthKeepsTheOrderFromEveryFront<std::string>(
-        [](int i) { return "a queued string longer than its own small buffer: " + std::to_string(i); });
+    expectGrowthKeepsTheOrderFromEveryFront<std::string>([](int i) {
+        return "a queued string longer than its own small buffer: " + std::to_string(i);
+    });
 }
 
 TEST(Queue, AHeadThatWrapsKeepsDeliveringInOrder) {

@@ -34,9 +34,8 @@ protected:
 
 // A text of words in a random order, so that its windows have many different successors.
 std::string wordSalad(std::size_t length) {
-    const char* words[] = {"the ",  "quick ",    "brown ", "fox ", "jumps ", "over ", "a ",
-                           "lazy ", "dog, ",     "and ",   "then ", "sleeps.\n", "Where ", "is ",
-                           "my ",   "hat? ",     "It ",    "was ",  "here "};
+    const char* words[] = {"the ",  "quick ",    "brown ", "fox ", "jumps ", "over ", "a ",  "lazy ", "dog, ", "and ",
+                           "then ", "sleeps.\n", "Where ", "is ",  "my ",    "hat? ", "It ", "was ",  "here "};
     std::string text;
     unsigned state = 12345;
     while (text.size() < length) {
@@ -113,8 +112,8 @@ TEST_F(RandomWriter, AFileThatDoesNotOpenIsAskedForAgain) {
     ProcessResult result = run(dir.path() + "/missing.txt\n" + dir.path() + "\n" + path + "\n1\n");
     EXPECT_EQ(result.status, 0);
     std::string again = "Unable to open that file.  Try again.\n";
-    EXPECT_EQ(result.out, kSourcePrompt + again + kSourcePrompt + again + kSourcePrompt + kOrderPrompt +
-                              kProcessing + std::string(2000, 'a') + "\n");
+    EXPECT_EQ(result.out, kSourcePrompt + again + kSourcePrompt + again + kSourcePrompt + kOrderPrompt + kProcessing +
+                              std::string(2000, 'a') + "\n");
 }
 
 TEST_F(RandomWriter, ClosedInputEndsWithOneErrorLineAndStatusOne) {

@@ -103,14 +103,8 @@ TEST(TokenScannerStrings, WithoutStringScanningQuotesAreSingleByteTokens) {
 
 TEST(TokenScannerOperators, TheLongestRegisteredOperatorWinsAndOtherBytesStandAlone) {
     const TokenCase cases[] = {
-        {"<=3", {"<=", "3"}},
-        {"<3", {"<", "3"}},
-        {"<>", {"<", ">"}},
-        {"<", {"<"}},
-        {"<=", {"<="}},
-        {"<<=", {"<", "<="}},
-        {"a<=b", {"a", "<=", "b"}},
-        {"=<", {"=", "<"}},
+        {"<=3", {"<=", "3"}}, {"<3", {"<", "3"}},   {"<>", {"<", ">"}},         {"<", {"<"}},
+        {"<=", {"<="}},       {"<<=", {"<", "<="}}, {"a<=b", {"a", "<=", "b"}}, {"=<", {"=", "<"}},
     };
     for (const TokenCase& c : cases) {
         TokenScanner scanner(c.input);
@@ -285,9 +279,9 @@ TEST(TokenScannerClassify, TheFirstByteDecidesTheType) {
     TokenScanner scanner;
     scanner.addWordChars("_$");
     const std::pair<std::string, TokenType> cases[] = {
-        {"", END_OF_INPUT}, {" ", SEPARATOR},  {"\n", SEPARATOR}, {"\"", STRING},  {"\"x\"", STRING},
-        {"'", OPERATOR},    {"'x'", STRING},   {"7", NUMBER},     {"7up", NUMBER}, {"word", WORD},
-        {"_x", WORD},       {"$", WORD},       {"+", OPERATOR},   {"\xe9", OPERATOR},
+        {"", END_OF_INPUT}, {" ", SEPARATOR}, {"\n", SEPARATOR}, {"\"", STRING},     {"\"x\"", STRING},
+        {"'", OPERATOR},    {"'x'", STRING},  {"7", NUMBER},     {"7up", NUMBER},    {"word", WORD},
+        {"_x", WORD},       {"$", WORD},      {"+", OPERATOR},   {"\xe9", OPERATOR},
     };
     for (const auto& [token, type] : cases) EXPECT_EQ(scanner.classifyToken(token), type) << token;
     EXPECT_TRUE(scanner.isWordChar('_'));
@@ -309,7 +303,8 @@ TEST(TokenScannerUnquote, DecodesEveryEscapeAndDropsTheQuotes) {
         {"\"\\x41g\"", "Ag"},
         {"\"\\x4142\"", "B"},
         {"\"\\0\"", std::string(1, '\0')},
-        {"\"\\18\"", "\x01" "8"},
+        {"\"\\18\"", "\x01"
+                     "8"},
         {"'\\a\\b\\f\\n\\r\\t\\v'", "\a\b\f\n\r\t\v"},
         {"\"\\\"\\'\\\\\\q\"", "\"'\\q"},
         {"a\\tb", "a\tb"},

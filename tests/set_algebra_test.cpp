@@ -35,7 +35,7 @@ using SetTypes = ::testing::Types<Set<int>, HashSet<int>>;
 // The empty third argument (the names of the types) keeps clang from warning of a variadic macro left empty.
 TYPED_TEST_SUITE(SetAlgebra, SetTypes, );
 
-} // namespace
+}  // namespace
 
 TYPED_TEST(SetAlgebra, AddRemoveAndContainsKeepEachElementOnce) {
     TypeParam s = {5, 1, 5, 3};

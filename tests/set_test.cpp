@@ -40,7 +40,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Set, ElementsComeBackInAscendingOrder) {
     Set<std::string> s = setOf("pear apple fig");

@@ -20,7 +20,7 @@ std::vector<int> drain(Stack<LifetimeCounter>& s) {
 
 class StackLifetime : public LifetimeTest {};
 
-} // namespace
+}  // namespace
 
 TEST(Stack, PopAndPeekOnAnEmptyStackRaiseTheirMessages) {
     Stack<int> fresh;

@@ -73,13 +73,15 @@ TEST(StartBeforeMain, AWindowMadeInStaticStorageStartsTheBackEndThatTheWholeProg
     // The window's commands come first, the program's own output after them: one back end took them all.
     EXPECT_TRUE(startsWith(lines[0], "GCompound.create(")) << lines[0];
     EXPECT_TRUE(startsWith(lines[1], "GWindow.create(")) << lines[1];
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return startsWith(l, "GRect.create("); }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return startsWith(l, "GRect.create("); }),
               1);
     auto printed = std::find(lines.begin(), lines.end(), "PEXConsole.print(\"clicked\")");
     ASSERT_NE(printed, lines.end());
     EXPECT_EQ(*(printed + 1), "PEXConsole.println()");
     // Then the window's objects go, as the program ends.
-    EXPECT_TRUE(std::all_of(printed + 2, lines.end(), [](const std::string& l) { return startsWith(l, "GObject.delete("); }));
+    EXPECT_TRUE(std::all_of(printed + 2, lines.end(),
+                            [](const std::string& l) { return startsWith(l, "GObject.delete("); }));
 }
 
 TEST(StartBeforeMain, TheEarlyStartNamesTheProgramAndEntersItsBundleDirectoryAsMainWould) {
@@ -91,7 +93,8 @@ TEST(StartBeforeMain, TheEarlyStartNamesTheProgramAndEntersItsBundleDirectoryAsM
     ProcessResult result = runProcess(bundle + ladderFile, {}, backEnd.options());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "Ladder"}));
-    EXPECT_EQ(backEnd.directory(), std::filesystem::canonical(std::filesystem::u8path(dir.path() + "/Games")).generic_u8string());
+    EXPECT_EQ(backEnd.directory(),
+              std::filesystem::canonical(std::filesystem::u8path(dir.path() + "/Games")).generic_u8string());
 }
 
 TEST(StartBeforeMain, WithNoConsoleTheWindowStillStartsTheBackEndAndTheOutputGoesToTheStreams) {
@@ -101,7 +104,8 @@ TEST(StartBeforeMain, WithNoConsoleTheWindowStillStartsTheBackEndAndTheOutputGoe
     EXPECT_EQ(result.out, "clicked\n");
     EXPECT_EQ(backEnd.arguments(), (Lines{"-jar", backEnd.jar(), "test-global_window"}));
     Lines lines = backEnd.commands();
-    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return startsWith(l, "PEXConsole."); }));
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                             [](const std::string& l) { return startsWith(l, "PEXConsole."); }));
 }
 
 TEST(StartBeforeMain, AProgramWithItsOwnMainEndsAtItsFirstWindowWithOneErrorSayingToDefineProgramMain) {

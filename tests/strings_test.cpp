@@ -74,9 +74,10 @@ TEST(IntegerToString, WritesPlainDecimal) {
 TEST(RealToString, WritesSixSignificantDigitsWithUpperCaseLetters) {
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<std::pair<double, std::string>> cases = {
-        {0.1, "0.1"},         {100.0, "100"},        {1e6, "1E+06"},  {1e-05, "1E-05"},
-        {1.0 / 3, "0.333333"}, {1.5e8, "1.5E+08"},   {0.0, "0"},      {-2.5, "-2.5"},
-        {123456789.0, "1.23457E+08"}, {2.0, "2"},     {inf, "INF"},    {-inf, "-INF"},
+        {0.1, "0.1"},     {100.0, "100"},        {1e6, "1E+06"},
+        {1e-05, "1E-05"}, {1.0 / 3, "0.333333"}, {1.5e8, "1.5E+08"},
+        {0.0, "0"},       {-2.5, "-2.5"},        {123456789.0, "1.23457E+08"},
+        {2.0, "2"},       {inf, "INF"},          {-inf, "-INF"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(realToString(value), text) << value;
     EXPECT_EQ(realToString(std::nan("")), "NAN");
@@ -84,23 +85,22 @@ TEST(RealToString, WritesSixSignificantDigitsWithUpperCaseLetters) {
 
 TEST(StringToInteger, AcceptsOneDecimalIntegerWithBlanksAround) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"12", 12},   {" 12 ", 12},   {"\t42\n", 42},       {"+7", 7},
-        {"-0", 0},    {"010", 10},    {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+        {"12", 12}, {" 12 ", 12}, {"\t42\n", 42},          {"+7", 7},
+        {"-0", 0},  {"010", 10},  {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(stringToInteger(text), value) << '"' << text << '"';
 }
 
 TEST(StringToInteger, RejectsAnythingElseNamingTheArgumentUnchanged) {
-    for (std::string text : {"", " ", "12x", "1.0", " 4 2 ", "0x10", "1e3", "-", "+", "2147483648",
-                             "-2147483649", "abc"}) {
-        EXPECT_EQ(errorOf([&] { stringToInteger(text); }),
-                  "stringToInteger: Illegal integer format (" + text + ")");
+    for (std::string text :
+         {"", " ", "12x", "1.0", " 4 2 ", "0x10", "1e3", "-", "+", "2147483648", "-2147483649", "abc"}) {
+        EXPECT_EQ(errorOf([&] { stringToInteger(text); }), "stringToInteger: Illegal integer format (" + text + ")");
     }
 }
 
 TEST(StringToReal, AcceptsOneNumberWithOptionalPointAndExponent) {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"2", 2.0},    {"1e3", 1000.0}, {" .5 ", 0.5}, {"5.", 5.0},
+        {"2", 2.0},          {"1e3", 1000.0}, {" .5 ", 0.5},  {"5.", 5.0},
         {"-2.5E-2", -0.025}, {"+1.25", 1.25}, {"\t3\n", 3.0}, {"1.7976931348623157e308", 1.7976931348623157e308},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(stringToReal(text), value) << '"' << text << '"';
@@ -113,8 +113,7 @@ TEST(StringToReal, ANumberTooSmallForADoubleIsRoundedTowardsZeroNotRejected) {
 
 TEST(StringToReal, RejectsAnythingElseNamingTheArgumentUnchanged) {
     for (std::string text : {".", "", "  ", "1e", "abc", "1.5x", "1 2", "1e400", "-", "inf", "nan", "0x1p3"}) {
-        EXPECT_EQ(errorOf([&] { stringToReal(text); }),
-                  "stringToReal: Illegal floating-point format (" + text + ")");
+        EXPECT_EQ(errorOf([&] { stringToReal(text); }), "stringToReal: Illegal floating-point format (" + text + ")");
     }
 }
 
@@ -171,8 +170,8 @@ TEST(StartsAndEndsWith, MatchPrefixesSuffixesAndSingleBytes) {
 
 TEST(Trim, RemovesWhitespaceAtBothEndsOnly) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"   ", ""},          {"", ""},        {"\ta b\n", "a b"}, {"abc", "abc"},
-        {" \v\f\rx\r\f\v ", "x"}, {"x  ", "x"}, {"  x", "x"},      {"\xA0x\xA0", "\xA0x\xA0"},
+        {"   ", ""},  {"", ""},     {"\ta b\n", "a b"},         {"abc", "abc"}, {" \v\f\rx\r\f\v ", "x"},
+        {"x  ", "x"}, {"  x", "x"}, {"\xA0x\xA0", "\xA0x\xA0"},
     };
     for (const auto& [text, trimmed] : cases) EXPECT_EQ(trim(text), trimmed) << '"' << text << '"';
 }
@@ -239,7 +238,10 @@ TEST(ReadQuoted, DecodesQuotedStringsAndLeavesWhatFollowsUnread) {
         {"\"\\0\"", std::string(1, '\0'), ""},
         {"\"\\x\"", std::string(1, '\0'), ""},
         {"\"\\x4g\"", "\x04g", ""},
-        {"\"\\xfFf\"", "\xFF" "f", ""},
+        {"\"\\xfFf\"",
+         "\xFF"
+         "f",
+         ""},
         {"\"\\12a\"", "\na", ""},
         {"\"a\\\"\"b", "a\"", "b"},
         {"\"\"", "", ""},
@@ -250,23 +252,16 @@ TEST(ReadQuoted, DecodesQuotedStringsAndLeavesWhatFollowsUnread) {
 
 TEST(ReadQuoted, ReadsUnquotedStringsUpToADelimiter) {
     const std::vector<ReadCase> cases = {
-        {"abc  :", "abc", ":"},
-        {"x,", "x", ","},
-        {"a b\tc)", "a b\tc", ")"},
-        {"a\\n\"b'}", "a\\n\"b'", "}"},
-        {"word  \t", "word", ""},
-        {"  lead]", "lead", "]"},
-        {":x,y", ":x", ",y"},
-        {",", ",", ""},
-        {"line\nnext", "line", "\nnext"},
+        {"abc  :", "abc", ":"},         {"x,", "x", ","},         {"a b\tc)", "a b\tc", ")"},
+        {"a\\n\"b'}", "a\\n\"b'", "}"}, {"word  \t", "word", ""}, {"  lead]", "lead", "]"},
+        {":x,y", ":x", ",y"},           {",", ",", ""},           {"line\nnext", "line", "\nnext"},
     };
     expectReads(cases);
 }
 
 TEST(ReadQuoted, EndOfInputInsideAQuotedStringIsAnErrorThatKeepsWhatWasRead) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\"abc", "abc"}, {"'abc\\", "abc"}, {"\"ab\\12", "ab"}, {"\"ab\\x4", "ab"}, {"'a\"", "a\""},
-        {"\"", ""},
+        {"\"abc", "abc"}, {"'abc\\", "abc"}, {"\"ab\\12", "ab"}, {"\"ab\\x4", "ab"}, {"'a\"", "a\""}, {"\"", ""},
     };
     for (const auto& [input, kept] : cases) {
         std::istringstream in(input);

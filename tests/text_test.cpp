@@ -47,7 +47,7 @@ T roundTrip(const T& collection) {
     return read;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Text, EveryCollectionPrintsInBracesWithStringsAndCharactersQuoted) {
     Stack<int> stack;
@@ -153,8 +153,22 @@ TEST(Text, ReadingTakesWhitespaceAnywhereBetweenTheParts) {
 
 TEST(Text, AReadOfAnythingElseFailsTheStreamAndLeavesTheCollectionAsItWas) {
     const char* badVectors[] = {
-        "", "   ", "1, 2", "{", "{1", "{1,", "{1,}", "{,1}", "{1 2}", "{1;2}", "[1, 2]", "{\"1\"}",
-        "{2147483648}", "{1.5}", "{-}", "{}}" /* reads {} and leaves the rest */,
+        "",
+        "   ",
+        "1, 2",
+        "{",
+        "{1",
+        "{1,",
+        "{1,}",
+        "{,1}",
+        "{1 2}",
+        "{1;2}",
+        "[1, 2]",
+        "{\"1\"}",
+        "{2147483648}",
+        "{1.5}",
+        "{-}",
+        "{}}" /* reads {} and leaves the rest */,
     };
     for (const char* text : badVectors) {
         Vector<int> v = {42};
@@ -168,8 +182,8 @@ TEST(Text, AReadOfAnythingElseFailsTheStreamAndLeavesTheCollectionAsItWas) {
         EXPECT_EQ(v, (Vector<int>{42})) << text;
     }
     const char* badStrings[] = {
-        R"({"unclosed})", R"({"bad escape \q"})", R"({"\x4"})", R"({"\xg0"})", R"({unquoted})", R"({'single'})",
-        R"({"a" "b"})", "{\"ends in a backslash\\",
+        R"({"unclosed})", R"({"bad escape \q"})", R"({"\x4"})",   R"({"\xg0"})",
+        R"({unquoted})",  R"({'single'})",        R"({"a" "b"})", "{\"ends in a backslash\\",
     };
     for (const char* text : badStrings) {
         Vector<std::string> v = {"kept"};
@@ -202,7 +216,8 @@ TEST(Text, AReadOfAnythingElseFailsTheStreamAndLeavesTheCollectionAsItWas) {
         EXPECT_FALSE(readInto(text, g)) << text;
         EXPECT_EQ(g, (Grid<int>{{7}})) << text;
     }
-    const char* badReals[] = {"{nan}", "{-nan}", "{1e999}", "{-1e999}", "{1.5.5}", "{e5}", "{1e}", "{0x}", "{--1}", "{}1"};
+    const char* badReals[] = {"{nan}", "{-nan}", "{1e999}", "{-1e999}", "{1.5.5}",
+                              "{e5}",  "{1e}",   "{0x}",    "{--1}",    "{}1"};
     for (const char* text : badReals) {
         Vector<double> v = {0.5};
         bool ok = readInto(text, v);
@@ -222,8 +237,8 @@ TEST(Text, AReadOfAnythingElseFailsTheStreamAndLeavesTheCollectionAsItWas) {
 TEST(Text, ReadingBackWhatWasWrittenGivesAnEqualCollection) {
     Vector<std::string> strings = {"", "\"", "\\", std::string("\0\x01\xff", 3), "line\nbreak", "caf\xc3\xa9"};
     EXPECT_EQ(roundTrip(strings), strings);
-    Vector<double> reals = {0.1,  -2.5e-300, 1.0 / 3,  123456789.125, -0.0, 5e-324, 1.7976931348623157e308,
-                            1e-310, INFINITY, -INFINITY};
+    Vector<double> reals = {0.1,    -2.5e-300, 1.0 / 3,  123456789.125, -0.0, 5e-324, 1.7976931348623157e308,
+                            1e-310, INFINITY,  -INFINITY};
     EXPECT_EQ(roundTrip(reals), reals);
     Vector<float> floats = {0.1f, 1e-40f, 3.4028235e38f};
     EXPECT_EQ(roundTrip(floats), floats);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
-#include <numeric>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -57,7 +57,7 @@ std::vector<int> values(const Vector<LifetimeCounter>& v) {
 
 class VectorLifetime : public LifetimeTest {};
 
-} // namespace
+}  // namespace
 
 TEST(Vector, IndexesOutsideTheirRangeRaiseTheOperationsMessageAndLeaveTheVectorUnchanged) {
     struct Case {
@@ -67,20 +67,13 @@ TEST(Vector, IndexesOutsideTheirRangeRaiseTheOperationsMessageAndLeaveTheVectorU
         std::string message;
     };
     const Case cases[] = {
-        {"get", 0, 0, "get: index out of range"},
-        {"get", 3, 3, "get: index out of range"},
-        {"get", 3, -1, "get: index out of range"},
-        {"[]", 0, 0, "Selection index out of range"},
-        {"[]", 3, -1, "Selection index out of range"},
-        {"[]", 3, 3, "Selection index out of range"},
-        {"const []", 3, 3, "Selection index out of range"},
-        {"remove", 0, 0, "remove: index out of range"},
-        {"remove", 3, 3, "remove: index out of range"},
-        {"remove", 3, -1, "remove: index out of range"},
-        {"insert", 0, 1, "insert: index out of range"},
-        {"insert", 3, 4, "insert: index out of range"},
-        {"insert", 3, -1, "insert: index out of range"},
-        {"insert", 3, INT_MIN, "insert: index out of range"},
+        {"get", 0, 0, "get: index out of range"},           {"get", 3, 3, "get: index out of range"},
+        {"get", 3, -1, "get: index out of range"},          {"[]", 0, 0, "Selection index out of range"},
+        {"[]", 3, -1, "Selection index out of range"},      {"[]", 3, 3, "Selection index out of range"},
+        {"const []", 3, 3, "Selection index out of range"}, {"remove", 0, 0, "remove: index out of range"},
+        {"remove", 3, 3, "remove: index out of range"},     {"remove", 3, -1, "remove: index out of range"},
+        {"insert", 0, 1, "insert: index out of range"},     {"insert", 3, 4, "insert: index out of range"},
+        {"insert", 3, -1, "insert: index out of range"},    {"insert", 3, INT_MIN, "insert: index out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " at " + std::to_string(c.index) + " of " + std::to_string(c.size));
@@ -249,8 +242,8 @@ TEST(Vector, AVectorOfStringsKeepsItsElementsThroughGrowthShiftsCopiesAndClearin
     v.insert(v.size(), word(102));
     v.remove(3);
     v.remove(v.size() - 1);
-    std::vector<std::string> expected = {word(100), word(0), word(1), word(3), word(101), word(4),
-                                         word(5),   word(6), word(7), word(8)};
+    std::vector<std::string> expected = {word(100), word(0), word(1), word(3), word(101),
+                                         word(4),   word(5), word(6), word(7), word(8)};
     ASSERT_EQ(v.size(), static_cast<int>(expected.size()));
     for (int i = 0; i < v.size(); ++i) {
         EXPECT_EQ(v[i], expected[static_cast<std::size_t>(i)]) << "element " << i;
@@ -439,7 +432,7 @@ struct TreeNode {
     Vector<TreeNode> children;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Vector, AssigningFromAVectorInsideOneOfItsOwnElementsCopiesBeforeReleasing) {
     TreeNode root;
@@ -466,8 +459,10 @@ TEST(Vector, TheNewOperationsRaiseTheirMessageOnBadUseAndLeaveTheVectorUnchanged
         {"set(-1)", 3, [](Vector<int>& v) { v.set(-1, 9); }, "set: index out of range"},
         {"set(size)", 3, [](Vector<int>& v) { v.set(3, 9); }, "set: index out of range"},
         {"set on empty", 0, [](Vector<int>& v) { v.set(0, 9); }, "set: index out of range"},
-        {"first on empty", 0, [](Vector<int>& v) { v.first(); }, "first: Attempting to read the first element of an empty vector"},
-        {"last on empty", 0, [](Vector<int>& v) { v.last() = 1; }, "last: Attempting to read the last element of an empty vector"},
+        {"first on empty", 0, [](Vector<int>& v) { v.first(); },
+         "first: Attempting to read the first element of an empty vector"},
+        {"last on empty", 0, [](Vector<int>& v) { v.last() = 1; },
+         "last: Attempting to read the last element of an empty vector"},
         {"const first on empty", 0, [](Vector<int>& v) { std::as_const(v).first(); },
          "first: Attempting to read the first element of an empty vector"},
         {"const last on empty", 0, [](Vector<int>& v) { std::as_const(v).last(); },
@@ -476,7 +471,8 @@ TEST(Vector, TheNewOperationsRaiseTheirMessageOnBadUseAndLeaveTheVectorUnchanged
         {"subList negative length", 3, [](Vector<int>& v) { v.subList(0, -1); }, "subList: index out of range"},
         {"subList past the end", 3, [](Vector<int>& v) { v.subList(2, 2); }, "subList: index out of range"},
         {"subList start past the end", 3, [](Vector<int>& v) { v.subList(4, 0); }, "subList: index out of range"},
-        {"subList whose end overflows", 3, [](Vector<int>& v) { v.subList(1, INT_MAX); }, "subList: index out of range"},
+        {"subList whose end overflows", 3, [](Vector<int>& v) { v.subList(1, INT_MAX); },
+         "subList: index out of range"},
         {"subList of an empty vector", 0, [](Vector<int>& v) { v.subList(0, 1); }, "subList: index out of range"},
     };
     for (const Case& c : cases) {

@@ -154,8 +154,8 @@ std::vector<std::string> ladderIn(const std::string& answer) {
 TEST(WordLadderBundledDictionary, LaddersAreShortestChainsOfDictionaryWords) {
     Lexicon dictionary(binPath("EnglishWords.dat"));
     std::unordered_set<std::string> words(dictionary.begin(), dictionary.end());
-    std::vector<std::pair<std::string, std::string>> pairs{
-        {"code", "data"}, {"cold", "warm"}, {"sleep", "dream"}, {"ape", "man"}, {"love", "hate"}, {"black", "white"}};
+    std::vector<std::pair<std::string, std::string>> pairs{{"code", "data"}, {"cold", "warm"}, {"sleep", "dream"},
+                                                           {"ape", "man"},   {"love", "hate"}, {"black", "white"}};
 
     std::string input;
     for (const auto& [start, end] : pairs) {

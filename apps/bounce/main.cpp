@@ -73,7 +73,7 @@ void step(Ball& ball) {
     oval.move(ball.dx, ball.dy);
 }
 
-} // namespace
+}  // namespace
 
 int programMain() {
     GWindow gw(WINDOW_WIDTH, WINDOW_HEIGHT);

@@ -95,7 +95,7 @@ void step(GArc& runner, int tick, int speed) {
     }
 }
 
-} // namespace
+}  // namespace
 
 int programMain() {
     GWindow gw(WINDOW_WIDTH, WINDOW_HEIGHT);

@@ -142,7 +142,8 @@ int main() {
     for (std::size_t w = 0; w < windows; ++w) first[w + 1] = first[w] + count[w];
     std::vector<unsigned char> successors(positions);
     std::vector<std::uint32_t> filled(first.begin(), first.end() - 1);
-    for (std::size_t i = 0; i < positions; ++i) successors[filled[windowAt[i]]++] = bytes[i + static_cast<std::size_t>(k)];
+    for (std::size_t i = 0; i < positions; ++i)
+        successors[filled[windowAt[i]]++] = bytes[i + static_cast<std::size_t>(k)];
 
     std::size_t best = windows;
     for (std::size_t w = 0; w < windows; ++w) {

@@ -81,7 +81,8 @@ void build(Length& length) {
             }
         }
         groups(keys, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) degree[keys[i].second] += static_cast<std::uint32_t>(end - begin - 1);
+            for (std::size_t i = begin; i < end; ++i)
+                degree[keys[i].second] += static_cast<std::uint32_t>(end - begin - 1);
         });
     }
     length.first.assign(n + 1, 0);
@@ -190,7 +191,8 @@ int main(int argc, char** argv) {
             std::cout << "No word ladder could be found." << std::endl;
         } else {
             std::cout << "Ladder found: " << lengths[start.size()].words[ladder[0]];
-            for (std::size_t i = 1; i < ladder.size(); ++i) std::cout << " -> " << lengths[start.size()].words[ladder[i]];
+            for (std::size_t i = 1; i < ladder.size(); ++i)
+                std::cout << " -> " << lengths[start.size()].words[ladder[i]];
             std::cout << std::endl;
         }
         std::cout << std::endl;

@@ -26,8 +26,8 @@ void addSwatch(GWindow& gw, int color, const std::string& text, double x, double
 }
 
 int programMain() {
-    const std::string names[] = {"BLACK", "DARK_GRAY", "GRAY", "LIGHT_GRAY", "WHITE", "RED", "YELLOW",
-                                 "GREEN", "CYAN", "BLUE", "MAGENTA", "ORANGE", "PINK"};
+    const std::string names[] = {"BLACK", "DARK_GRAY", "GRAY", "LIGHT_GRAY", "WHITE",  "RED", "YELLOW",
+                                 "GREEN", "CYAN",      "BLUE", "MAGENTA",    "ORANGE", "PINK"};
     GWindow gw(COLUMNS * CELL_WIDTH, 4 * CELL_HEIGHT);
     gw.setTitle("Colour names");
     int place = 0;

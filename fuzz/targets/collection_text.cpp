@@ -35,45 +35,35 @@ void readWriteAndReadBack(const std::string& text, const T& marker) {
     fuzz::check(again == read, "what << wrote reads back as an equal collection", out.str());
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     std::string text = fuzz::bytes(data + 1, size - 1);
     switch (data[0] % 8) {
-        case 0:
-            readWriteAndReadBack(text, Vector<int>{-1});
-            break;
-        case 1:
-            readWriteAndReadBack(text, Vector<std::string>{"marker"});
-            break;
-        case 2:
-            readWriteAndReadBack(text, Map<std::string, Vector<double>>{{"marker", {0.5}}});
-            break;
-        case 3:
-            readWriteAndReadBack(text, Grid<char>{{'m'}});
-            break;
-        case 4:
-            readWriteAndReadBack(text, HashMap<int, Set<bool>>{{7, {true}}});
-            break;
-        case 5: {
-            PriorityQueue<std::string> marker;
-            marker.enqueue("marker", 1);
-            readWriteAndReadBack(text, marker);
-            break;
-        }
-        case 6: {
-            Stack<Vector<char>> marker;
-            marker.push({'m'});
-            readWriteAndReadBack(text, marker);
-            break;
-        }
-        default: {
-            Queue<HashSet<long long>> marker;
-            marker.enqueue({1});
-            readWriteAndReadBack(text, marker);
-            break;
-        }
+    case 0: readWriteAndReadBack(text, Vector<int>{-1}); break;
+    case 1: readWriteAndReadBack(text, Vector<std::string>{"marker"}); break;
+    case 2: readWriteAndReadBack(text, Map<std::string, Vector<double>>{{"marker", {0.5}}}); break;
+    case 3: readWriteAndReadBack(text, Grid<char>{{'m'}}); break;
+    case 4: readWriteAndReadBack(text, HashMap<int, Set<bool>>{{7, {true}}}); break;
+    case 5: {
+        PriorityQueue<std::string> marker;
+        marker.enqueue("marker", 1);
+        readWriteAndReadBack(text, marker);
+        break;
+    }
+    case 6: {
+        Stack<Vector<char>> marker;
+        marker.push({'m'});
+        readWriteAndReadBack(text, marker);
+        break;
+    }
+    default: {
+        Queue<HashSet<long long>> marker;
+        marker.enqueue({1});
+        readWriteAndReadBack(text, marker);
+        break;
+    }
     }
     return 0;
 }

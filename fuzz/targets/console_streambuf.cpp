@@ -218,9 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             out << '\n';
             written += '\n';
             break;
-        default:
-            out.flush();
-            break;
+        default: out.flush(); break;
         }
         in.clear();
     }

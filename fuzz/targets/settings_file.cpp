@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool named = name.compare(0, 4, "KIV_") == 0 &&
                      name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
                          std::string::npos;
-        fuzz::check(named && expected.count(name) == 1 && expected[name] == value && std::getenv(name.c_str()) == nullptr,
+        fuzz::check(named && expected.count(name) == 1 && expected[name] == value &&
+                        std::getenv(name.c_str()) == nullptr,
                     "the back end gets the last value of a KIV_ key that the environment does not set", name);
     }
     for (const auto& [key, value] : expected) {

@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(fuzz::accepted([&] { decoded = decodeEvent(event); }), "the library decodes kiv.jar's event", event);
     fuzz::check(decoded.event.type == ACTION_PERFORMED && decoded.action == EventAction::none,
                 "kiv.jar's action event is an action event", event);
-    fuzz::check(decoded.event.actionCommand == text,
-                "an action command reads back as its bytes", event);
+    fuzz::check(decoded.event.actionCommand == text, "an action command reads back as its bytes", event);
 
     // A line larger than the socket holds would wait for a reader that is this same thread.
     if (text.size() <= 64 * 1024) {

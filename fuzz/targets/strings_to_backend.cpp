@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     line.escaped(text);
 
     std::vector<std::string> escaped = fuzz::askPeer("escaped", line.str());
-    fuzz::check(escaped.size() == (raw ? 3u : 2u), "kiv.jar reads as many arguments as the library wrote",
-                line.str());
+    fuzz::check(escaped.size() == (raw ? 3u : 2u), "kiv.jar reads as many arguments as the library wrote", line.str());
     fuzz::check(escaped.front() == text && escaped.back() == text, "an escaped argument reads back as its bytes",
                 line.str());
     if (raw) {

@@ -107,15 +107,15 @@ public:
     Range* range = nullptr;
 };
 
-} // namespace _fe
+}  // namespace _fe
 
 #define KIV_FE_CONCAT_(a, b) a##b
 #define KIV_FE_NAME_(prefix, number) KIV_FE_CONCAT_(prefix, number)
 
 // Each loop gets its own control name, so nested loops do not shadow each other.
-#define KIV_FOREACH_(declaration, container, loop)                                                            \
-    for (::_fe::LoopControl loop; loop.state <= 1;)                                                           \
-        for (declaration = loop.advance(loop.state == 0 ? loop.start(container) : nullptr); loop.state++ == 1; \
+#define KIV_FOREACH_(declaration, container, loop)                                                                     \
+    for (::_fe::LoopControl loop; loop.state <= 1;)                                                                    \
+        for (declaration = loop.advance(loop.state == 0 ? loop.start(container) : nullptr); loop.state++ == 1;         \
              loop.state = 0)
 
 /// \addtogroup collections

@@ -159,7 +159,7 @@ private:
     static int elementsFor(int rows, int cols, const char* operation);
 
     Vector<T> cells;
-    std::size_t rows = 0; // at most INT_MAX, as is cols
+    std::size_t rows = 0;  // at most INT_MAX, as is cols
     std::size_t cols = 0;
 };
 
@@ -167,8 +167,7 @@ private:
 
 template <typename T>
 Grid<T>::Grid(int rowCount, int colCount, const T& value)
-    : cells(elementsFor(rowCount, colCount, "Grid"), value),
-      rows(detail::toSize(rowCount)),
+    : cells(elementsFor(rowCount, colCount, "Grid"), value), rows(detail::toSize(rowCount)),
       cols(detail::toSize(colCount)) {}
 
 template <typename T>

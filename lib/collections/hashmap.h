@@ -38,7 +38,7 @@ inline int withoutSignBit(std::uint32_t bits) {
     return static_cast<int>(bits & 0x7FFFFFFFu);
 }
 
-} // namespace detail
+}  // namespace detail
 
 /// The hash of a string: h = 5381, then h = h * 33 + b for each byte b read as a signed 8-bit number,
 /// modulo 2^32, with the sign bit cleared.

@@ -489,7 +489,7 @@ struct RunInAnyOrder {
 // has none).
 template <typename Run>
 KIV_ALWAYS_INLINE const Lexicon::Step* walkSteps(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters,
-                                                  const std::string& word) {
+                                                 const std::string& word) {
     const Lexicon::Step* step = nullptr;
     for (char byte : word) {
         const LetterBits& letter = letterTable.of[static_cast<unsigned char>(byte)];
@@ -515,8 +515,8 @@ const Lexicon::Step* walkAscending(const Lexicon::Step* steps, std::size_t run, 
 // baseline is older than that and counts them in a dozen. There the walk is made a second time with the
 // instruction, and the processor in hand chooses, on the first lookup.
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__)
-__attribute__((target("popcnt"))) const Lexicon::Step* walkAscendingCountingFast(
-        const Lexicon::Step* steps, std::size_t run, std::uint32_t letters, const std::string& word) {
+__attribute__((target("popcnt"))) const Lexicon::Step*
+walkAscendingCountingFast(const Lexicon::Step* steps, std::size_t run, std::uint32_t letters, const std::string& word) {
     return walkSteps<AscendingRun>(steps, run, letters, word);
 }
 

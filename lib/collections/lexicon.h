@@ -74,12 +74,12 @@ public:
 
     private:
         const Lexicon* lexicon = nullptr;
-        const Edge* edge = nullptr;      // the edge of the word spelled last, null before the first
-        bool finished = true;            // a speller of no lexicon spells nothing
-        std::vector<const Edge*> path;   // the edges above it
-        std::string letters;             // the letters of path and edge
-        std::size_t unchanged = 0;       // how many of letters stand as they did for the word before
-        std::size_t lastLength = 0;      // that word's length
+        const Edge* edge = nullptr;     // the edge of the word spelled last, null before the first
+        bool finished = true;           // a speller of no lexicon spells nothing
+        std::vector<const Edge*> path;  // the edges above it
+        std::string letters;            // the letters of path and edge
+        std::size_t unchanged = 0;      // how many of letters stand as they did for the word before
+        std::size_t lastLength = 0;     // that word's length
     };
     /// \endcond
 
@@ -108,9 +108,7 @@ public:
         /// Past the last word this does nothing.
         iterator& operator++();
         /// Equal when both walk the same lexicon object and have passed the same number of words.
-        bool operator==(const iterator& other) const {
-            return lexicon == other.lexicon && index == other.index;
-        }
+        bool operator==(const iterator& other) const { return lexicon == other.lexicon && index == other.index; }
         /// The opposite of operator==.
         bool operator!=(const iterator& other) const { return !(*this == other); }
 
@@ -141,8 +139,8 @@ public:
         const unsigned char* stepsEnd = nullptr;  // the spare bytes follow
         std::vector<unsigned char> piece;
         Speller speller;
-        std::string currentAdded;          // meaningful only while addedLeft
-        bool addedLeft = false;            // the empty word is a word, so emptiness cannot say "used up"
+        std::string currentAdded;  // meaningful only while addedLeft
+        bool addedLeft = false;    // the empty word is a word, so emptiness cannot say "used up"
         Set<std::string>::iterator nextAdded;
         Set<std::string>::iterator addedEnd;
     };

@@ -102,7 +102,7 @@ struct KeyPrefix<std::string> {
     }
 };
 
-} // namespace detail
+}  // namespace detail
 
 /// \file
 /// Map, an ordered collection of keys, each with its value.
@@ -197,9 +197,7 @@ public:
         iterator& operator++();
 
         /// Equal when both walk the same map object and have passed the same number of keys.
-        bool operator==(const iterator& other) const {
-            return map == other.map && position == other.position;
-        }
+        bool operator==(const iterator& other) const { return map == other.map && position == other.position; }
         /// The opposite of operator==.
         bool operator!=(const iterator& other) const { return !(*this == other); }
 
@@ -301,7 +299,7 @@ private:
     // What a search reads of every node it passes comes first, in the node's first cache line: the key's
     // prefix and the children (the key itself only when prefixes are equal, the value only at the end).
     struct Node {
-        Prefix prefix; // detail::KeyPrefix<K>::of(key)
+        Prefix prefix;  // detail::KeyPrefix<K>::of(key)
         int balance;
         Node* left;
         Node* right;
@@ -345,9 +343,9 @@ private:
 
     Node* root;
     int count;
-    Comparator* comparator; // never null
-    detail::NodePool<Node> nodes; // every node of the tree, and only those
-    mutable KeyWalk* walks = nullptr; // the walks that read this map's nodes, the newest first
+    Comparator* comparator;            // never null
+    detail::NodePool<Node> nodes;      // every node of the tree, and only those
+    mutable KeyWalk* walks = nullptr;  // the walks that read this map's nodes, the newest first
 };
 
 /// @}
@@ -383,7 +381,7 @@ Map<K, V>& Map<K, V>::operator=(const Map& other) {
     try {
         root = copyTree(other.root);
     } catch (...) {
-        nodes.release(nullptr); // nothing was freed in a pool that clear() emptied
+        nodes.release(nullptr);  // nothing was freed in a pool that clear() emptied
         throw;
     }
     count = other.count;
@@ -477,7 +475,9 @@ decltype(auto) Map<K, V>::withComparison(const K& key, Step&& step) const {
             });
         } else {
             const auto* natural = static_cast<const NaturalOrder*>(comparator);
-            return step([natural](const K& a, const Node& node) { return natural->NaturalOrder::compare(a, node.key); });
+            return step([natural](const K& a, const Node& node) {
+                return natural->NaturalOrder::compare(a, node.key);
+            });
         }
     }
     return step([this](const K& a, const Node& node) { return comparator->compare(a, node.key); });

@@ -62,15 +62,15 @@ private:
     void copyRest();
     void leaveMap();
 
-    const Map* map;                 // the map whose nodes are read, null once the walk no longer needs it
-    KeyWalk* next = nullptr;        // the map's next older walk
-    typename Map::iterator position; // in the nodes, until the rest is copied
-    int left;                       // keys still to yield from the nodes
+    const Map* map;                   // the map whose nodes are read, null once the walk no longer needs it
+    KeyWalk* next = nullptr;          // the map's next older walk
+    typename Map::iterator position;  // in the nodes, until the rest is copied
+    int left;                         // keys still to yield from the nodes
     bool copied = false;
     Vector<K> rest;
     int nextCopied = 0;
-    detail::NodePool<Node> nodes;   // the nodes a map let go of while this walk read them
-    Node* nodesRoot = nullptr;      // the root of their tree
+    detail::NodePool<Node> nodes;  // the nodes a map let go of while this walk read them
+    Node* nodesRoot = nullptr;     // the root of their tree
 };
 
 template <typename K, typename V>

@@ -131,6 +131,6 @@ private:
     std::size_t freeCount = 0;
 };
 
-} // namespace detail
+}  // namespace detail
 
 #endif

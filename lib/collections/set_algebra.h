@@ -78,6 +78,6 @@ auto firstOf(const S& set) {
     return *set.begin();
 }
 
-} // namespace detail
+}  // namespace detail
 
 #endif

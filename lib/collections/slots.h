@@ -29,9 +29,9 @@ namespace detail {
 // themselves (Vector<T> is plain when T is).
 template <typename T>
 struct IsPlainValue
-    : std::bool_constant<((std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>) ||
-                          std::is_same_v<T, std::string>) &&
-                         alignof(T) <= alignof(std::max_align_t)> {};
+    : std::bool_constant<alignof(T) <= alignof(std::max_align_t) &&
+                         ((std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>) ||
+                          std::is_same_v<T, std::string>)> {};
 
 template <typename T>
 constexpr bool isPlainValue = IsPlainValue<T>::value;
@@ -131,6 +131,6 @@ struct OnlyElementsLive {
 template <typename T>
 struct Slots : std::conditional_t<isPlainValue<T>, OnlyElementsLive<T>, EverySlotLive<T>> {};
 
-} // namespace detail
+}  // namespace detail
 
 #endif

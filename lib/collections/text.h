@@ -165,29 +165,20 @@ inline bool readQuoted(std::istream& in, std::string& text, char quote) {
         }
         int escaped = in.get();
         switch (escaped) {
-            case '\\':
-            case '"':
-            case '\'':
-                read += static_cast<char>(escaped);
-                break;
-            case 'n':
-                read += '\n';
-                break;
-            case 't':
-                read += '\t';
-                break;
-            case 'r':
-                read += '\r';
-                break;
-            case 'x': {
-                int high = hexValue(in.get());
-                int low = high < 0 ? -1 : hexValue(in.get());
-                if (low < 0) return failed(in);
-                read += static_cast<char>(high * 16 + low);
-                break;
-            }
-            default:
-                return failed(in);
+        case '\\':
+        case '"':
+        case '\'': read += static_cast<char>(escaped); break;
+        case 'n': read += '\n'; break;
+        case 't': read += '\t'; break;
+        case 'r': read += '\r'; break;
+        case 'x': {
+            int high = hexValue(in.get());
+            int low = high < 0 ? -1 : hexValue(in.get());
+            if (low < 0) return failed(in);
+            read += static_cast<char>(high * 16 + low);
+            break;
+        }
+        default: return failed(in);
         }
     }
     text = std::move(read);
@@ -297,6 +288,6 @@ bool readEntries(std::istream& in, Keep keep) {
     });
 }
 
-} // namespace detail
+}  // namespace detail
 
 #endif

@@ -39,7 +39,7 @@ inline int doubledCapacity(int capacity) {
     return capacity > INT_MAX / 2 ? INT_MAX : 2 * capacity;
 }
 
-} // namespace detail
+}  // namespace detail
 
 /// \file
 /// Vector, a growable array with checked indices.
@@ -240,7 +240,7 @@ namespace detail {
 template <typename T>
 struct IsPlainValue<Vector<T>> : IsPlainValue<T> {};
 
-} // namespace detail
+}  // namespace detail
 
 // The iterators' class is private: the manual knows it as Vector::iterator.
 /// \cond
@@ -303,9 +303,7 @@ public:
         return difference_type{a.index} - difference_type{b.index};
     }
 
-    friend bool operator==(const Iterator& a, const Iterator& b) {
-        return a.vector == b.vector && a.index == b.index;
-    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.vector == b.vector && a.index == b.index; }
     friend bool operator!=(const Iterator& a, const Iterator& b) { return !(a == b); }
     friend bool operator<(const Iterator& a, const Iterator& b) { return a.index < b.index; }
     friend bool operator>(const Iterator& a, const Iterator& b) { return a.index > b.index; }
@@ -324,8 +322,7 @@ Vector<T>::Vector(int n, const T& value) : capacity(n), count(n) {
 }
 
 template <typename T>
-Vector<T>::Vector(std::initializer_list<T> values)
-    : capacity(detail::toInt(values.size())), count(capacity) {
+Vector<T>::Vector(std::initializer_list<T> values) : capacity(detail::toInt(values.size())), count(capacity) {
     makeElements(count, [&values](T* slots, std::size_t length) { Slots::copy(values.begin(), length, slots); });
 }
 

@@ -82,8 +82,8 @@ std::string promptUntilOpen(FileStream& stream, std::string prompt, const std::s
         stream.clear();
         return false;
     };
-    return detail::askUntilAccepted("promptAndOpenFile", std::move(prompt),
-                                    "Unable to open that file.  Try again.", retryPrompt, opens);
+    return detail::askUntilAccepted("promptAndOpenFile", std::move(prompt), "Unable to open that file.  Try again.",
+                                    retryPrompt, opens);
 }
 
 std::vector<std::string> parseSearchPath(const std::string& path) {

@@ -11,8 +11,7 @@ namespace detail {
 // Once standard input has ended no answer can come, so the end of input is an error rather than a reason
 // to ask again.
 std::string askUntilAccepted(const std::string& operation, std::string prompt, const std::string& complaint,
-                             const std::string& retryPrompt,
-                             const std::function<bool(const std::string&)>& accept) {
+                             const std::string& retryPrompt, const std::function<bool(const std::string&)>& accept) {
     for (;;) {
         std::cout << prompt;
         std::string line;

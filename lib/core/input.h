@@ -38,8 +38,7 @@ namespace detail {
 // its own; an empty prompt becomes retryPrompt after the first refusal. The end of input raises
 // "<operation>: End of input".
 std::string askUntilAccepted(const std::string& operation, std::string prompt, const std::string& complaint,
-                             const std::string& retryPrompt,
-                             const std::function<bool(const std::string&)>& accept);
+                             const std::string& retryPrompt, const std::function<bool(const std::string&)>& accept);
 
 }  // namespace detail
 

@@ -352,8 +352,7 @@ std::string TokenScanner::scanNumber() {
         case State::ExponentDigits:
             if (!isDigit(ch)) next = State::Done;
             break;
-        case State::Done:
-            break;
+        case State::Done: break;
         }
         if (next == State::Done) {
             if (ch != -1) putBack();

@@ -118,8 +118,8 @@ private:
     std::vector<std::string> operators;
     std::string::size_type longestOperator = 0;
 
-    std::string pending;  // bytes given back, read again from the back
-    std::string recent;   // bytes read most recently, newest last, so they can be given back
+    std::string pending;          // bytes given back, read again from the back
+    std::string recent;           // bytes read most recently, newest last, so they can be given back
     bool endJustRead = false;     // the last read met the end, so unreadByte has no byte to give back
     long long startPosition = 0;  // the stream's position when the input was set
     long long consumed = 0;       // bytes read since then, less those given back

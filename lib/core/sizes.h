@@ -41,6 +41,6 @@ int toInt(Integer n, const char* message = "toInt: size beyond the range of an i
     return static_cast<int>(n);
 }
 
-} // namespace detail
+}  // namespace detail
 
 #endif

@@ -19,19 +19,9 @@ struct NamedColor {
 };
 
 const NamedColor STANDARD_COLORS[] = {
-    {"black", 0x000000},
-    {"darkgray", 0x595959},
-    {"gray", 0x999999},
-    {"lightgray", 0xBFBFBF},
-    {"white", 0xFFFFFF},
-    {"red", 0xFF0000},
-    {"yellow", 0xFFFF00},
-    {"green", 0x00FF00},
-    {"cyan", 0x00FFFF},
-    {"blue", 0x0000FF},
-    {"magenta", 0xFF00FF},
-    {"orange", 0xFFC800},
-    {"pink", 0xFFAFAF},
+    {"black", 0x000000},   {"darkgray", 0x595959}, {"gray", 0x999999},  {"lightgray", 0xBFBFBF}, {"white", 0xFFFFFF},
+    {"red", 0xFF0000},     {"yellow", 0xFFFF00},   {"green", 0x00FF00}, {"cyan", 0x00FFFF},      {"blue", 0x0000FF},
+    {"magenta", 0xFF00FF}, {"orange", 0xFFC800},   {"pink", 0xFFAFAF},
 };
 
 // The standard colours by normalized name, filled on the first lookup. Made on first use, so that a window
@@ -56,7 +46,7 @@ bool readHexColor(const std::string& digits, int& rgb) {
     return !in.fail() && marker == '@' && in.peek() == std::char_traits<char>::eof();
 }
 
-} // namespace
+}  // namespace
 
 int parseColor(const std::string& text) {
     if (text.empty()) {

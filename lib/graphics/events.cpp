@@ -43,11 +43,11 @@ std::string keyText(int value) {
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
 GEvent::GEvent()
-    : eventClass(0), eventType(0), modifiers(0), eventTime(0), valid(false), gwd(nullptr), source(nullptr),
-      x(0), y(0), wheelRotation(0), keyChar(0), keyCode(0), gtd(nullptr) {}
+    : eventClass(0), eventType(0), modifiers(0), eventTime(0), valid(false), gwd(nullptr), source(nullptr), x(0), y(0),
+      wheelRotation(0), keyChar(0), keyCode(0), gtd(nullptr) {}
 
 GEvent::GEvent(int kind, int type) : GEvent() {
     eventClass = kind;
@@ -109,9 +109,7 @@ void GEvent::convertFrom(const GEvent& other, int kind) {
     eventTime = other.eventTime;
     valid = true;
     switch (kind) {
-    case WINDOW_EVENT:
-        gwd = other.gwd;
-        break;
+    case WINDOW_EVENT: gwd = other.gwd; break;
     case ACTION_EVENT:
         source = other.source;
         actionCommand = other.actionCommand;
@@ -127,11 +125,8 @@ void GEvent::convertFrom(const GEvent& other, int kind) {
         keyChar = other.keyChar;
         keyCode = other.keyCode;
         break;
-    case TIMER_EVENT:
-        gtd = other.gtd;
-        break;
-    default:
-        break;
+    case TIMER_EVENT: gtd = other.gtd; break;
+    default: break;
     }
 }
 

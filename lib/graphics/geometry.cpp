@@ -36,7 +36,7 @@ std::string listOf(std::initializer_list<double> values) {
     return text + ")";
 }
 
-} // namespace
+}  // namespace
 
 GPoint::GPoint() : x(0), y(0) {}
 

@@ -25,8 +25,10 @@ const long long MOST_PIXELS = 4096LL * 4096LL;
 void checkSize(const char* operation, int width, int height) {
     if (width < 1 || height < 1 || width > LARGEST_SIDE || height > LARGEST_SIDE ||
         static_cast<long long>(width) * height > MOST_PIXELS) {
-        error(std::string(operation) + ": a picture is from 1 to 16384 pixels across and down, and 16777216 "
-              "pixels in all at most, not " + std::to_string(width) + " by " + std::to_string(height));
+        error(std::string(operation) +
+              ": a picture is from 1 to 16384 pixels across and down, and 16777216 "
+              "pixels in all at most, not " +
+              std::to_string(width) + " by " + std::to_string(height));
     }
 }
 
@@ -154,7 +156,8 @@ std::string GImage::getType() const {
 
 std::string GImage::toString() const {
     if (filename.empty()) {
-        return "GImage(" + std::to_string(static_cast<int>(width)) + ", " + std::to_string(static_cast<int>(height)) + ")";
+        return "GImage(" + std::to_string(static_cast<int>(width)) + ", " + std::to_string(static_cast<int>(height)) +
+               ")";
     }
     return "GImage(\"" + filename + "\")";
 }

@@ -13,7 +13,7 @@ const std::string& defaultLabelFont() {
     return font;
 }
 
-} // namespace
+}  // namespace
 
 GLabel::GLabel(const std::string& text) : label(text), width(0), height(0), ascent(0), descent(0) {
     backend::createGLabel(this, label);

@@ -17,7 +17,7 @@ double squaredDistance(double x0, double y0, double x1, double y1) {
     return (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
 }
 
-} // namespace
+}  // namespace
 
 GLine::GLine(double x0, double y0, double x1, double y1) : dx(x1 - x0), dy(y1 - y0) {
     x = x0;
@@ -46,8 +46,8 @@ bool GLine::contains(double px, double py) const {
     if (squaredDistance(px, py, x0, y0) < limit || squaredDistance(px, py, x1, y1) < limit) {
         return true;
     }
-    if (px < std::fmin(x0, x1) - LINE_TOLERANCE || px > std::fmax(x0, x1) + LINE_TOLERANCE
-        || py < std::fmin(y0, y1) - LINE_TOLERANCE || py > std::fmax(y0, y1) + LINE_TOLERANCE) {
+    if (px < std::fmin(x0, x1) - LINE_TOLERANCE || px > std::fmax(x0, x1) + LINE_TOLERANCE ||
+        py < std::fmin(y0, y1) - LINE_TOLERANCE || py > std::fmax(y0, y1) + LINE_TOLERANCE) {
         return false;
     }
     // A segment too short to have a direction in single precision is only its end points.

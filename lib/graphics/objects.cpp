@@ -13,8 +13,7 @@
 #include "internal/protocol/event_queue.h"
 #include "internal/protocol/graphics_commands.h"
 
-GObject::GObject()
-    : x(0), y(0), lineWidth(1.0), visible(true), transformed(false), parent(nullptr) {}
+GObject::GObject() : x(0), y(0), lineWidth(1.0), visible(true), transformed(false), parent(nullptr) {}
 
 GObject::~GObject() {
     if (parent != nullptr) {
@@ -185,4 +184,4 @@ std::string joinNumbers(std::initializer_list<double> values) {
     return out.str();
 }
 
-} // namespace detail
+}  // namespace detail

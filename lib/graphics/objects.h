@@ -147,6 +147,6 @@ struct Fill {
 // Numbers joined by ", " as the standard stream writes them, for the objects' text forms.
 std::string joinNumbers(std::initializer_list<double> values);
 
-} // namespace detail
+}  // namespace detail
 
 #endif

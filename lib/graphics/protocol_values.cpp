@@ -20,24 +20,17 @@ GTimer timerSharing(GTimerData* record) {
 GEvent eventOf(const EventReport& report) {
     GEvent event;
     switch (report.eventClass) {
-    case WINDOW_EVENT:
-        event = GWindowEvent(report.type, GWindow(report.window));
-        break;
-    case ACTION_EVENT:
-        event = GActionEvent(report.type, report.source, report.actionCommand);
-        break;
+    case WINDOW_EVENT: event = GWindowEvent(report.type, GWindow(report.window)); break;
+    case ACTION_EVENT: event = GActionEvent(report.type, report.source, report.actionCommand); break;
     case MOUSE_EVENT:
         event = GMouseEvent(report.type, GWindow(report.window), report.x, report.y, report.wheelRotation);
         break;
-    case KEY_EVENT:
-        event = GKeyEvent(report.type, GWindow(report.window), report.keyChar, report.keyCode);
-        break;
+    case KEY_EVENT: event = GKeyEvent(report.type, GWindow(report.window), report.keyChar, report.keyCode); break;
     case TIMER_EVENT:
         // The timer may have gone with its last GTimer since the event was reported, and its record with it.
         event = GTimerEvent(report.type, timerSharing(isTimerRegistered(report.timer) ? report.timer : nullptr));
         break;
-    default:
-        return event;
+    default: return event;
     }
     event.setEventTime(report.time);
     event.setModifiers(report.modifiers);

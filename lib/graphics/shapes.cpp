@@ -19,7 +19,7 @@ double normalizeAngle(double angle) {
     return std::fmod(angle, 360);
 }
 
-} // namespace
+}  // namespace
 
 GRect::GRect() : width(0), height(0) {}
 
@@ -101,8 +101,7 @@ GRoundRect::GRoundRect(double w, double h, double cornerSize) : corner(cornerSiz
     backend::createGRoundRect(this, width, height, corner);
 }
 
-GRoundRect::GRoundRect(double atX, double atY, double w, double h, double cornerSize)
-    : GRoundRect(w, h, cornerSize) {
+GRoundRect::GRoundRect(double atX, double atY, double w, double h, double cornerSize) : GRoundRect(w, h, cornerSize) {
     setLocation(atX, atY);
 }
 

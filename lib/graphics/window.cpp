@@ -47,7 +47,7 @@ void requireRegion(const char* operation, const GObject* gobj, const std::string
     }
 }
 
-} // namespace
+}  // namespace
 
 GWindow::GWindow() : gwd(nullptr) {
     create(500, 300, true);
@@ -171,8 +171,7 @@ std::string GWindow::getBackground() const {
 }
 
 template <typename Shape>
-void GWindow::paintFrame(const char* operation, double x, double y, double width, double height,
-                         bool filled) {
+void GWindow::paintFrame(const char* operation, double x, double y, double width, double height, bool filled) {
     record(operation);
     Shape shape(x, y, width, height);
     shape.setColor(gwd->color);

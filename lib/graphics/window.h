@@ -19,12 +19,12 @@ class GObject;
 /// What the client knows about a window, shared by every handle on it. Its address is the window's id. It
 /// lives, with its compound, until the program ends.
 struct GWindowData {
-    double width;         ///< the width given at creation
-    double height;        ///< the height given at creation
-    std::string title;    ///< the title last set
-    std::string color;    ///< canonical form, or empty for no colour
-    bool visible;         ///< as last set with setVisible
-    GCompound* contents;  ///< the top-level compound of the objects added to the window
+    double width;            ///< the width given at creation
+    double height;           ///< the height given at creation
+    std::string title;       ///< the title last set
+    std::string color;       ///< canonical form, or empty for no colour
+    bool visible;            ///< as last set with setVisible
+    GCompound* contents;     ///< the top-level compound of the objects added to the window
     std::string background;  ///< the canvas's colour in canonical form: "#FFFFFF" until set
     double frameRate;        ///< the frames a second nextFrame keeps to: 60 until set
     double frameTime;        ///< the milliseconds between the last two frames; 0 before the first

@@ -79,7 +79,8 @@ std::string typeName(const std::type_info& type) {
 #endif
     for (std::size_t at = name.find("std::__"); at != std::string::npos; at = name.find("std::__", at + 5)) {
         std::size_t end = name.find("::", at + 5);
-        if (end != std::string::npos && name.find_first_of("<>,() ", at + 5) > end) name.erase(at + 5, end + 2 - (at + 5));
+        if (end != std::string::npos && name.find_first_of("<>,() ", at + 5) > end)
+            name.erase(at + 5, end + 2 - (at + 5));
     }
     return name;
 }

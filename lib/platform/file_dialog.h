@@ -17,12 +17,10 @@
 /// relative path is taken from there
 /// \return the name chosen, or the empty string when the dialog was cancelled (the stream is then
 /// untouched) or the file does not open
-std::string openFileDialog(std::ifstream& stream, const std::string& title = "Open File",
-                           const std::string& path = "");
+std::string openFileDialog(std::ifstream& stream, const std::string& title = "Open File", const std::string& path = "");
 /// Shows a file dialog for a file to write, which may be a new one, and opens it for writing as the reading
 /// form opens it for reading.
-std::string openFileDialog(std::ofstream& stream, const std::string& title = "Open File",
-                           const std::string& path = "");
+std::string openFileDialog(std::ofstream& stream, const std::string& title = "Open File", const std::string& path = "");
 
 /// @}
 

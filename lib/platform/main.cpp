@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/error.h"
-#include "internal/os/program.h"
 #include "internal/graphics/empty_window_hint.h"
+#include "internal/os/program.h"
 #include "internal/os/terminal.h"
 #include "internal/platform/console_mode.h"
 #include "internal/platform/error_report.h"

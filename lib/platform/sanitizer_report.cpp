@@ -24,8 +24,8 @@
 
 extern "C" {
 void __asan_set_error_report_callback(void (*callback)(const char* report)) __attribute__((weak));
-int __ubsan_get_current_report_data(const char** kind, const char** message, const char** file,
-                                    unsigned* line, unsigned* column, char** address) __attribute__((weak));
+int __ubsan_get_current_report_data(const char** kind, const char** message, const char** file, unsigned* line,
+                                    unsigned* column, char** address) __attribute__((weak));
 void __ubsan_on_report();
 void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 }
@@ -67,8 +67,8 @@ extern "C" void __ubsan_on_report() {
     // The runtime's own line begins its text in lower case.
     char first = *message >= 'A' && *message <= 'Z' ? static_cast<char>(*message - 'A' + 'a') : *message;
     char text[1024];
-    int length = std::snprintf(text, sizeof text, "%s:%u:%u: runtime error: %c%s", file != nullptr ? file : "?",
-                               line, column, first, *message != '\0' ? message + 1 : "");
+    int length = std::snprintf(text, sizeof text, "%s:%u:%u: runtime error: %c%s", file != nullptr ? file : "?", line,
+                               column, first, *message != '\0' ? message + 1 : "");
     if (length <= 0) return;
     std::size_t size = static_cast<std::size_t>(length);
     showInConsoleInCrash(text, size < sizeof text ? size : sizeof text - 1);

@@ -122,7 +122,8 @@ void awaitReady(const StartedBackEnd& started) {
     std::string line;
     for (;;) {
         if (replyStart == replyEnd) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !os::waitForInput(replyFd, static_cast<int>(left.count()))) {
                 notStarted(started, "did not say that it was ready within " + std::to_string(readySeconds) +
                                         " seconds, so it was stopped");
@@ -146,8 +147,9 @@ void awaitReady(const StartedBackEnd& started) {
     }
     trace("<- ", line);
     if (line != backEndReadyLine) {
-        notStarted(started, "wrote \"" + shown(line) + "\" where kiv.jar says that it is ready, so it was stopped: is " +
-                                started.jar + " kiv's back end?");
+        notStarted(started, "wrote \"" + shown(line) +
+                                "\" where kiv.jar says that it is ready, so it was stopped: is " + started.jar +
+                                " kiv's back end?");
     }
 }
 

@@ -150,7 +150,7 @@ void checkForm(const CommandLine& command, bool awaitsReply) {
     }
 }
 
-} // namespace
+}  // namespace
 
 const CommandForm* commandForms() {
     return COMMANDS;

@@ -93,10 +93,8 @@ void consolePrintErrorInCrash(const char* line, std::size_t size) {
 
 std::string openFileDialog(const std::string& title, const std::string& mode, const std::string& path) {
     requireRaw(path, "openFileDialog", "A starting folder", "give one without them, or \"\" for the current folder");
-    return ask(CommandLine("File.openFileDialog(")
-                   .escaped(title)
-                   .raw(mode, "openFileDialog")
-                   .raw(path, "openFileDialog"));
+    return ask(
+        CommandLine("File.openFileDialog(").escaped(title).raw(mode, "openFileDialog").raw(path, "openFileDialog"));
 }
 
 }  // namespace backend

@@ -34,7 +34,8 @@ void deferUntilNextCommand(void* owner, void (*send)(void* owner)) {
 
 void cancelDeferred(const void* owner) {
     std::vector<Deferred>& updates = waiting();
-    updates.erase(std::remove_if(updates.begin(), updates.end(), [owner](const Deferred& d) { return d.owner == owner; }),
+    updates.erase(std::remove_if(updates.begin(), updates.end(),
+                                 [owner](const Deferred& d) { return d.owner == owner; }),
                   updates.end());
 }
 

@@ -93,7 +93,7 @@ void readArguments(TokenScanner& scanner, EventArguments arguments, EventReport&
     }
 }
 
-} // namespace
+}  // namespace
 
 DecodedEvent decodeEvent(const std::string& text) {
     TokenScanner scanner(text);
@@ -118,8 +118,7 @@ DecodedEvent decodeEvent(const std::string& text) {
 
 void applyEventAction(const DecodedEvent& decoded) {
     switch (decoded.action) {
-    case EventAction::none:
-        break;
+    case EventAction::none: break;
     case EventAction::closeWindow:
         // Closed and deleted on the program's side too, as the window's own close does; a window the
         // program does not know has no side here to close.

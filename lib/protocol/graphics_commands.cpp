@@ -57,7 +57,7 @@ void enterSource(GObject* gobj) {
     sourceTable().put(idOf(gobj), gobj);
 }
 
-} // namespace
+}  // namespace
 
 namespace backend {
 
@@ -313,8 +313,7 @@ void createGCompound(const GObject* gobj) {
 
 SizeReply createGImage(const GObject* gobj, const std::string& filename) {
     requireRaw(filename, "GImage", "A file name", renameFile);
-    return parseDimension(taggedResult(withId("GImage.create(", gobj).raw(filename, "createGImage"),
-                                       "GDimension"));
+    return parseDimension(taggedResult(withId("GImage.create(", gobj).raw(filename, "createGImage"), "GDimension"));
 }
 
 void createBlankImage(const GObject* gobj, int width, int height, int color) {

@@ -16,7 +16,7 @@ std::string scanNumberText(TokenScanner& scanner) {
     return token;
 }
 
-} // namespace
+}  // namespace
 
 int scanInteger(TokenScanner& scanner) {
     return stringToInteger(scanNumberText(scanner));
@@ -58,7 +58,7 @@ void ArgumentList::separator() {
     first = false;
 }
 
-} // namespace detail
+}  // namespace detail
 
 SizeReply parseDimension(const std::string& text) {
     TokenScanner scanner(text);

@@ -91,7 +91,8 @@ BackEndLocation locateBackEnd() {
     }
     if (location.problem.empty() && !mayBeJar(location.jar)) {
         location.problem = named && !named->empty()
-                               ? "KIV_JAR names " + *named + ", which is not a jar: set it to the path of kiv.jar, or unset it"
+                               ? "KIV_JAR names " + *named +
+                                     ", which is not a jar: set it to the path of kiv.jar, or unset it"
                                : location.jar + " is not a jar, so it is not the back end: build or install kiv again, "
                                                 "or set KIV_JAR to the path of kiv.jar";
     }

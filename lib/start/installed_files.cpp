@@ -27,7 +27,8 @@ std::string withSlashes(std::string name) {
 // empty string when it does not end so.
 std::string prefixHolding(const std::string& path, const std::string& below) {
     std::string tail = "/" + below;
-    if (below.empty() || os::isAbsolutePath(below) || path.size() <= tail.size() || !endsWith(withSlashes(path), tail)) {
+    if (below.empty() || os::isAbsolutePath(below) || path.size() <= tail.size() ||
+        !endsWith(withSlashes(path), tail)) {
         return "";
     }
     return path.substr(0, path.size() - tail.size());

@@ -86,13 +86,13 @@ std::string loadSettings() {
     std::string contents, failure;
     std::string problem;
     switch (os::readSmallFile(path, maxFileBytes, contents, failure)) {
-        case os::SmallFile::missing: return "";
-        case os::SmallFile::notPlain: problem = "it is " + failure + ", not a plain text file"; break;
-        case os::SmallFile::tooLarge:
-            problem = "it is larger than " + std::to_string(maxFileBytes / 1024) + " KiB, far more than settings take";
-            break;
-        case os::SmallFile::unreadable: problem = failure; break;
-        case os::SmallFile::read: problem = lineTooLong(contents); break;
+    case os::SmallFile::missing: return "";
+    case os::SmallFile::notPlain: problem = "it is " + failure + ", not a plain text file"; break;
+    case os::SmallFile::tooLarge:
+        problem = "it is larger than " + std::to_string(maxFileBytes / 1024) + " KiB, far more than settings take";
+        break;
+    case os::SmallFile::unreadable: problem = failure; break;
+    case os::SmallFile::read: problem = lineTooLong(contents); break;
     }
     if (!problem.empty()) return "not using the settings file " + path + ": " + problem;
     for (std::string::size_type start = 0; start < contents.size();) {

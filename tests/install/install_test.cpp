@@ -47,10 +47,11 @@ void expectStarterTalks(const std::string& program, const ProcessOptions& option
         runDialogueInTerminal(program, {}, options, {{"What is your name? ", "Ada\n"}, {waiting, "\x03"}});
     EXPECT_FALSE(result.timedOut) << program;
     EXPECT_EQ(result.signal, SIGINT) << program << ":\n" << result.transcript;
-    const std::regex shown("What is your name\\? Hello, Ada!\n"
-                           "The program's windows are in a web page: open http://127\\.0\\.0\\.1:[0-9]+/[A-Za-z0-9_-]+/ "
-                           "in a browser on this machine\\.\n"
-                           "Click in the window, or close it, to finish\\.\n");
+    const std::regex shown(
+        "What is your name\\? Hello, Ada!\n"
+        "The program's windows are in a web page: open http://127\\.0\\.0\\.1:[0-9]+/[A-Za-z0-9_-]+/ "
+        "in a browser on this machine\\.\n"
+        "Click in the window, or close it, to finish\\.\n");
     EXPECT_TRUE(std::regex_match(result.transcript, shown)) << program << ":\n" << result.transcript;
 }
 
@@ -189,11 +190,12 @@ TEST_F(InstalledKiv, TheStartersSanitizePresetCatchesAnIndexPastTheEndOfAVectorW
     inProject.workingDirectory = project;
     inProject.timeoutSeconds = 300;
     const Toolchain toolchain = thisBuildsToolchain();
-    ProcessResult configured = runProcess("cmake", {"--preset", "sanitize", "-DCMAKE_PREFIX_PATH=" + prefix(),
-                                                    "-DCMAKE_CXX_COMPILER=" + toolchain.compiler,
-                                                    "-DCMAKE_CXX_FLAGS=" + toolchain.flags,
-                                                    "-DCMAKE_EXE_LINKER_FLAGS=" + toolchain.flags},
-                                          inProject);
+    ProcessResult configured =
+        runProcess("cmake",
+                   {"--preset", "sanitize", "-DCMAKE_PREFIX_PATH=" + prefix(),
+                    "-DCMAKE_CXX_COMPILER=" + toolchain.compiler, "-DCMAKE_CXX_FLAGS=" + toolchain.flags,
+                    "-DCMAKE_EXE_LINKER_FLAGS=" + toolchain.flags},
+                   inProject);
     ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
     ProcessResult built = runProcess("cmake", {"--build", "--preset", "sanitize"}, inProject);
     ASSERT_EQ(built.status, 0) << built.out << built.err;
@@ -248,18 +250,18 @@ TEST_F(InstalledKiv, FindPackageTakesNoVersionAnEarlierOneOrARangeThatHoldsThisO
         std::string request;
         bool found;
     } cases[] = {
-        {"", true},      {"0.1", true}, {"0.1...1.0", true}, {KIV_VERSION, true},
-        {"99.0", false}, {"0.0.1...0.0.9", false},
+        {"", true}, {"0.1", true}, {"0.1...1.0", true}, {KIV_VERSION, true}, {"99.0", false}, {"0.0.1...0.0.9", false},
     };
     for (const auto& asked : cases) {
         TempDir project;
         project.write("CMakeLists.txt", "cmake_minimum_required(VERSION 3.25)\n"
                                         "project(asks LANGUAGES NONE)\n"
-                                        "find_package(kiv " + asked.request + " REQUIRED)\n");
-        ProcessResult configured = runProcess(
-            "cmake", {"-S", project.path(), "-B", project.path() + "/build", "-DCMAKE_PREFIX_PATH=" + prefix()});
-        EXPECT_EQ(configured.status == 0, asked.found)
-            << "find_package(kiv " << asked.request << ")\n" << configured.err;
+                                        "find_package(kiv " +
+                                            asked.request + " REQUIRED)\n");
+        ProcessResult configured = runProcess("cmake", {"-S", project.path(), "-B", project.path() + "/build",
+                                                        "-DCMAKE_PREFIX_PATH=" + prefix()});
+        EXPECT_EQ(configured.status == 0, asked.found) << "find_package(kiv " << asked.request << ")\n"
+                                                       << configured.err;
     }
 }
 

@@ -76,8 +76,7 @@ TEST_F(DebianPackage, IsNamedForTheLibrarysVersionAndItsArchitecture) {
     ASSERT_EQ(architecture.status, 0);
     ProcessResult version = run("dpkg-deb", {"--field", package, "Version"});
     EXPECT_EQ(linesOf(version.out).at(0), KIV_VERSION);
-    EXPECT_EQ(fs::path(package).filename().string(),
-              "kiv_" KIV_VERSION "_" + linesOf(architecture.out).at(0) + ".deb");
+    EXPECT_EQ(fs::path(package).filename().string(), "kiv_" KIV_VERSION "_" + linesOf(architecture.out).at(0) + ".deb");
 }
 
 TEST_F(DebianPackage, NamesAMaintainerAndAHomepage) {

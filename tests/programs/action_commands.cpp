@@ -32,7 +32,8 @@ int programMain() {
     CanvasMarker marker(gw);
 
     const std::vector<std::string> commands = {"Size \"2\"", "C:\\dir\\1", std::string("ctl\x01") + "5",
-                                               "Pay \xe2\x82\xac" "1"};
+                                               "Pay \xe2\x82\xac"
+                                               "1"};
     std::vector<std::unique_ptr<GButton>> buttons;
     for (std::size_t i = 0; i < commands.size(); i++) {
         buttons.push_back(std::make_unique<GButton>("Button " + std::to_string(i + 1)));

@@ -1,8 +1,8 @@
 // The mistakes of a beginner's first weeks, one per run, chosen by the environment variable MISTAKE. Each
 // run first prints a line and then a piece of one without its newline, so a test can see that everything
 // printed before the mistake comes first, and then makes the mistake as a student's program would.
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 

@@ -15,7 +15,7 @@ int programMain() {
     window.add(&box);
     window.setColor("RED");
     GTimerEvent tick(TIMER_TICKED, ticker);
-    std::cout << window.getColor() << " " << (window.getObjectAt(15, 15) == &box) << " "
-              << (tick.getGTimer() == ticker) << std::endl;
+    std::cout << window.getColor() << " " << (window.getObjectAt(15, 15) == &box) << " " << (tick.getGTimer() == ticker)
+              << std::endl;
     return 0;
 }

@@ -10,9 +10,9 @@ constexpr unsigned liveMark = 0x11FEC0DEu;
 constexpr unsigned deadMark = 0xDEADBEEFu;
 
 LifetimeCounter::Counts tally;
-int copiesLeft = -1; // -1: no limit
+int copiesLeft = -1;  // -1: no limit
 
-} // namespace
+}  // namespace
 
 int LifetimeCounter::Counts::constructions() const {
     return defaultConstructions + valueConstructions + copyConstructions + moveConstructions;

@@ -33,7 +33,12 @@ Toolchain systemToolchain() {
 
 std::string buildWithCMake(const Toolchain& toolchain, const std::string& source, const std::string& build,
                            const std::string& prefixPath, const std::vector<std::string>& definitions) {
-    std::vector<std::string> arguments = {"-S", source, "-B", build, "-G", "Ninja",
+    std::vector<std::string> arguments = {"-S",
+                                          source,
+                                          "-B",
+                                          build,
+                                          "-G",
+                                          "Ninja",
                                           "-DCMAKE_PREFIX_PATH=" + prefixPath,
                                           "-DCMAKE_CXX_COMPILER=" + toolchain.compiler,
                                           "-DCMAKE_CXX_FLAGS=" + toolchain.flags,

@@ -30,7 +30,7 @@ private:
 #if defined(_WIN32)
     void* commands = nullptr;  // the commands' pipe, read overlapped so that a read can wait a limited time
     void* replies = nullptr;
-    void* arrived = nullptr;   // the event of the read in progress
+    void* arrived = nullptr;  // the event of the read in progress
 #else
     int end = -1;
 #endif

@@ -24,8 +24,10 @@ void closeHandle(void*& handle) {
 // writes its other end as it writes an anonymous pipe.
 PeerLink::PeerLink() {
     static std::atomic<int> made{0};
-    std::wstring name = L"\\\\.\\pipe\\kiv-peer-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(made++);
-    commands = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+    std::wstring name = L"\\\\.\\pipe\\kiv-peer-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                        std::to_wstring(made++);
+    commands = CreateNamedPipeW(name.c_str(),
+                                PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
                                 PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
     if (commands == INVALID_HANDLE_VALUE) {
         commands = nullptr;
@@ -60,7 +62,8 @@ long PeerLink::read(char* buffer, std::size_t size, int milliseconds) {
     DWORD got = 0;
     if (!ReadFile(commands, buffer, static_cast<DWORD>(size), nullptr, &reading)) {
         if (GetLastError() != ERROR_IO_PENDING) return 0;
-        if (WaitForSingleObject(arrived, milliseconds < 0 ? INFINITE : static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0) {
+        if (WaitForSingleObject(arrived, milliseconds < 0 ? INFINITE : static_cast<DWORD>(milliseconds)) !=
+            WAIT_OBJECT_0) {
             CancelIo(commands);
             // The read may have finished as it was cancelled: its bytes are then taken.
             if (!GetOverlappedResult(commands, &reading, &got, TRUE)) return -1;
@@ -74,7 +77,8 @@ long PeerLink::read(char* buffer, std::size_t size, int milliseconds) {
 void PeerLink::write(const std::string& bytes) {
     DWORD written = 0;
     for (std::size_t done = 0; replies != nullptr && done < bytes.size(); done += written) {
-        if (!WriteFile(replies, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr)) return;
+        if (!WriteFile(replies, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr))
+            return;
     }
 }
 

@@ -11,9 +11,9 @@
 // return and a newline, out and err hold them as newlines alone, unless the options keep them.
 
 struct ProcessResult {
-    int status = -1;       // exit status, or -1 when the child did not exit normally
-    int signal = 0;        // the signal that ended the child, or 0
-    bool timedOut = false; // the child was killed because it ran past the time limit
+    int status = -1;        // exit status, or -1 when the child did not exit normally
+    int signal = 0;         // the signal that ended the child, or 0
+    bool timedOut = false;  // the child was killed because it ran past the time limit
     std::string out;
     std::string err;
 };

@@ -64,7 +64,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     setNonBlocking(err[0]);
 
     // A child that exits without reading its input must not kill the test with SIGPIPE.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore = {}, previous = {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous);
 

@@ -160,8 +160,11 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         bool ended = exchange->changed.wait_until(lock, deadline, [&] { return exchange->open == 0; });
         result.timedOut = !ended;
     }
-    DWORD left = result.timedOut ? 0 : static_cast<DWORD>(std::max<long long>(
-        0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()));
+    DWORD left = result.timedOut
+                     ? 0
+                     : static_cast<DWORD>(std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                     deadline - std::chrono::steady_clock::now())
+                                                                     .count()));
     if (result.timedOut || WaitForSingleObject(process.hProcess, left) != WAIT_OBJECT_0) {
         result.timedOut = true;
         TerminateProcess(process.hProcess, 1);

@@ -22,7 +22,7 @@ namespace {
     // Opening the terminal as a session leader makes it the controlling terminal.
     int fd = open(terminal, O_RDWR);
     if (fd < 0) _exit(126);
-    termios settings {};
+    termios settings{};
     if (tcgetattr(fd, &settings) == 0) {
         settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -66,7 +66,7 @@ TerminalResult runTerminal(const std::string& program, const std::vector<std::st
             kill(-pid, SIGKILL);
             if (exited) break;
         }
-        pollfd fds {master, POLLIN, 0};
+        pollfd fds{master, POLLIN, 0};
         poll(&fds, 1, 50);
         if (!exited && waitpid(pid, &status, WNOHANG) == pid) {
             exited = true;

@@ -11,10 +11,10 @@
 // off, so the transcript holds exactly the bytes written, and so is echo, so it holds nothing typed. The
 // options' input is not used.
 struct TerminalResult {
-    int status = -1;        // exit status, or -1 when the child did not exit normally
-    int signal = 0;         // the signal that ended the child, or 0
+    int status = -1;  // exit status, or -1 when the child did not exit normally
+    int signal = 0;   // the signal that ended the child, or 0
     bool timedOut = false;
-    std::string transcript; // everything written to the terminal
+    std::string transcript;  // everything written to the terminal
 };
 
 TerminalResult runInTerminal(const std::string& program, const std::vector<std::string>& args,

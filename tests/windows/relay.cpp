@@ -8,8 +8,11 @@
 // connection of its own, so that one that ends (java closing its output) ends alone, as a pipe would. Paths that java is to open are given to it as Linux paths: the argument after -jar, an @options file,
 // and the environment variables named below. KIV_RELAY_JAVA names another Linux program to run instead of
 // the java first on Linux's PATH (a scripted stand-in back end, for one).
+
+// winsock2.h comes first: windows.h, included before it, brings in the older winsock.h, which clashes.
 #include <winsock2.h>
 #include <ws2tcpip.h>
+
 #include <windows.h>
 
 #include <cstdio>

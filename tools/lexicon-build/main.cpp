@@ -69,8 +69,8 @@ public:
             return;
         }
         shown = tenth;
-        std::cerr << (onTerminal ? "\r" : "") << "Building the word graph: " << tenth * 10 << "% (" << done
-                  << " of " << total << " words)" << (onTerminal && done < total ? "" : "\n") << std::flush;
+        std::cerr << (onTerminal ? "\r" : "") << "Building the word graph: " << tenth * 10 << "% (" << done << " of "
+                  << total << " words)" << (onTerminal && done < total ? "" : "\n") << std::flush;
     }
 
 private:
@@ -190,8 +190,7 @@ int main(int argc, char** argv) {
     }
 
     std::ifstream written(outputName, std::ios::binary | std::ios::ate);
-    std::cout << "Wrote " << outputName << ": " << graph.wordCount << " words, " << graph.edges.size()
-              << " edges, " << graph.edges.size() * 4 << " bytes of edges (" << written.tellg()
-              << " bytes in the file).\n";
+    std::cout << "Wrote " << outputName << ": " << graph.wordCount << " words, " << graph.edges.size() << " edges, "
+              << graph.edges.size() * 4 << " bytes of edges (" << written.tellg() << " bytes in the file).\n";
     return 0;
 }

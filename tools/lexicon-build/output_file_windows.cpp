@@ -29,9 +29,9 @@ std::runtime_error failure(const std::string& why) {
 std::runtime_error systemFailure() {
     DWORD code = GetLastError();
     char* text = nullptr;
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                      FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string message = length > 0 ? std::string(text, length) : "Windows error " + std::to_string(code);
     LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
@@ -91,7 +91,8 @@ OutputFile::OutputFile(const std::string& name) : target(resolved(name)) {
     HANDLE made = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; made == INVALID_HANDLE_VALUE && attempt < 1000; attempt++) {
         temporaryName = target + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt);
-        made = CreateFileA(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        made =
+            CreateFileA(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (made == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) throw systemFailure();
     }
     if (made == INVALID_HANDLE_VALUE) throw systemFailure();

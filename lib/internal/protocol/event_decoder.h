@@ -21,7 +21,7 @@ struct EventReport {
     double x = 0;
     double y = 0;
     double wheelRotation = 0;  // wheel events: notches, positive towards the person
-    int keyChar = 0;  // as the back end wrote it, every bit of it
+    int keyChar = 0;           // as the back end wrote it, every bit of it
     int keyCode = 0;
     GTimerData* timer = nullptr;  // timer events; null for a timer that is not registered
 };

@@ -37,7 +37,7 @@ private:
     bool first = true;
 };
 
-} // namespace detail
+}  // namespace detail
 
 // The numbers of a size and of a rectangle as results carry them.
 struct SizeReply {

@@ -126,12 +126,13 @@ void deliverStandardOutputInCrash() {
 #if defined(__GLIBC__)
     waiting = stdout->_IO_write_base;
     end = stdout->_IO_write_ptr;
-#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__) || \
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__) ||                     \
     defined(__DragonFly__)
     waiting = reinterpret_cast<const char*>(stdout->_bf._base);
     end = reinterpret_cast<const char*>(stdout->_p);
 #endif
-    if (waiting != nullptr && end > waiting) writeInCrash(STDOUT_FILENO, waiting, static_cast<std::size_t>(end - waiting));
+    if (waiting != nullptr && end > waiting)
+        writeInCrash(STDOUT_FILENO, waiting, static_cast<std::size_t>(end - waiting));
 }
 
 }  // namespace os

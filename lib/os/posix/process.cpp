@@ -61,8 +61,8 @@ std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
 
 // The child's side of startProcess: the command pipe becomes its standard input, the reply pipe its standard
 // output, and the child becomes the program. Everything it needs was made before the fork.
-[[noreturn]] void becomeProgram(const char* path, char* const* argv, char* const* envp,
-                                const std::string& failureHead, int input[2], int output[2]) {
+[[noreturn]] void becomeProgram(const char* path, char* const* argv, char* const* envp, const std::string& failureHead,
+                                int input[2], int output[2]) {
     dup2(input[0], 0);
     dup2(output[1], 1);
     close(input[0]);

@@ -50,7 +50,9 @@ void writeToStandardError(const std::string& text) {
 }
 
 bool isTerminal(StandardStream stream) {
-    int fd = stream == StandardStream::input ? STDIN_FILENO : stream == StandardStream::output ? STDOUT_FILENO : STDERR_FILENO;
+    int fd = stream == StandardStream::input    ? STDIN_FILENO
+             : stream == StandardStream::output ? STDOUT_FILENO
+                                                : STDERR_FILENO;
     return isatty(fd) == 1;
 }
 

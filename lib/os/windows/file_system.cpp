@@ -165,7 +165,8 @@ SmallFile readSmallFile(const std::string& name, std::size_t limit, std::string&
     }
     std::string::size_type kept = 0;
     for (std::string::size_type i = 0; i < contents.size(); i++) {
-        if (!(contents[i] == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n')) contents[kept++] = contents[i];
+        if (!(contents[i] == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n'))
+            contents[kept++] = contents[i];
     }
     contents.resize(kept);
     return SmallFile::read;
@@ -237,7 +238,8 @@ bool removeFile(const std::string& name) {
 // As POSIX's rename does, a file of the new name is replaced: in one step, written through to the disk, so
 // that the new name holds either the old file or the new one.
 bool renameFile(const std::string& oldName, const std::string& newName) {
-    return MoveFileExW(wide(oldName).c_str(), wide(newName).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return MoveFileExW(wide(oldName).c_str(), wide(newName).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 std::string resolvedPath(const std::string& name) {
@@ -251,7 +253,7 @@ std::string resolvedPath(const std::string& name) {
     DWORD needed = GetFinalPathNameByHandleW(handle.get(), nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     std::wstring buffer(needed, L'\0');
     DWORD length = needed > 0 ? GetFinalPathNameByHandleW(handle.get(), buffer.data(), needed,
-                                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS)
+                                                          FILE_NAME_NORMALIZED | VOLUME_NAME_DOS)
                               : 0;
     if (length == 0 || length >= needed) return "";
     std::string path = utf8(buffer.data(), length);

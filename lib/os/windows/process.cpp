@@ -123,10 +123,9 @@ bool startProcess(const std::string& path, const std::vector<std::string>& argum
     std::wstring commandLine = windows::commandLine(arguments);
     std::wstring environmentBlock = environmentBlockWith(environment);
     PROCESS_INFORMATION process{};
-    bool started = inherited.ready &&
-                   CreateProcessW(wide(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                  EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT,
-                                  environmentBlock.data(), nullptr, &startup.StartupInfo, &process);
+    bool started = inherited.ready && CreateProcessW(wide(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                                     EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT,
+                                                     environmentBlock.data(), nullptr, &startup.StartupInfo, &process);
     DWORD reason = started ? ERROR_SUCCESS : GetLastError();
     closeAll({childInput, childOutput, childError});
     if (!started) {
@@ -215,7 +214,8 @@ std::string findProgram(const std::string& name) {
         if (end == std::string::npos) end = path.size();
         std::string folder = path.substr(start, end - start);
         start = end + 1;
-        if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"') folder = folder.substr(1, folder.size() - 2);
+        if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
+            folder = folder.substr(1, folder.size() - 2);
         if (folder.empty()) continue;
         std::string candidate = folder + (folder.back() == '\\' || folder.back() == '/' ? "" : "\\") + file;
         if (isFile(candidate)) return candidate;
