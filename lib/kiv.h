@@ -43,6 +43,7 @@
 #include "graphics/timer.h"
 #include "graphics/window.h"
 #include "platform/console.h"
+#include "platform/dialogs.h"
 #include "platform/file_dialog.h"
 #include "platform/installation.h"
 

@@ -169,6 +169,21 @@ TEST(ColourNamesExample, PaintsASquareOfEveryNamedColourAndOfFiveMixedOnesAndEnd
     EXPECT_EQ(countOf(backEnd.commands(), "GLabel.create("), 18);
 }
 
+TEST(GuessingGameExample, AsksHowHardThenForGuessesInDialogsAndEndsWhenADialogIsClosed) {
+    FakeBackEnd backEnd({"expect GDialog.showOptions(", "reply 1", "expect GDialog.showInput(", "reply ten",
+                         "expect GDialog.showMessage(", "reply ok", "expect GDialog.showInput(", "reply "});
+    ProcessResult result = runProcess(binPath("guessing-game"), {}, backEnd.options());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(backEnd.errors(), "");
+    EXPECT_EQ(
+        backEnd.commands(),
+        (Lines{
+            "GDialog.showOptions(\"Guessing game\", \"How hard shall it be?\", \"Easy\\nHard\")",
+            "GDialog.showInput(\"Guessing game\", \"I am thinking of a number from 1 to 100. Your guess?\", \"\")",
+            "GDialog.showMessage(\"Guessing game\", \"\\042ten\\042 is not a whole number.\")",
+            "GDialog.showInput(\"Guessing game\", \"I am thinking of a number from 1 to 100. Your guess?\", \"\")"}));
+}
+
 // The pixels a GImage.setPixels line carries, 0xRRGGBB each, row by row.
 std::vector<int> pixelsOf(const std::string& line) {
     const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

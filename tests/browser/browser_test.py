@@ -595,6 +595,46 @@ def ctrl_c_ends_a_program_whose_windows_stay_and_its_back_end(bin_dir):
         p.until(lambda: ended_or_zombie(back_end[0]), "the back end to end")
 
 
+def a_person_answers_each_dialog_in_the_page_or_closes_it(bin_dir):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+
+    with kivpage.Program(bin_dir, "test-dialogs") as p:
+        d = p.page()
+        answers = lambda: [line for line in p.errors().splitlines()
+                           if line.split(" ")[0] in ("message", "confirm", "input", "option")]
+
+        def asked(text):
+            """The dialog the page shows, once it asks the text."""
+            return p.until(lambda: by_css(d, "dialog.question[open]") if text in by_css(d, "dialog.question[open] .message").text
+                           else None, "a dialog asking %r" % text)
+
+        def click(dialog, label):
+            next(b for b in dialog.find_elements(By.CSS_SELECTOR, ".buttons button") if b.text == label).click()
+
+        def then(expected):
+            p.until(lambda: answers() == expected, lambda: "the answers %s, not %s" % (expected, answers()))
+
+        click(asked("Hello,\nthere"), "OK")
+        then(["message"])
+        click(asked("Are you sure?"), "Yes")
+        click(asked("Are you sure?"), "No")
+        asked("Are you sure?")
+        ActionChains(d).send_keys(Keys.ESCAPE).perform()
+        then(["message", "confirm 1", "confirm 0", "confirm 0"])
+        field = asked("Who are you?").find_element(By.CSS_SELECTOR, "input")
+        check(field.get_attribute("value") == "Bo", "the input's text to start with")
+        field.send_keys(Keys.END, "b", Keys.ENTER)
+        then(["message", "confirm 1", "confirm 0", "confirm 0", "input Bob"])
+        click(asked("Who are you?"), "Cancel")
+        click(asked("Your move?"), "Scissors")
+        asked("Your move?").find_element(By.CSS_SELECTOR, ".close").click()
+        then(["message", "confirm 1", "confirm 0", "confirm 0", "input Bob", "input ", "option Scissors", "option "])
+        check(p.exit_status() == 0, "the program ends after its last dialog")
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 # ---- The page against the table of the messages between it and kiv.jar
 
 
@@ -635,6 +675,7 @@ TESTS = {f.__name__: f for f in (
     closing_the_last_window_ends_the_program_with_status_zero,
     the_page_shows_a_control_as_the_program_sets_it,
     every_kind_of_control_shows_what_the_program_sets_it_to,
+    a_person_answers_each_dialog_in_the_page_or_closes_it,
     page_handles_and_sends_the_kinds_of_the_table,
     the_address_lets_in_one_browser_and_that_one_after_a_reload,
     a_seventh_page_says_so_and_connects_once_another_closes,

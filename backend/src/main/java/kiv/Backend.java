@@ -12,6 +12,7 @@ import java.util.function.Function;
 import java.util.function.IntConsumer;
 import kiv.browser.BrowserView;
 import kiv.commands.ConsoleCommands;
+import kiv.commands.Dialogs;
 import kiv.commands.Dispatcher;
 import kiv.commands.FileDialog;
 import kiv.commands.GraphicsCommands;
@@ -42,7 +43,8 @@ import kiv.swing.SwingWindows;
  *
  * <p>The groups of commands: {@link GraphicsCommands} (windows, graphical objects and interactors, on the
  * Swing thread), {@link ConsoleCommands}, {@link WaitingCommands} (events, pause, timers and sounds), the
- * {@link FileDialog}, and the program's own end in {@link ProgramLife}. Everything that must happen on the
+ * {@link FileDialog}, the {@link Dialogs} (which the view with a display, or the web page, shows), and the
+ * program's own end in {@link ProgramLife}. Everything that must happen on the
  * Swing thread goes there through {@link SwingThread}.
  *
  * <p>The models the commands change, the {@link Scene} and the console, are shown to a person by a
@@ -176,6 +178,8 @@ public final class Backend {
         new ConsoleCommands(console, life).register(catalogue);
         new WaitingCommands(events, setup.replies, life, scene, setup.directory, complaints).register(catalogue);
         new FileDialog(display, console, setup.directory).register(catalogue);
+        new Dialogs(display ? view.dialogs() : browser != null ? browser.dialogs() : null, life, complaints)
+                .register(catalogue);
         life.register(catalogue, scene, () -> programEnding(false));
     }
 

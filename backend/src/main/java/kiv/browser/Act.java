@@ -14,6 +14,7 @@ public enum Act {
     RESIZE("resize"),
     CLOSE("close"),
     LINE("line"),
+    ANSWER("answer"),
     CLOSE_CONSOLE("closeConsole");
 
     private final String t;

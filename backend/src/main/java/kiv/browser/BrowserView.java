@@ -5,11 +5,20 @@ import java.io.IOException;
 import java.io.PrintStream;
 import java.time.Duration;
 import java.util.List;
+import java.util.Map;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.ConcurrentHashMap;
+import java.util.concurrent.ExecutionException;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.TimeoutException;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
 import java.util.function.Consumer;
 import kiv.events.Event;
 import kiv.events.EventQueue;
 import kiv.model.ConsoleView;
+import kiv.model.Dialog;
+import kiv.model.DialogView;
 import kiv.model.InteractorObj;
 import kiv.model.Scene;
 import kiv.model.SceneView;
@@ -38,7 +47,8 @@ import kiv.model.WindowLife;
  * <h2>What comes back</h2>
  * What a person does arrives as {@link Form} lines ({@link Act}), which {@link PageInput} sends where the same
  * act in a Swing window goes: the event queue, the Swing controls, and back here for a typed line (to the
- * {@link ShownConsole}) and a closed window or console (to the {@link WindowLife} it reports to).
+ * {@link ShownConsole}), a closed window or console (to the {@link WindowLife} it reports to) and the answer
+ * to a dialog, which the page asks in an HTML dialog of its own while the program waits.
  *
  * <h2>Life</h2>
  * The server starts with the view or, when only graphics are shown here, with the first window, and then
@@ -86,6 +96,9 @@ public final class BrowserView implements View {
     private final ConsoleFace consoleFace;
     private PageServer server;
     private boolean startFailed;
+    /** The dialogs the program waits on, by the id the pages know them by. */
+    private final Map<String, CompletableFuture<String>> asked = new ConcurrentHashMap<>();
+    private final AtomicInteger dialogCount = new AtomicInteger();
 
     public BrowserView(Setup setup) {
         this.setup = setup;
@@ -103,6 +116,48 @@ public final class BrowserView implements View {
     @Override
     public ConsoleView console() {
         return consoleFace;
+    }
+
+    /** The program's dialogs, asked in the page; the server starts for one if it runs not yet. */
+    @Override
+    public DialogView dialogs() {
+        return this::ask;
+    }
+
+    private String ask(Dialog d, BooleanSupplier gone) throws InterruptedException {
+        if (!start()) {
+            return null;
+        }
+        String id = "d" + dialogCount.incrementAndGet();
+        CompletableFuture<String> answer = new CompletableFuture<>();
+        asked.put(id, answer);
+        try {
+            if (!state.openDialog(id, PageMessages.dialog(id, d))) {
+                return null;
+            }
+            while (true) {
+                try {
+                    return answer.get(200, TimeUnit.MILLISECONDS);
+                } catch (TimeoutException e) {
+                    if (gone.getAsBoolean() || state.ended()) {
+                        return null;
+                    }
+                } catch (ExecutionException never) {
+                    return null;
+                }
+            }
+        } finally {
+            asked.remove(id);
+            state.closeDialog(id);
+        }
+    }
+
+    /** A person answered a dialog in a page, or closed it (a null answer). */
+    void answered(String id, String answer) {
+        CompletableFuture<String> waiting = asked.get(id);
+        if (waiting != null) {
+            waiting.complete(answer);
+        }
     }
 
     /**

@@ -21,6 +21,8 @@ public enum News {
     FONT("font"),
     SIZE("size"),
     READING("reading"),
+    DIALOG("dialog"),
+    ANSWERED("answered"),
     CONSOLE_CLOSED("consoleClosed"),
     ENDED("ended"),
     FULL("full");

@@ -21,7 +21,9 @@ import kiv.model.SwingThread;
  * keyboard, and with it every key held);</li>
  * <li>t=action: w, id (interactor), a and its fields (see {@link Controls#act});</li>
  * <li>t=resize: w, width, height (of the window's content); t=close: w;</li>
- * <li>t=line: text (typed into the console); t=closeConsole.</li>
+ * <li>t=line: text (typed into the console); t=closeConsole;</li>
+ * <li>t=answer: d (the dialog), a (the answer: ok, yes, no, the text typed, or an option's index) or closed
+ * (the dialog was closed without an answer).</li>
  * </ul>
  * Acts on windows or controls that the page no longer shows are dropped without a word, since the page
  * may simply not have heard yet that they went.
@@ -86,6 +88,8 @@ final class PageInput {
             case RESIZE -> this::resize;
             case CLOSE -> this::close;
             case LINE -> line -> view.typed(line.text("text"));
+            case ANSWER -> answer -> view.answered(answer.text("d"), answer.text("closed", null) != null ? null
+                    : answer.text("a", ""));
             case CLOSE_CONSOLE -> line -> view.consoleClosedByPerson();
         };
         handler.carryOut(f);

@@ -4,6 +4,7 @@ import java.awt.Rectangle;
 import java.util.ArrayList;
 import java.util.Base64;
 import java.util.List;
+import java.util.Locale;
 import javax.swing.JButton;
 import javax.swing.JCheckBox;
 import javax.swing.JComboBox;
@@ -11,6 +12,7 @@ import javax.swing.JComponent;
 import javax.swing.JLabel;
 import javax.swing.JSlider;
 import javax.swing.JTextField;
+import kiv.model.Dialog;
 import kiv.model.InteractorObj;
 import kiv.model.SceneWindow;
 import kiv.model.WindowLayout;
@@ -29,6 +31,8 @@ import kiv.model.WindowLayout;
  * <li>frame: id, n (the number of the window's newest picture, which the page fetches);</li>
  * <li>console; print: text; error: text (a line of the program's error report); clear; font: css; size: w,
  * h; reading: on; consoleClosed; ended;</li>
+ * <li>dialog: id, type (message, confirm, input, options), title, message, text (an input's to start with),
+ * options; answered: id (the dialog goes);</li>
  * <li>full: pages (the most that may be open at once); the only news to a page that would be one too
  * many, which connects again a moment later.</li>
  * </ul>
@@ -113,6 +117,17 @@ final class PageMessages {
 
     static String reading(boolean on) {
         return news(News.READING).put("on", on).toString();
+    }
+
+    /** A question of the program's, which the page asks in a dialog until it is answered. */
+    static String dialog(String id, Dialog d) {
+        return news(News.DIALOG).put("id", id).put("type", d.kind.name().toLowerCase(Locale.ROOT)).put("title", d.title)
+                .put("message", d.message).put("text", d.text).put("options", d.options).toString();
+    }
+
+    /** The dialog was answered, here or in another page, or the program no longer waits for it. */
+    static String answered(String id) {
+        return news(News.ANSWERED).put("id", id).toString();
     }
 
     static String consoleClosed() {

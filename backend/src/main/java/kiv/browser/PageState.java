@@ -12,10 +12,10 @@ import kiv.model.WindowLife;
 
 /**
  * What the pages show, and the pages open now: the windows with their latest layout and frame, the console
- * with its output and whether the program waits for a line, and whether the program has ended. Every change
- * goes out at once to every open page; a page that connects late, or again, or that fell too far behind
- * to be sent what it missed, is sent all of it instead ({@link #catchUp}), so that it shows what the others
- * show.
+ * with its output and whether the program waits for a line, the dialog the program asks, and whether the
+ * program has ended. Every change goes out at once to every open page; a page that connects late, or again,
+ * or that fell too far behind to be sent what it missed, is sent all of it instead ({@link #catchUp}), so
+ * that it shows what the others show.
  *
  * <p>Everything here is guarded by this object's lock, which the threads that change the state (the Swing
  * thread, the command thread, the frame pipeline's, the server's) all take; a message goes out under it, so
@@ -66,6 +66,9 @@ final class PageState {
     private int connectedAtEnd;
     private String consoleFont;
     private String consoleSize;
+    /** The dialog the pages ask now, its id and its news; null when none is open. */
+    private String dialogId;
+    private String dialog;
 
     /** The console's life is told when the console first shows here; null when the console is elsewhere. */
     PageState(String programName, WindowLife consoleLife) {
@@ -129,6 +132,9 @@ final class PageState {
             state.add(PageMessages.print(transcript.text()));
             state.add(PageMessages.reading(reading));
         }
+        if (dialog != null && !ended) {
+            state.add(dialog);
+        }
         if (ended) {
             state.add(PageMessages.ended());
         }
@@ -167,6 +173,8 @@ final class PageState {
         ended = true;
         kept = keep;
         reading = false;
+        dialog = null;
+        dialogId = null;
         connectedAtEnd = streams.size();
         broadcast(PageMessages.ended());
         for (PageStream s : streams) {
@@ -294,6 +302,28 @@ final class PageState {
         }
         w.fetchedNumber = w.frameNumber;
         return w.frame;
+    }
+
+    // ---- Dialogs.
+
+    /** The pages ask the dialog, one at a time; false once the program has ended. */
+    synchronized boolean openDialog(String id, String news) {
+        if (ended) {
+            return false;
+        }
+        dialogId = id;
+        dialog = news;
+        broadcast(news);
+        return true;
+    }
+
+    /** The dialog is done with: the pages that still ask it close it. */
+    synchronized void closeDialog(String id) {
+        if (id.equals(dialogId)) {
+            dialogId = null;
+            dialog = null;
+            broadcast(PageMessages.answered(id));
+        }
     }
 
     // ---- The console.

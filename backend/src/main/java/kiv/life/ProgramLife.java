@@ -86,6 +86,11 @@ public final class ProgramLife {
         return told.get();
     }
 
+    /** Whether the program has gone: its commands reached end of file. */
+    public boolean ended() {
+        return programEnded;
+    }
+
     /**
      * Tells the program to end, once. Synchronized so that a caller that finds the program already told
      * knows the event is out: a read that the closing console ended must not be answered before the event

@@ -17,4 +17,9 @@ public interface View {
 
     /** What the view is told about the console, on the command thread; null when it does not show one. */
     ConsoleView console();
+
+    /** Where the view asks a person the program's dialogs; null from a view that cannot show them. */
+    default DialogView dialogs() {
+        return null;
+    }
 }

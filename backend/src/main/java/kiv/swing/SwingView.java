@@ -1,6 +1,7 @@
 package kiv.swing;
 
 import kiv.model.ConsoleView;
+import kiv.model.DialogView;
 import kiv.model.SceneView;
 import kiv.model.View;
 
@@ -11,6 +12,7 @@ import kiv.model.View;
 public final class SwingView implements View {
     private final SwingWindows windows;
     private final ConsoleWindow console;
+    private final SwingDialogs dialogs = new SwingDialogs();
 
     /** The console window is null when the console is not shown in one. */
     public SwingView(SwingWindows windows, ConsoleWindow console) {
@@ -26,6 +28,12 @@ public final class SwingView implements View {
     @Override
     public ConsoleView console() {
         return console;
+    }
+
+    /** Swing's own dialogs, which need a display. */
+    @Override
+    public DialogView dialogs() {
+        return dialogs;
     }
 
     /** The graphics windows; for tests and pictures. */

@@ -473,10 +473,99 @@ document.getElementById('close-console').addEventListener('click', () => {
 });
 document.getElementById('save-output').href = base + 'output';
 
+// ---- Dialogs: the program's questions, one at a time, each until a person answers it here or in another
+// page. Escape and the close box close one without an answer.
+
+let dialog = null;
+
+function button(label, onClick) {
+  const b = document.createElement('button');
+  b.textContent = label;
+  b.addEventListener('click', onClick);
+  return b;
+}
+
+function showDialog(m) {
+  closeDialog();
+  const el = document.createElement('dialog');
+  el.className = 'question';
+  const closed = () => {
+    send({ t: 'answer', d: m.id, closed: 1 });
+    closeDialog();
+  };
+  const answer = a => {
+    send({ t: 'answer', d: m.id, a });
+    closeDialog();
+  };
+  const bar = document.createElement('div');
+  bar.className = 'titlebar';
+  const title = document.createElement('span');
+  title.className = 'title';
+  title.textContent = m.title || '\u00a0';
+  const close = button('×', closed);
+  close.className = 'close';
+  close.title = 'Close';
+  bar.append(title, close);
+  const message = document.createElement('p');
+  message.className = 'message';
+  message.textContent = m.message;
+  el.append(bar, message);
+  const buttons = document.createElement('div');
+  buttons.className = 'buttons';
+  let first = null;
+  switch (m.type) {
+    case 'confirm':
+      buttons.append(first = button('Yes', () => answer('yes')), button('No', () => answer('no')));
+      break;
+    case 'input': {
+      const input = document.createElement('input');
+      input.value = m.text;
+      input.addEventListener('keydown', e => {
+        if (e.key === 'Enter') {
+          e.preventDefault();
+          answer(input.value);
+        }
+      });
+      el.append(input);
+      buttons.append(button('OK', () => answer(input.value)), button('Cancel', closed));
+      first = input;
+      break;
+    }
+    case 'options':
+      m.options.forEach((option, i) => {
+        const b = button(option, () => answer(String(i)));
+        buttons.append(b);
+        first = first || b;
+      });
+      break;
+    default:
+      buttons.append(first = button('OK', () => answer('ok')));
+  }
+  el.append(buttons);
+  el.addEventListener('cancel', e => {
+    e.preventDefault();
+    closed();
+  });
+  document.body.append(el);
+  el.showModal();
+  first.focus();
+  dialog = { id: m.id, el };
+}
+
+// Takes the dialog away: the one of that id, or whichever is open.
+function closeDialog(id) {
+  if (dialog && (id === undefined || dialog.id === id)) {
+    dialog.el.close();
+    dialog.el.remove();
+    dialog = null;
+  }
+}
+
 // ---- The news from kiv.jar
 
 function programEnded() {
   ended = true;
+  closeDialog();
   statusLine.textContent = 'The program has ended.';
   statusLine.classList.add('ended');
   line.disabled = true;
@@ -539,6 +628,8 @@ const handlers = {
     consoleWindow.style.height = m.h + 'px';
   },
   reading: m => reading(m.on),
+  dialog: showDialog,
+  answered: m => closeDialog(m.id),
   // The program's last frames were announced before this: the page says it has ended once they are drawn.
   ended: async () => {
     news.close();

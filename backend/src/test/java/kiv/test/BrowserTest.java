@@ -662,6 +662,14 @@ public final class BrowserTest {
                 Check.equal(204, t.post("t=line&text=typed"), "a line typed while the program reads");
                 reader.join(100);
             }
+            // A dialog is asked in the page until a person there answers it.
+            Thread asker = new Thread(() -> t.backend.execute("GDialog.showConfirm(\"Sure\", \"Really?\")"));
+            asker.start();
+            while (!t.replies.toString(StandardCharsets.UTF_8).contains("result:yes")) {
+                Check.equal(204, t.post("t=answer&d=d1&a=yes"), "a dialog answered");
+                asker.join(100);
+            }
+            newsUntil("answered", in, seen);
             // A page beyond the most that may be open at once is told just that.
             List<Socket> more = new ArrayList<>();
             for (int i = 0; i < 5; i++) {

@@ -489,6 +489,39 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    @Test
+    public void aPersonAnswersEachDialogOnTheScreenOrClosesIt() throws Exception {
+        // Each dialog, the keys the person presses in it, and the result the program reads.
+        String options = "\"Move\", \"Your move?\", \"Rock\\nPaper\\nScissors\")";
+        Object[][] cases = {
+            {"GDialog.showMessage(\"Note\", \"Hello,\\nthere\")", new int[] {KeyEvent.VK_ENTER}, "ok"},
+            {"GDialog.showMessage(\"Note\", \"Hello again\")", new int[] {KeyEvent.VK_ESCAPE}, ""},
+            {"GDialog.showConfirm(\"Sure\", \"Are you sure?\")", new int[] {KeyEvent.VK_ENTER}, "yes"},
+            {"GDialog.showConfirm(\"Sure\", \"Are you sure?\")", new int[] {KeyEvent.VK_TAB, KeyEvent.VK_SPACE}, "no"},
+            {"GDialog.showConfirm(\"Sure\", \"Are you sure?\")", new int[] {KeyEvent.VK_ESCAPE}, ""},
+            {"GDialog.showInput(\"Name\", \"Who are you?\", \"Bo\")",
+                new int[] {KeyEvent.VK_END, KeyEvent.VK_B, KeyEvent.VK_ENTER}, "Bob"},
+            {"GDialog.showInput(\"Name\", \"Who are you?\", \"Bo\")", new int[] {KeyEvent.VK_ESCAPE}, ""},
+            {"GDialog.showOptions(" + options, new int[] {KeyEvent.VK_TAB, KeyEvent.VK_TAB, KeyEvent.VK_SPACE}, "2"},
+            {"GDialog.showOptions(" + options, new int[] {KeyEvent.VK_ESCAPE}, "-1"},
+        };
+        try (JarProcess jar = jar("dialogs")) {
+            for (Object[] c : cases) {
+                BufferedImage before = person.screen();
+                jar.send((String) c[0]);
+                // A dialog is small: a few hundred of the sampled pixels change where it opens.
+                for (int i = 0; i < 200 && Person.changedSamples(before, person.screen()) < 200; i++) {
+                    Person.pause(100);
+                }
+                Person.pause(500);
+                for (int key : (int[]) c[1]) {
+                    person.key(key);
+                }
+                Check.equal(List.of("result:" + c[2]), jar.untilResult(15), "the answer to " + c[0]);
+            }
+        }
+    }
+
     /** The first x, in a row of the picture, of a pixel close to the colour; -1 when there is none. */
     private static int leftEdge(BufferedImage picture, int y, int color) {
         for (int x = 0; x < picture.getWidth(); x++) {

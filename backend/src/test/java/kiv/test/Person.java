@@ -146,7 +146,7 @@ final class Person {
     }
 
     /** How many pixels of a sample, every fourth in both directions, differ between two screens. */
-    private static int changedSamples(BufferedImage before, BufferedImage now) {
+    static int changedSamples(BufferedImage before, BufferedImage now) {
         int changed = 0;
         for (int y = 0; y < now.getHeight(); y += 4) {
             for (int x = 0; x < now.getWidth(); x += 4) {
