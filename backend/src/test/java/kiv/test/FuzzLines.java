@@ -19,7 +19,8 @@ import kiv.protocol.Catalogue;
  *
  * <p>Commands that block by design are kept from blocking: pauses are short, waits for events use masks
  * that select nothing, and the line that ends the graphics comes well-formed seldom, and never where
- * {@code overPipes} is set, since over the pipes it ends the process.
+ * {@code overPipes} is set, since over the pipes it ends the process; nor there do the dialogs, which wait
+ * for a person.
  */
 final class FuzzLines {
     /** One line (byte-chars, without its newline) and whether the back end must refuse it. */
@@ -84,6 +85,10 @@ final class FuzzLines {
         Catalogue.Entry entry = forms.get(random.nextInt(forms.size()));
         List<String> args = arguments(entry);
         if (name.equals("GWindow.exitGraphics") && (overPipes || random.nextInt(10) > 0)) {
+            return new Line(name + "(", true);
+        }
+        // Over the pipes there is no display, and a dialog in the page would wait for a person who never comes.
+        if (name.startsWith("GDialog.") && overPipes) {
             return new Line(name + "(", true);
         }
         if (dice < 45) {
