@@ -40,6 +40,7 @@
 #include "graphics/objects.h"
 #include "graphics/polygon.h"
 #include "graphics/shapes.h"
+#include "graphics/sound.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
 #include "platform/console.h"

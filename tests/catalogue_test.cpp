@@ -5,6 +5,7 @@
 
 #include "graphics/compound.h"
 #include "graphics/shapes.h"
+#include "graphics/sound.h"
 #include "graphics/timer.h"
 #include "graphics/window.h"
 #include "internal/graphics/protocol_values.h"
@@ -13,9 +14,6 @@
 #include "internal/protocol/replies.h"
 #include "support/error_of.h"
 #include "support/transcript.h"
-
-// The library names sounds by the address of the program's own sound object; any object will do here.
-class Sound {};
 
 namespace {
 
@@ -98,16 +96,26 @@ TEST(Catalogue, TimerCommandsNameTheSharedRecord) {
                             "GTimer.stopTimer(" + t + ")", "GTimer.deleteTimer(" + t + ")"}));
 }
 
-TEST(Catalogue, SoundCommandsSendTheFileNameRawAndCheckTheStatus) {
-    Transcript transcript({"expect Sound.create(", "reply ok", "expect Sound.create(", "reply No such file"});
-    Sound sound;
-    backend::createSound(&sound, "beep.wav");
-    EXPECT_EQ(errorOf([&] { backend::createSound(&sound, "missing.wav"); }), "No such file");
-    backend::playSound(&sound);
-    backend::deleteSound(&sound);
-    EXPECT_EQ(transcript.lines(), (Lines{"Sound.create(" + q(&sound) + ", \"beep.wav\")",
-                                         "Sound.create(" + q(&sound) + ", \"missing.wav\")",
-                                         "Sound.play(" + q(&sound) + ")", "Sound.delete(" + q(&sound) + ")"}));
+TEST(Catalogue, ASoundIsMadeWithItsFileNameRawPlayedAndDeletedByItsAddress) {
+    Transcript transcript({"expect Sound.create(", "reply ok", "expect Sound.create(",
+                           "reply createSound: Cannot open sound file missing.wav"});
+    std::string id;
+    {
+        Sound beep("beep.wav");
+        id = q(&beep);
+        EXPECT_EQ(beep.getFilename(), "beep.wav");
+        // A sound whose file cannot be read is not made, and so is not deleted either.
+        EXPECT_EQ(errorOf([] { Sound missing("missing.wav"); }), "createSound: Cannot open sound file missing.wav");
+        beep.play();
+        beep.play();
+    }
+    Lines lines = transcript.lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Sound.create(" + id + ", \"beep.wav\")");
+    EXPECT_EQ(lines[1].rfind("Sound.create(", 0), 0u);
+    EXPECT_NE(lines[1].find(", \"missing.wav\")"), std::string::npos);
+    EXPECT_EQ(Lines(lines.begin() + 2, lines.end()),
+              (Lines{"Sound.play(" + id + ")", "Sound.play(" + id + ")", "Sound.delete(" + id + ")"}));
 }
 
 TEST(Catalogue, CommonObjectCommandsWriteTheirArgumentsInOrder) {

@@ -635,6 +635,32 @@ def a_person_answers_each_dialog_in_the_page_or_closes_it(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+def a_sound_the_program_plays_plays_in_the_page_once_a_person_has_clicked_there(bin_dir):
+    from selenium.webdriver.common.action_chains import ActionChains
+
+    with kivpage.Program(bin_dir, "test-plays_sound", env={"KIV_TEST_CLICKS": "2"}) as p:
+        d = p.page()
+        wait_for_frames(p, 1)
+        stats = lambda: (p.js("return window.kivStats.sounds"), p.js("return window.kivStats.soundsHeard"))
+        # Moving the mouse over the page is not yet a click in it: Chromium lets the page play nothing, and
+        # the page says why, once for both plays.
+        canvas = by_css(d, "section.graphics canvas")
+        ActionChains(d).move_to_element_with_offset(canvas, 10, 10).move_by_offset(5, 5).perform()
+        p.until(lambda: "played 2\n" in p.errors(), "the program to play its sound twice")
+        p.until(lambda: stats() == (2, 0), lambda: "both plays refused: %s" % (stats(),))
+        p.until(lambda: "once you have clicked in it" in by_css(d, "#console").text, "the page's word why")
+        check(by_css(d, "#console").text.count("The program plays sounds") == 1, "the page says it once")
+        # After a click there, the page plays the program's sound each time.
+        for played in (3, 4):
+            by_css(d, "section.graphics button.control").click()
+            p.until(lambda: "played %d\n" % played in p.errors(), "the program to play its sound on the click")
+            p.until(lambda: stats() == (played, played - 2), lambda: "the page to play it: %s" % (stats(),))
+        check(p.exit_status() == 0, "the program ends after the clicks")
+        check("missing: createSound: Cannot open sound file no-such-sound.wav\n" in p.errors(),
+              "the error of a sound whose file is not there: " + p.errors())
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 # ---- The page against the table of the messages between it and kiv.jar
 
 
@@ -676,6 +702,7 @@ TESTS = {f.__name__: f for f in (
     the_page_shows_a_control_as_the_program_sets_it,
     every_kind_of_control_shows_what_the_program_sets_it_to,
     a_person_answers_each_dialog_in_the_page_or_closes_it,
+    a_sound_the_program_plays_plays_in_the_page_once_a_person_has_clicked_there,
     page_handles_and_sends_the_kinds_of_the_table,
     the_address_lets_in_one_browser_and_that_one_after_a_reload,
     a_seventh_page_says_so_and_connects_once_another_closes,

@@ -176,7 +176,8 @@ public final class Backend {
         dispatcher = new Dispatcher(catalogue, setup.replies, complaints, () -> SwingThread.post(scene::showLive));
         new GraphicsCommands(scene, setup.directory, display).register(catalogue);
         new ConsoleCommands(console, life).register(catalogue);
-        new WaitingCommands(events, setup.replies, life, scene, setup.directory, complaints).register(catalogue);
+        new WaitingCommands(events, setup.replies, life, scene, setup.directory, complaints,
+                display || browser == null ? null : browser.speaker()).register(catalogue);
         new FileDialog(display, console, setup.directory).register(catalogue);
         new Dialogs(display ? view.dialogs() : browser != null ? browser.dialogs() : null, life, complaints)
                 .register(catalogue);

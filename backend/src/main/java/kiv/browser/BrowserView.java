@@ -24,6 +24,7 @@ import kiv.model.Scene;
 import kiv.model.SceneView;
 import kiv.model.SceneWindow;
 import kiv.model.ShownConsole;
+import kiv.model.Speaker;
 import kiv.model.SwingThread;
 import kiv.model.View;
 import kiv.model.WindowLife;
@@ -116,6 +117,21 @@ public final class BrowserView implements View {
     @Override
     public ConsoleView console() {
         return consoleFace;
+    }
+
+    /** The program's sounds, played in the page; the server starts for one if it runs not yet. */
+    @Override
+    public Speaker speaker() {
+        return (id, file) -> {
+            if (start()) {
+                state.playSound(id, file);
+            }
+        };
+    }
+
+    /** The file of the sound of that number that the program played here, or null. */
+    byte[] sound(int number) {
+        return state.sound(number);
     }
 
     /** The program's dialogs, asked in the page; the server starts for one if it runs not yet. */

@@ -21,6 +21,7 @@ public enum News {
     FONT("font"),
     SIZE("size"),
     READING("reading"),
+    PLAY("play"),
     DIALOG("dialog"),
     ANSWERED("answered"),
     CONSOLE_CLOSED("consoleClosed"),

@@ -31,6 +31,7 @@ import kiv.model.WindowLayout;
  * <li>frame: id, n (the number of the window's newest picture, which the page fetches);</li>
  * <li>console; print: text; error: text (a line of the program's error report); clear; font: css; size: w,
  * h; reading: on; consoleClosed; ended;</li>
+ * <li>play: sound (the number of the sound's file, "sound?n=N", which the page fetches once);</li>
  * <li>dialog: id, type (message, confirm, input, options), title, message, text (an input's to start with),
  * options; answered: id (the dialog goes);</li>
  * <li>full: pages (the most that may be open at once); the only news to a page that would be one too
@@ -117,6 +118,11 @@ final class PageMessages {
 
     static String reading(boolean on) {
         return news(News.READING).put("on", on).toString();
+    }
+
+    /** The program plays the sound, whose file the page fetches once. */
+    static String play(int sound) {
+        return news(News.PLAY).put("sound", sound).toString();
     }
 
     /** A question of the program's, which the page asks in a dialog until it is answered. */

@@ -30,6 +30,7 @@ import java.util.logging.Logger;
  * every {@link #FULL_RETRY_MILLIS} ms until one of the others has gone;</li>
  * <li>GET "frame?w=ID": the latest picture of a window's canvas, as PNG;</li>
  * <li>GET "picture?w=ID" and "output": Save Picture and Save Output, as downloads;</li>
+ * <li>GET "sound?n=N": the file of a sound the program played, by the number the page was told;</li>
  * <li>POST "input": what a person did, one {@link Form} per line, carried out in order.</li>
  * </ul>
  * A HEAD request is answered as its GET would be, without the body (and, for "events", without a stream).
@@ -134,6 +135,7 @@ final class PageServer {
                 case "frame": png(x, window == null ? null : view.frame(window), null); break;
                 case "picture": png(x, window == null ? null : view.picture(window), "picture.png"); break;
                 case "output": output(x); break;
+                case "sound": sound(x, query); break;
                 default: text(x, 404, "Not found"); break;
             }
         } catch (IOException | UncheckedIOException pageGone) {
@@ -247,6 +249,21 @@ final class PageServer {
             x.getResponseHeaders().set("Content-Disposition", "attachment; filename=\"" + downloadName + "\"");
         }
         send(x, 200, "image/png", png);
+    }
+
+    /** A sound's file, labelled by what its first bytes say it is. */
+    private void sound(HttpExchange x, String query) throws IOException {
+        byte[] file = null;
+        if (query != null && query.matches("n=[0-9]{1,9}")) {
+            file = view.sound(Integer.parseInt(query.substring(2)));
+        }
+        if (file == null) {
+            text(x, 404, "No such sound");
+            return;
+        }
+        String start = new String(file, 0, Math.min(4, file.length), StandardCharsets.ISO_8859_1);
+        String type = start.equals("FORM") ? "audio/aiff" : start.equals(".snd") ? "audio/basic" : "audio/wav";
+        send(x, 200, type, file);
     }
 
     private void output(HttpExchange x) throws IOException {

@@ -69,6 +69,14 @@ final class PageState {
     /** The dialog the pages ask now, its id and its news; null when none is open. */
     private String dialogId;
     private String dialog;
+    /**
+     * The files of the sounds the program played, by number, which the pages fetch to play them, and the
+     * number of each sound's file by the sound's id. A new sound at the address of one gone has the same id
+     * and another file, and so gets a number of its own.
+     */
+    private final Map<Integer, byte[]> soundFiles = new HashMap<>();
+    private final Map<String, Integer> soundNumbers = new HashMap<>();
+    private int lastSoundNumber;
 
     /** The console's life is told when the console first shows here; null when the console is elsewhere. */
     PageState(String programName, WindowLife consoleLife) {
@@ -302,6 +310,30 @@ final class PageState {
         }
         w.fetchedNumber = w.frameNumber;
         return w.frame;
+    }
+
+    // ---- Sounds.
+
+    /** The pages play the sound now; a page that connects later plays only the sounds played after. */
+    synchronized void playSound(String id, byte[] file) {
+        if (ended) {
+            return;
+        }
+        Integer number = soundNumbers.get(id);
+        if (number == null || soundFiles.get(number) != file) {
+            if (number != null) {
+                soundFiles.remove(number);
+            }
+            number = ++lastSoundNumber;
+            soundNumbers.put(id, number);
+            soundFiles.put(number, file);
+        }
+        broadcast(PageMessages.play(number));
+    }
+
+    /** The file of the sound of that number, or null. */
+    synchronized byte[] sound(int number) {
+        return soundFiles.get(number);
     }
 
     // ---- Dialogs.

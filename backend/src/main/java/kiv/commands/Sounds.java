@@ -3,6 +3,7 @@ package kiv.commands;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
 import java.io.IOException;
+import java.nio.file.Files;
 import java.util.HashMap;
 import java.util.Map;
 import javax.sound.sampled.AudioFormat;
@@ -11,34 +12,41 @@ import javax.sound.sampled.AudioSystem;
 import javax.sound.sampled.Clip;
 import javax.sound.sampled.LineUnavailableException;
 import javax.sound.sampled.UnsupportedAudioFileException;
+import kiv.model.Speaker;
 import kiv.protocol.Complaints;
 
 /**
  * Sounds loaded from WAV (and AIFF, AU) files, regular files only. Loading reads the whole file into memory, so
  * that a missing or unreadable file is reported when the sound is made, not when it is played. Playing is
- * asynchronous and needs an audio device; a machine without one plays nothing and says so once on standard
- * error.
+ * asynchronous: on this machine's audio device, or in a view that plays sounds itself (the web page), which
+ * is given the file. A machine without an audio device plays nothing and says so once on standard error.
  */
 final class Sounds {
     private static final class Sound {
         final AudioFormat format;
         final byte[] frames;
+        /** The file as it was read, for a view that plays it itself. */
+        final byte[] file;
         Clip clip;
 
-        Sound(AudioFormat format, byte[] frames) {
+        Sound(AudioFormat format, byte[] frames, byte[] file) {
             this.format = format;
             this.frames = frames;
+            this.file = file;
         }
     }
 
     private final Map<String, Sound> sounds = new HashMap<>();
     private final File directory;
     private final Complaints complaints;
+    private final Speaker speaker;
     private boolean warnedNoDevice;
 
-    Sounds(File directory, Complaints complaints) {
+    /** The sounds play on this machine's audio, or in the speaker's view when one is given. */
+    Sounds(File directory, Complaints complaints, Speaker speaker) {
         this.directory = directory;
         this.complaints = complaints;
+        this.speaker = speaker;
     }
 
     /**
@@ -57,8 +65,9 @@ final class Sounds {
         try (AudioInputStream in = AudioSystem.getAudioInputStream(f)) {
             ByteArrayOutputStream bytes = new ByteArrayOutputStream();
             in.transferTo(bytes);
+            byte[] file = speaker == null ? null : Files.readAllBytes(f.toPath());
             delete(id);
-            sounds.put(id, new Sound(in.getFormat(), bytes.toByteArray()));
+            sounds.put(id, new Sound(in.getFormat(), bytes.toByteArray(), file));
             return "ok";
         } catch (UnsupportedAudioFileException e) {
             return "createSound: Unsupported sound file format " + nameBytes;
@@ -83,6 +92,10 @@ final class Sounds {
         if (s == null) {
             throw new IllegalArgumentException("no sound with id " + id);
         }
+        if (speaker != null) {
+            speaker.play(id, s.file);
+            return;
+        }
         try {
             if (s.clip == null) {
                 s.clip = AudioSystem.getClip();
@@ -94,7 +107,7 @@ final class Sounds {
         } catch (LineUnavailableException | IllegalArgumentException | SecurityException e) {
             if (!warnedNoDevice) {
                 warnedNoDevice = true;
-                complaints.say("cannot play sounds here: " + e.getMessage());
+                complaints.say("there is no audio device to play sounds on, so none is heard");
             }
         }
     }

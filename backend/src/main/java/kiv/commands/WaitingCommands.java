@@ -6,6 +6,7 @@ import kiv.events.Event;
 import kiv.events.EventQueue;
 import kiv.life.ProgramLife;
 import kiv.model.Scene;
+import kiv.model.Speaker;
 import kiv.model.SwingThread;
 import kiv.protocol.Catalogue;
 import kiv.protocol.Complaints;
@@ -36,16 +37,19 @@ public final class WaitingCommands {
     private final Scene scene;
     private final FrameClock frames;
 
-    /** Sound files are looked for relative to the directory given here. */
+    /**
+     * Sound files are looked for relative to the directory given here; they play on this machine, or in the
+     * speaker's view when one is given.
+     */
     public WaitingCommands(EventQueue events, Replies replies, ProgramLife life, Scene scene, File directory,
-            Complaints complaints) {
+            Complaints complaints, Speaker speaker) {
         this.events = events;
         this.scene = scene;
         this.frames = new FrameClock(life);
         this.replies = replies;
         this.life = life;
         this.timers = new Timers(events);
-        this.sounds = new Sounds(directory, complaints);
+        this.sounds = new Sounds(directory, complaints, speaker);
     }
 
     public void register(Catalogue c) {

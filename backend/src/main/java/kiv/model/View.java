@@ -18,6 +18,11 @@ public interface View {
     /** What the view is told about the console, on the command thread; null when it does not show one. */
     ConsoleView console();
 
+    /** Where the view plays the program's sounds; null from a view that leaves them to this machine. */
+    default Speaker speaker() {
+        return null;
+    }
+
     /** Where the view asks a person the program's dialogs; null from a view that cannot show them. */
     default DialogView dialogs() {
         return null;

@@ -13,8 +13,9 @@ const line = document.getElementById('line');
 
 // What the page keeps of each graphics window, by the window's id.
 const windows = new Map();
-// Counts for tests and benchmarks: the frames drawn so far.
-const stats = window.kivStats = { frames: 0 };
+// Counts for tests and benchmarks: the frames drawn so far, the sounds the program played and those the
+// browser began to play.
+const stats = window.kivStats = { frames: 0, sounds: 0, soundsHeard: 0 };
 let ended = false;
 // Whether kiv.jar said that this page is one more than it serves at once; it then connects again by itself.
 let full = false;
@@ -473,6 +474,30 @@ document.getElementById('close-console').addEventListener('click', () => {
 });
 document.getElementById('save-output').href = base + 'output';
 
+// ---- Sounds: each of the program's sound files is fetched once, by its number, and played from its start
+// every time. A browser plays nothing before a person has clicked in the page; the page says so once.
+
+const sounds = new Map();
+let soundsRefused = false;
+
+function playSound(number) {
+  let audio = sounds.get(number);
+  if (!audio) {
+    audio = new Audio(base + 'sound?n=' + number);
+    sounds.set(number, audio);
+  }
+  audio.currentTime = 0;
+  stats.sounds++;
+  audio.play().then(() => stats.soundsHeard++, e => {
+    if (!soundsRefused) {
+      soundsRefused = true;
+      notice(e.name === 'NotAllowedError'
+        ? 'The program plays sounds, which this browser lets a page play once you have clicked in it.'
+        : 'The program plays sounds, which this browser cannot play here.');
+    }
+  });
+}
+
 // ---- Dialogs: the program's questions, one at a time, each until a person answers it here or in another
 // page. Escape and the close box close one without an answer.
 
@@ -628,6 +653,7 @@ const handlers = {
     consoleWindow.style.height = m.h + 'px';
   },
   reading: m => reading(m.on),
+  play: m => playSound(m.sound),
   dialog: showDialog,
   answered: m => closeDialog(m.id),
   // The program's last frames were announced before this: the page says it has ended once they are drawn.

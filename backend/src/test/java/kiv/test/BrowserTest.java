@@ -16,6 +16,7 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
 import java.util.Set;
 import java.util.TreeMap;
@@ -641,6 +642,58 @@ public final class BrowserTest {
     }
 
     @Test
+    public void aSoundPlaysInThePageFromItsFileWhichThePageFetchesByItsNumber() throws Exception {
+        byte[] low = Wav.tone(8000, 800, 440);
+        byte[] high = Wav.tone(8000, 400, 880);
+        java.nio.file.Path lowFile = java.nio.file.Files.createTempFile("kiv-page-sound", ".wav");
+        java.nio.file.Path highFile = java.nio.file.Files.createTempFile("kiv-page-sound", ".wav");
+        java.nio.file.Files.write(lowFile, low);
+        java.nio.file.Files.write(highFile, high);
+        try (Page t = new Page(); Socket stream = t.stream()) {
+            BufferedReader in = lines(stream);
+            newsUntil("hello", in, new TreeMap<>());
+            t.backend.execute("Sound.create(\"0xs\", \"" + lowFile + "\")");
+            t.backend.execute("Sound.play(\"0xs\")");
+            t.backend.execute("Sound.play(\"0xs\")");
+            Check.equal(List.of("{\"kind\":\"play\",\"sound\":1}", "{\"kind\":\"play\",\"sound\":1}"), plays(in, 2),
+                    "the news of each play, by the number of the sound's file");
+            String first = t.response(soundRequest(t, "1"));
+            Check.isTrue(first.toLowerCase(Locale.ROOT).contains("content-type: audio/wav"),
+                    "labelled as WAV: " + first.substring(0, 200));
+            Check.isTrue(first.endsWith(new String(low, StandardCharsets.ISO_8859_1)), "the file, as it was read");
+            // Another sound at the address of one that went has a file of its own, and the old one is let go.
+            t.backend.execute("Sound.delete(\"0xs\")");
+            t.backend.execute("Sound.create(\"0xs\", \"" + highFile + "\")");
+            t.backend.execute("Sound.play(\"0xs\")");
+            Check.equal(List.of("{\"kind\":\"play\",\"sound\":2}"), plays(in, 1), "the news of the new sound");
+            Check.isTrue(t.response(soundRequest(t, "2")).endsWith(new String(high, StandardCharsets.ISO_8859_1)),
+                    "the new sound's file");
+            for (String none : new String[] {"1", "3", "0", "x", "-1", "99999999999", ""}) {
+                Check.isTrue(t.response(soundRequest(t, none)).startsWith("HTTP/1.1 404"), "no sound " + none);
+            }
+        } finally {
+            java.nio.file.Files.delete(lowFile);
+            java.nio.file.Files.delete(highFile);
+        }
+    }
+
+    /** The next so many news of plays on the stream. */
+    private static List<String> plays(BufferedReader in, int count) throws IOException {
+        List<String> plays = new ArrayList<>();
+        for (String line = in.readLine(); line != null; line = plays.size() < count ? in.readLine() : null) {
+            if (line.startsWith("data: {\"kind\":\"play\"")) {
+                plays.add(line.substring(6));
+            }
+        }
+        return plays;
+    }
+
+    private static String soundRequest(Page t, String number) {
+        return "GET /" + t.token() + "/sound?n=" + number + " HTTP/1.1\r\n" + t.asThePage()
+                + "Connection: close\r\n\r\n";
+    }
+
+    @Test
     public void everyKindOfNewsReachesAPageWithTheFieldsOfTheTable() throws Exception {
         Map<String, Set<String>> seen = new TreeMap<>();
         try (Page t = new Page(); Socket stream = t.stream()) {
@@ -662,6 +715,13 @@ public final class BrowserTest {
                 Check.equal(204, t.post("t=line&text=typed"), "a line typed while the program reads");
                 reader.join(100);
             }
+            // A sound plays in the page.
+            java.nio.file.Path wav = java.nio.file.Files.createTempFile("kiv-page-sound", ".wav");
+            java.nio.file.Files.write(wav, Wav.tone(8000, 800, 440));
+            t.backend.execute("Sound.create(\"0xs\", \"" + wav + "\")");
+            t.backend.execute("Sound.play(\"0xs\")");
+            newsUntil("play", in, seen);
+            java.nio.file.Files.delete(wav);
             // A dialog is asked in the page until a person there answers it.
             Thread asker = new Thread(() -> t.backend.execute("GDialog.showConfirm(\"Sure\", \"Really?\")"));
             asker.start();

@@ -522,6 +522,26 @@ public final class DisplayTest implements AutoCloseable {
         }
     }
 
+    @Test
+    public void aSoundPlaysOrTheBackEndSaysOnceThatThereIsNoAudioDeviceAndGoesOn() throws Exception {
+        File wav = File.createTempFile("kiv-sound", ".wav");
+        java.nio.file.Files.write(wav.toPath(), Wav.tone(8000, 800, 440));
+        // Not among the back ends whose every complaint fails the test: this one may say one thing.
+        try (JarProcess jar = new JarProcess("sound")) {
+            jar.send("Sound.create(\"0xs\", \"" + wav.getPath() + "\")");
+            Check.equal(List.of("result:ok"), jar.untilResult(15), "the sound loaded");
+            jar.send("Sound.play(\"0xs\")", "Sound.play(\"0xs\")", "Sound.play(\"0xs\")", "GWindow.getScreenWidth()");
+            Check.isTrue(jar.untilResult(15).get(0).matches("result:\\d+"), "the back end goes on after playing");
+            jar.endInput();
+            jar.exitStatus(15);
+            List<String> said = jar.errors().lines().filter(l -> l.startsWith("kiv.jar: ")).collect(
+                    java.util.stream.Collectors.toList());
+            Check.isTrue(said.isEmpty() || said.size() == 1 && said.get(0).startsWith(
+                    "kiv.jar: there is no audio device to play sounds on, so none is heard"),
+                    "nothing, or one line that there is no audio device: " + said);
+        }
+    }
+
     /** The first x, in a row of the picture, of a pixel close to the colour; -1 when there is none. */
     private static int leftEdge(BufferedImage picture, int y, int color) {
         for (int x = 0; x < picture.getWidth(); x++) {

@@ -397,7 +397,8 @@ public final class ProtocolTest extends Harness {
             h.send("Sound.play(\"0x1\")", "Sound.delete(\"0x1\")");
             Check.equal(List.of(), h.replies(), "play and delete get no reply");
             String complaints = h.errors();
-            Check.isTrue(complaints.isEmpty() || complaints.startsWith("kiv.jar: cannot play sounds here"),
+            Check.isTrue(complaints.isEmpty() || complaints.equals(
+                    "kiv.jar: there is no audio device to play sounds on, so none is heard\n"),
                     "playing a loaded sound fails only for want of a device: " + complaints);
         }
     }
