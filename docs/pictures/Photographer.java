@@ -6,6 +6,8 @@
 //
 // Actions, in the canvas's coordinates:
 //   drag X,Y X,Y ...   presses the mouse at the first point, moves through the others, and lets go
+//   whole              saves the whole window instead, for a window with no canvas and no menu bar: a
+//                      dialog's (alone as the first action)
 // Exits 77 where Java cannot reach a display, and 1 when no window with a canvas shows.
 import java.awt.AWTException;
 import java.awt.Point;
@@ -33,12 +35,13 @@ public class Photographer {
             System.err.println("Photographer: no window showed on the screen");
             System.exit(1);
         }
-        int canvasTop = belowMenuBar(robot.createScreenCapture(window));
+        boolean whole = args.length > 1 && args[1].equals("whole");
+        int canvasTop = whole ? 0 : belowMenuBar(robot.createScreenCapture(window));
         if (canvasTop < 0) {
             System.err.println("Photographer: the window's canvas does not show below its menu bar");
             System.exit(1);
         }
-        for (int i = 1; i < args.length; i++) {
+        for (int i = whole ? 2 : 1; i < args.length; i++) {
             switch (args[i]) {
                 case "drag":
                     int top = window.y + canvasTop;

@@ -16,19 +16,19 @@
 
 /// Shows the message with an OK button and waits until the person clicks it or closes the dialog.
 ///
-///     showMessageDialog("You found the treasure!");
+/// \exampledraws{showMessageDialog}
 void showMessageDialog(const std::string& message, const std::string& title = "Message");
 
 /// Asks the question with a Yes and a No button: true when the person clicks Yes; false for No, and when
 /// the person closes the dialog without answering.
 ///
-///     if (showConfirmDialog("Play again?")) ...
+/// \exampledraws{showConfirmDialog}
 bool showConfirmDialog(const std::string& question, const std::string& title = "Question");
 
 /// Asks for a line of text, with an OK and a Cancel button: the text the person typed, which starts as the
 /// initial text; the empty text when the person clicks Cancel or closes the dialog.
 ///
-///     std::string name = showInputDialog("What is your name?");
+/// \exampledraws{showInputDialog}
 std::string showInputDialog(const std::string& prompt, const std::string& title = "Input",
                             const std::string& initialText = "");
 
@@ -37,7 +37,7 @@ std::string showInputDialog(const std::string& prompt, const std::string& title 
 /// options to choose from", and an empty option, which could not be told from a closed dialog,
 /// "showOptionDialog: an option can't be empty".
 ///
-///     std::string move = showOptionDialog("Your move?", {"Rock", "Paper", "Scissors"});
+/// \exampledraws{showOptionDialog}
 std::string showOptionDialog(const std::string& question, const Vector<std::string>& options,
                              const std::string& title = "Choose");
 

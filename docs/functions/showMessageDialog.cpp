@@ -1,0 +1,7 @@
+// showMessageDialog: a message, and an OK button to go on.
+#include "kiv.h"
+
+int programMain() {
+    showMessageDialog("You found the treasure!", "Well done");
+    return 0;
+}
