@@ -195,7 +195,8 @@ std::string readFile(const std::string& name) {
 }
 
 // One line of targets.tsv: what the target says, the table row and the two implementations whose ratio
-// judges it, whether that is the time or the memory ratio, and the limit with its comparison.
+// judges it, whether that is the time or the memory ratio, and the limit with its comparison. A target
+// whose baseline is "-" is judged by kiv's own time, in milliseconds, against the limit.
 struct Target {
     std::string wording;
     std::string benchmark;
@@ -229,11 +230,15 @@ std::vector<Target> readTargets(const std::string& name) {
     return targets;
 }
 
-// The ratio a target is judged by, or a negative number when the run has no such result.
+// The ratio a target is judged by (or the time in milliseconds, for a target without a baseline), or a
+// negative number when the run has no such result.
 double ratioFor(const Target& target, const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         if (row.title != target.benchmark) continue;
         for (const Result& kiv : row.kiv) {
+            if (target.baseline == "-" && kiv.implementation == target.kiv) {
+                return kiv.error.empty() && target.measure == "time" ? kiv.nanoseconds / 1e6 : -1;
+            }
             for (const Result& baseline : row.baselines) {
                 if (kiv.implementation != target.kiv || baseline.implementation != target.baseline) continue;
                 if (!kiv.error.empty() || !baseline.error.empty()) return -1;
@@ -255,7 +260,7 @@ bool ran(const Target& target, const std::vector<Row>& rows) {
 }
 
 void printTargets(const std::vector<Target>& targets, const std::vector<Row>& rows) {
-    std::cout << "\n| Target | Ratio | Limit | Met |\n";
+    std::cout << "\n| Target | Ratio or time | Limit | Met |\n";
     std::cout << "|---|---:|---:|---|\n";
     for (const Target& target : targets) {
         if (!ran(target, rows)) continue;
@@ -269,8 +274,9 @@ void printTargets(const std::vector<Target>& targets, const std::vector<Row>& ro
         // Judged on the ratio as the table shows it, rounded to two places.
         double shown = std::atof(formatNumber("%.2f", ratio).c_str());
         bool met = target.comparison == "at most" ? shown <= target.limit : shown < target.limit;
-        std::cout << formatNumber("%.2f", ratio) << " | " << target.comparison << " "
-                  << formatNumber("%.2f", target.limit) << " | " << (met ? "yes" : "**no**") << " |\n";
+        std::string unit = target.baseline == "-" ? " ms" : "";
+        std::cout << formatNumber("%.2f", ratio) << unit << " | " << target.comparison << " "
+                  << formatNumber("%.2f", target.limit) << unit << " | " << (met ? "yes" : "**no**") << " |\n";
     }
 }
 
@@ -341,6 +347,12 @@ int main(int argc, char** argv) {
     std::cout << "|---|---|---|---:|---:|---:|---:|---:|---:|\n";
     for (const Row& row : rows) {
         for (const Result& kiv : row.kiv) {
+            // A benchmark of kiv's alone, judged by its own time.
+            if (row.baselines.empty()) {
+                std::cout << "| " << row.title << " | " << kiv.implementation << " | | "
+                          << (kiv.error.empty() ? formatTime(kiv.nanoseconds) : "failed: " + kiv.error)
+                          << " | | | | | |\n";
+            }
             for (const Result& baseline : row.baselines) {
                 std::cout << "| " << row.title << " | " << kiv.implementation << " | " << baseline.implementation
                           << " | ";
