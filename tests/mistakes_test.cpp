@@ -14,6 +14,7 @@
 #include "support/fake_backend.h"
 #include "support/on_screen.h"
 #include "support/process.h"
+#include "support/terminal.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST_P(Mistakes, ShowsInTheConsoleWindowInRedAfterTheOutput) {
     const std::string& out = session.result.out;
     ASSERT_TRUE(out.size() > head.size() + tail.size() && out.compare(0, head.size(), head) == 0 &&
                 out.compare(out.size() - tail.size(), tail.size(), tail) == 0)
-        << out << session.report;
+        << out << session.result.err << session.report;
     std::string shown = out.substr(head.size(), out.size() - head.size() - tail.size());
     EXPECT_TRUE(isErrorLine(mistake, shown)) << shown;
     EXPECT_TRUE(isErrorLine(mistake, firstLine(session.report))) << session.report;
@@ -345,3 +346,28 @@ TEST_P(WindowLeftBlank, IsExplainedInTheConsoleWindow) {
 
 INSTANTIATE_TEST_SUITE_P(AStudentsProgram, WindowLeftBlank, testing::ValuesIn(endings),
                          [](const testing::TestParamInfo<Ending>& row) { return row.param.name; });
+
+// A console that is the terminal is cleared as the clear command clears it, its scroll-back too; one whose
+// output is a file or a pipe is not, since nothing there can be cleared.
+TEST(ClearConsole, ClearsATerminalAndLeavesAPipeAlone) {
+    const std::string clear = "\033[H\033[2J\033[3J";
+    for (bool noConsole : {true, false}) {
+        TempDir home;
+        ProcessOptions options;
+        options.setEnv["HOME"] = home.path();
+        options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "KIV_VIEW", "KIV_JAR", "PEXTRACE"};
+        if (noConsole) {
+            options.setEnv["NOCONSOLE"] = "t";
+        } else {
+            options.unsetEnv.push_back("NOCONSOLE");
+        }
+        TerminalResult onTerminal = runInTerminal(binPath("test-clears"), {}, options);
+        EXPECT_EQ(onTerminal.status, 0) << noConsole;
+        EXPECT_EQ(onTerminal.transcript, "The secret word is: apple\n" + clear + "Guess the word\n") << noConsole;
+
+        ProcessResult piped = runProcess(binPath("test-clears"), {}, options);
+        EXPECT_EQ(piped.status, 0) << noConsole;
+        EXPECT_EQ(piped.out, "The secret word is: apple\nGuess the word\n") << noConsole;
+        EXPECT_EQ(piped.err, "") << noConsole;
+    }
+}

@@ -9,7 +9,8 @@
 /// \addtogroup console
 /// @{
 
-/// Clears the console window.
+/// Clears the console window; where the console is the terminal, clears the terminal, its scroll-back too,
+/// so that what was on it (a word to guess) is gone. Output that goes to a file or a pipe is left as it is.
 void clearConsole();
 /// Sets the console's font, a text of family, style and size such as "Monospaced-12" or
 /// "Serif-bold-14".

@@ -17,6 +17,11 @@ enum class StandardStream { input, output, error };
 // Whether the stream is a terminal a person reads or types at (not a pipe, a file, /dev/null, or closed).
 bool isTerminal(StandardStream stream);
 
+// Clears the terminal that standard output is, scroll-back included, with the cursor put at its top left;
+// does nothing when standard output is not a terminal (a file, a pipe). Standard output's buffers must
+// have been flushed first.
+void clearTerminal();
+
 // Opens the stream on the terminal the program was started from, for writing. The stream stays closed
 // when there is none.
 void openTerminal(std::ofstream& stream);

@@ -56,6 +56,15 @@ bool isTerminal(StandardStream stream) {
     return isatty(fd) == 1;
 }
 
+// The cursor home, the screen erased, and the scroll-back erased, as the clear command does; a terminal
+// that does not know the last leaves it alone.
+void clearTerminal() {
+    if (!isTerminal(StandardStream::output)) return;
+    const char clear[] = "\033[H\033[2J\033[3J";
+    std::string ignored;
+    writeAll(STDOUT_FILENO, clear, sizeof clear - 1, ignored);
+}
+
 void openTerminal(std::ofstream& stream) {
     stream.open("/dev/tty", std::ios::out | std::ios::trunc);
 }

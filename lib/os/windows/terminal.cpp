@@ -31,6 +31,20 @@ bool isTerminal(StandardStream stream) {
            GetConsoleMode(handle, &mode) != 0;
 }
 
+// The console's whole buffer filled with blanks in its attributes, and the cursor put at its top left.
+void clearTerminal() {
+    if (!isTerminal(StandardStream::output)) return;
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out, &info)) return;
+    DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    COORD home = {0, 0};
+    DWORD written = 0;
+    FillConsoleOutputCharacterA(out, ' ', cells, home, &written);
+    FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &written);
+    SetConsoleCursorPosition(out, home);
+}
+
 // CONOUT$ is the console the program runs in, whatever its standard streams are joined to.
 void openTerminal(std::ofstream& stream) {
     stream.open(L"CONOUT$", std::ios::out | std::ios::trunc);

@@ -16,10 +16,17 @@ import java.nio.charset.StandardCharsets;
 public final class TerminalConsole implements Console {
     private final PrintStream out;
     private final BufferedReader in;
+    /** Whether the output is the terminal, which clearing clears. */
+    private final boolean terminal;
 
     public TerminalConsole(OutputStream out, BufferedReader in) {
+        this(out, in, false);
+    }
+
+    private TerminalConsole(OutputStream out, BufferedReader in, boolean terminal) {
         this.out = new PrintStream(out, true, StandardCharsets.UTF_8);
         this.in = in;
+        this.terminal = terminal;
     }
 
     /**
@@ -37,7 +44,7 @@ public final class TerminalConsole implements Console {
         } catch (IOException | SecurityException noTerminal) {
             // No terminal: output stays on standard error and reads report the end.
         }
-        return new TerminalConsole(out, in);
+        return new TerminalConsole(out, in, out != System.err);
     }
 
     @Override
@@ -55,9 +62,13 @@ public final class TerminalConsole implements Console {
     @Override
     public void printError(String line) {}
 
+    /** Clears the terminal as the clear command does, scroll-back too; standard error in its place is left. */
     @Override
-    public void clear() {
-        // A terminal's scroll-back belongs to the person; it is not cleared.
+    public synchronized void clear() {
+        if (terminal) {
+            out.print("\033[H\033[2J\033[3J");
+            out.flush();
+        }
     }
 
     @Override
