@@ -11,24 +11,24 @@ int programMain() {
     std::string name = getLine("What is your name? ");
     std::cout << "Hello, " << name << "!" << std::endl;
 
+    // The window stays on the screen after programMain returns, until you close it, so what it shows is made
+    // with new, to live as long: a local variable would be destroyed as programMain returns, and leave the
+    // window blank.
     GWindow window(300, 200);
     window.setTitle("Hello");
-    GOval sun(110, 30, 80, 80);
-    sun.setFilled(true);
-    sun.setFillColor("ORANGE");
-    window.add(&sun);
-    GLabel greeting("Hello, " + name + "!", 20, 160);
-    greeting.setFont("SansSerif-bold-18");
-    window.add(&greeting);
+    GOval* sun = new GOval(110, 30, 80, 80);
+    sun->setFilled(true);
+    sun->setFillColor("ORANGE");
+    window.add(sun);
+    GLabel* greeting = new GLabel("Hello, " + name + "!", 20, 160);
+    greeting->setFont("SansSerif-bold-18");
+    window.add(greeting);
 
     std::cout << "Click in the window, or close it, to finish." << std::endl;
     int type = 0;
     while (type != MOUSE_CLICKED && type != WINDOW_CLOSED) {
         type = waitForEvent(CLICK_EVENT + WINDOW_EVENT).getEventType();
     }
-    // The window does not own what it shows, so it lets go of the shapes before they go.
-    window.remove(&greeting);
-    window.remove(&sun);
     std::cout << "Goodbye, " << name << "." << std::endl;
     return 0;
 }

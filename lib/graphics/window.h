@@ -145,7 +145,8 @@ public:
 
     /// Adds the object to the window's contents, in front of those already there, optionally moving it to
     /// (x, y) first. The window does not own it, and shows it only as long as it lives: an object destroyed
-    /// while shown leaves the window.
+    /// while shown leaves the window. So make with new what the window should still show once programMain
+    /// has returned, as \ref lifetimes "objects that must outlive programMain" explains.
     void add(GObject* gobj);
     /// Moves the object to (x, y), then adds it to the window's contents.
     void add(GObject* gobj, double x, double y);
