@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,58 @@ TEST_F(Events, WindowClosedClosesAndDeletesTheWindowBeforeTheEventIsQueued) {
     EXPECT_EQ(windowTable().get(id), nullptr);
     EXPECT_EQ(transcript.lines(), (Lines{"GEvent.waitForEvent(128)", "GWindow.close(" + inQuotes(id) + ")",
                                          "GWindow.delete(" + inQuotes(id) + ")"}));
+}
+
+TEST_F(Events, AWindowThePersonClosedTakesNoMoreCommandsWhileItsQueriesStillAnswer) {
+    Transcript transcript({"expect GEvent.waitForEvent(", "send event:windowClosed(" + inQuotes(id) + ", 77)",
+                           "reply "});
+    waitForEvent(WINDOW_EVENT);
+    GRect box(1, 1);
+    gw.add(&box);
+    gw.drawLine(0, 0, 5, 5);
+    gw.setTitle("Still drawing");
+    gw.addToRegion(&box, "SOUTH");
+    gw.clear();
+    gw.close();
+    EXPECT_EQ(gw.getTitle(), "Still drawing");
+    for (const std::string& line : transcript.lines()) {
+        EXPECT_EQ(line.rfind("GWindow.", 0) == 0 && line.find(inQuotes(id)) != std::string::npos &&
+                      line != "GWindow.close(" + inQuotes(id) + ")" && line != "GWindow.delete(" + inQuotes(id) + ")",
+                  false)
+            << line;
+    }
+    Lines lines = transcript.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "GWindow.delete(" + inQuotes(id) + ")"), 1)
+        << "deleted once, when the person's closing was heard";
+}
+
+TEST(EventQueue, AWindowTheProgramClosedRefusesEveryChangeWithAnErrorAndStillAnswersItsQueries) {
+    Transcript transcript;
+    GWindow gw(200, 100);
+    gw.setTitle("Scores");
+    gw.close();
+    const std::string closed = ": The window was closed: the program called close on it, and a closed window "
+                               "cannot be used again (make a new GWindow to draw in)";
+    GRect box(1, 1);
+    EXPECT_EQ(errorOf([&] { gw.add(&box); }), "add" + closed);
+    EXPECT_EQ(errorOf([&] { gw.drawLine(0, 0, 1, 1); }), "drawLine" + closed);
+    EXPECT_EQ(errorOf([&] { gw.setTitle("Again"); }), "setTitle" + closed);
+    EXPECT_EQ(errorOf([&] { gw.close(); }), "close" + closed);
+    EXPECT_EQ(gw.getTitle(), "Scores");
+    EXPECT_EQ(gw.getWidth(), 200);
+}
+
+TEST(EventQueue, AWaitForTimerEventsAloneWithNoTimerRunningIsAnErrorOnceTheBackEndHasAnsweredNothing) {
+    Transcript transcript({"expect GEvent.waitForEvent(", "reply ", "expect GEvent.getNextEvent(", "reply ",
+                           "expect GEvent.waitForEvent(", "reply "});
+    GTimer timer(50);
+    const std::string why = ": No timer event can come, because no timer is running: start a GTimer first "
+                            "(timer.start())";
+    EXPECT_EQ(errorOf([] { waitForEvent(TIMER_EVENT); }), "waitForEvent" + why);
+    EXPECT_EQ(errorOf([] { getNextEvent(TIMER_EVENT); }), "getNextEvent" + why);
+    EXPECT_EQ(errorOf([] { waitForEvent(0); }),
+              "waitForEvent: The mask selects no class of events: give one, such as MOUSE_EVENT, or a sum of them, "
+              "such as MOUSE_EVENT + KEY_EVENT");
 }
 
 TEST_F(Events, DecodingOnlyNamesTheActionAnEventCallsForAndCarriesNoneOut) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -600,6 +601,28 @@ TEST(GCompound, AddingSendsTheCompoundAndTheObjectAndMovesItFirstWhenAsked) {
                      "GObject.setLocation(" + q(&rect) + ", 7, 8)",
                      "GCompound.add(" + q(&compound) + ", " + q(&rect) + ")"}));
     compound.remove(&rect);
+}
+
+TEST(GCompound, AddRefusesANullPointerItselfAHolderOfItAndNestingDeeperThanTheBackEndDraws) {
+    Transcript transcript;
+    GCompound outer;
+    GCompound inner;
+    outer.add(&inner);
+    EXPECT_EQ(errorOf([&] { outer.add(nullptr); }), "add: The object is a null pointer");
+    EXPECT_EQ(errorOf([&] { outer.add(&outer); }), "add: A compound cannot hold itself, nor a compound that holds it");
+    EXPECT_EQ(errorOf([&] { inner.add(&outer); }), "add: A compound cannot hold itself, nor a compound that holds it");
+    // A chain of 1000 compounds is the deepest the back end draws; one more level is refused unsent.
+    std::vector<std::unique_ptr<GCompound>> chain;
+    chain.push_back(std::make_unique<GCompound>());
+    for (int level = 2; level <= 1000; level++) {
+        chain.push_back(std::make_unique<GCompound>());
+        chain[chain.size() - 2]->add(chain.back().get());
+    }
+    GCompound oneTooMany;
+    EXPECT_EQ(errorOf([&] { chain.back()->add(&oneTooMany); }), "add: Compounds can be nested at most 1000 deep");
+    EXPECT_EQ(transcript.lines().back(), "GCompound.create(" + q(&oneTooMany) + ")") << "refused unsent";
+    for (std::size_t i = chain.size() - 1; i > 0; i--) chain[i - 1]->remove(chain[i].get());
+    outer.remove(&inner);
 }
 
 TEST(GCompound, AnObjectDestroyedInsideLeavesItAndADestroyedCompoundLetsGo) {

@@ -287,6 +287,27 @@ TEST(GWindow, EachFrameIsShownAtTheRateSetAndTellsHowLongTheLastTook) {
     EXPECT_EQ(transcript.errors(), "");
 }
 
+TEST(GWindow, AnyObjectMayStandInARegionNamedInAnyCaseAndAnyOtherNameOrANullPointerIsRefusedUnsent) {
+    Transcript transcript;
+    GWindow gw;
+    GRect rect(1, 1);
+    GOval oval(1, 1);
+    gw.addToRegion(&rect, "north");
+    gw.addToRegion(&oval, "Center");
+    gw.removeFromRegion(&rect, "NORTH");
+    EXPECT_EQ(errorOf([&] { gw.addToRegion(&rect, "TOP"); }),
+              "addToRegion: There is no region \"TOP\": the regions are NORTH, SOUTH, EAST, WEST and CENTER");
+    EXPECT_EQ(errorOf([&] { gw.removeFromRegion(&rect, "NORHT"); }),
+              "removeFromRegion: There is no region \"NORHT\": the regions are NORTH, SOUTH, EAST, WEST and CENTER");
+    EXPECT_EQ(errorOf([&] { gw.addToRegion(nullptr, "SOUTH"); }), "addToRegion: The object is a null pointer");
+    Lines lines = transcript.lines();
+    const std::string& w = idsOf(lines).window;
+    EXPECT_EQ(after(lines, lines.size() - 3),
+              (Lines{"GWindow.addToRegion(" + w + ", " + q(&rect) + ", \"north\")",
+                     "GWindow.addToRegion(" + w + ", " + q(&oval) + ", \"Center\")",
+                     "GWindow.removeFromRegion(" + w + ", " + q(&rect) + ", \"NORTH\")"}));
+}
+
 TEST(GWindow, ScreenQueriesAndPauseAreFreeFunctions) {
     Transcript transcript({"expect GWindow.getScreenHeight()", "reply 768", "expect GWindow.getScreenWidth()",
                            "reply 1366", "expect GTimer.pause(", "reply ok"});

@@ -32,6 +32,18 @@ TEST_F(ConsoleInput, GetLineAtTheEndOfInputReturnsTheEmptyStringAndWritesNothing
     EXPECT_EQ(written(), "");
 }
 
+TEST_F(ConsoleInput, GetLineAskedOnceMoreAfterTheEndOfInputsTwoEmptyLinesRaisesEndOfInput) {
+    answers("last");
+    EXPECT_EQ(getLine("? "), "last");
+    EXPECT_EQ(getLine("? "), "");
+    EXPECT_EQ(getLine("? "), "");
+    EXPECT_EQ(errorOf([] { getLine("? "); }), "getLine: End of input");
+    // Input that comes again, once the stream is cleared, is read as before.
+    answers("more\n");
+    EXPECT_EQ(getLine(""), "more");
+    EXPECT_EQ(getLine(""), "");
+}
+
 TEST_F(ConsoleInput, GetIntegerAcceptsOneDecimalIntegerWithBlanksAround) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"42", 42},

@@ -371,3 +371,89 @@ TEST(ClearConsole, ClearsATerminalAndLeavesAPipeAlone) {
         EXPECT_EQ(piped.err, "") << noConsole;
     }
 }
+
+namespace {
+
+// A person who waits for the program's word that its regions are filled, looks at its window, and says
+// whether the red label stands above the canvas and the blue rectangle right of it; then closes the window.
+const char* const regionsLooker = R"java(
+import java.awt.Rectangle;
+import java.awt.event.KeyEvent;
+
+public class Person {
+    public static void main(String[] args) throws Exception {
+        Screen.start(args);
+        if (!Screen.await(60, () -> Screen.count("shown") == 1)) {
+            Screen.fail("the program never said that its regions are filled");
+        }
+        Rectangle window = Screen.awaitWindow("Regions");
+        Screen.robot.delay(500);
+        // The canvas, 300 pixels wide and white, stands below the north region and left of the east one.
+        int red = Screen.pixelsNear(new Rectangle(window.x, window.y, window.width, window.height - 200), 0xFF0000, 0x50);
+        int blue = Screen.pixelsNear(new Rectangle(window.x + 300, window.y, window.width - 300, window.height), 0x0000FF, 0x10);
+        System.out.println(red > 50 ? "label above" : "no label above: " + red);
+        System.out.println(blue >= 30 * 30 ? "rectangle right" : "no rectangle right: " + blue);
+        Screen.click(new Rectangle(window.x + 10, window.y + window.height - 20, 5, 5));
+        Screen.press(KeyEvent.VK_CONTROL, KeyEvent.VK_W);
+    }
+}
+)java";
+
+// A person who closes the window of a program that is drawing on it, then, unless the program has no
+// console, reads the console once the program has ended.
+const char* const closerSource = R"java(
+import java.awt.Rectangle;
+import java.awt.event.KeyEvent;
+
+public class Person {
+    public static void main(String[] args) throws Exception {
+        Screen.start(args);
+        if (!Screen.await(60, () -> Screen.count("started") == 1)) {
+            Screen.fail("the program never started drawing");
+        }
+        Rectangle window = Screen.awaitWindow("Sketch");
+        Screen.click(new Rectangle(window.x + 150, window.y + 20, 5, 5));
+        Screen.press(KeyEvent.VK_CONTROL, KeyEvent.VK_W);
+        if (!Screen.await(30, () -> Screen.windowEndingWith("Sketch") == null)) {
+            Screen.fail("the window did not close");
+        }
+        System.out.println("closed");
+        // A quiet program, the person knows, has no console.
+        if (System.getenv("QUIET") != null) {
+            return;
+        }
+        Rectangle console = Screen.awaitWindow("[program ended]");
+        String text = Screen.copiedText(console);
+        System.out.print(text.endsWith("\n") ? text : text + "\n");
+        Screen.press(KeyEvent.VK_CONTROL, KeyEvent.VK_W);
+    }
+}
+)java";
+
+}  // namespace
+
+TEST(ObjectsInARegion, ALabelShowsAsItsTextInItsColourAboveTheCanvasAndARectangleAsItsDrawingBesideIt) {
+    SessionOnScreen session = runSessionOnScreen("test-region_label", regionsLooker);
+    if (!session.skipped.empty()) {
+        GTEST_SKIP() << session.skipped;
+    }
+    EXPECT_EQ(session.result.out, "label above\nrectangle right\ntest-region_label ended with 0\n")
+        << session.report;
+    EXPECT_EQ(session.report, "shown\n");
+}
+
+// Closing a window the program draws on ends nothing badly: with the console still open the program goes on
+// to its end, its drawing on the closed window doing nothing; without one, it was the last window, and the
+// program ends with status 0 as the last window's closing says.
+TEST(AWindowThePersonCloses, WhileTheProgramDrawsOnItLetsTheProgramGoOnOrEndAsTheLastWindow) {
+    SessionOnScreen goesOn = runSessionOnScreen("test-draws_on", closerSource);
+    if (!goesOn.skipped.empty()) {
+        GTEST_SKIP() << goesOn.skipped;
+    }
+    EXPECT_EQ(goesOn.result.out, "closed\ndrawing\ndone\ntest-draws_on ended with 0\n") << goesOn.report;
+    EXPECT_EQ(goesOn.report, "started\n") << "no complaint and no error";
+
+    SessionOnScreen ends = runSessionOnScreen("test-draws_on", closerSource, {{"QUIET", "1"}});
+    EXPECT_EQ(ends.result.out, "closed\ntest-draws_on ended with 0\n") << ends.report;
+    EXPECT_EQ(ends.report, "started\n") << "no complaint and no error";
+}

@@ -6,6 +6,7 @@
 #include "graphics/compound.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/error.h"
 #include "internal/graphics/empty_window_hint.h"
@@ -22,6 +23,28 @@ GCompound::~GCompound() {
     }
 }
 
+namespace {
+
+// How many compounds one chain may hold, top to bottom: the back end measures and paints through the levels,
+// and refuses more.
+constexpr int deepestNesting = 1000;
+
+int levelsFromTop(const GCompound* compound) {
+    int levels = 0;
+    for (; compound != nullptr; compound = compound->getParent()) levels++;
+    return levels;
+}
+
+int levelsBelow(const GObject* gobj) {
+    const auto* compound = dynamic_cast<const GCompound*>(gobj);
+    if (compound == nullptr) return 0;
+    int deepest = 0;
+    for (int i = 0; i < compound->elementCount(); i++) deepest = std::max(deepest, levelsBelow(compound->elementAt(i)));
+    return 1 + deepest;
+}
+
+}  // namespace
+
 void GCompound::add(GObject* gobj) {
     if (gobj == nullptr) {
         error("add: The object is a null pointer");
@@ -31,6 +54,9 @@ void GCompound::add(GObject* gobj) {
         if (holder == gobj) {
             error("add: A compound cannot hold itself, nor a compound that holds it");
         }
+    }
+    if (levelsFromTop(this) + levelsBelow(gobj) > deepestNesting) {
+        error("add: Compounds can be nested at most " + std::to_string(deepestNesting) + " deep");
     }
     backend::addToCompound(this, gobj);
     elements.add(gobj);

@@ -448,6 +448,24 @@ def every_kind_of_control_shows_what_the_program_sets_it_to(bin_dir):
         check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
 
 
+def a_label_and_a_shape_in_a_region_show_there_in_the_page(bin_dir):
+    with kivpage.Program(bin_dir, "test-region_label") as p:
+        d = p.page()
+        wait_for_frames(p, 1)
+        label = lambda: by_css(d, "section.graphics span.control[data-kind=label]")
+        p.until(lambda: label().text == "Score: 10", lambda: "the label's text as last set: " + label().text)
+        check(label().value_of_css_property("color") == "rgba(255, 0, 0, 1)",
+              "in its colour: " + label().value_of_css_property("color"))
+        check(label().value_of_css_property("font-weight") == "700", "bold")
+        check(label().value_of_css_property("font-size") == "24px", "24 pixels: " + label().value_of_css_property("font-size"))
+        canvas = by_css(d, "section.graphics canvas")
+        check(label().location["y"] + label().size["height"] <= canvas.location["y"], "above the canvas")
+        swatch = by_css(d, "section.graphics img.control[data-kind=picture]")
+        check(swatch.get_attribute("src").startswith("data:image/png;base64,"), "the rectangle as its picture")
+        check(swatch.location["x"] >= canvas.location["x"] + canvas.size["width"], "right of the canvas")
+        check(kivpage.complaints(p.errors()) == [], "no complaints: " + p.errors())
+
+
 # ---- Who the page lets in
 
 
@@ -703,6 +721,7 @@ TESTS = {f.__name__: f for f in (
     every_kind_of_control_shows_what_the_program_sets_it_to,
     a_person_answers_each_dialog_in_the_page_or_closes_it,
     a_sound_the_program_plays_plays_in_the_page_once_a_person_has_clicked_there,
+    a_label_and_a_shape_in_a_region_show_there_in_the_page,
     page_handles_and_sends_the_kinds_of_the_table,
     the_address_lets_in_one_browser_and_that_one_after_a_reload,
     a_seventh_page_says_so_and_connects_once_another_closes,

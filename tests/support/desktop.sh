@@ -5,7 +5,8 @@
 # The window manager (openbox) is up before the command starts; the exit status is the command's, or 77,
 # which the test runners count as skipped, where xvfb-run or openbox is not installed.
 if [ "$1" = --inside ]; then
-    shift
+    started=$2
+    shift 2
     openbox --sm-disable > /dev/null 2>&1 &
     manager=$!
     # A window manager that is up names its check window on the root window. On a machine busy with other
@@ -24,6 +25,7 @@ if [ "$1" = --inside ]; then
         fi
         sleep 0.05
     done
+    : > "$started"
     "$@"
     status=$?
     kill $manager 2> /dev/null
@@ -40,5 +42,18 @@ for tool in xvfb-run openbox xprop; do
     fi
 done
 # xvfb-run -a takes the first free display from the number given on; sessions started at once from one number
-# would race for it, and all but one fail to start, so each starts looking from a number of its own.
-exec xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 ${size}x24" "$0" --inside "$@"
+# would race for it, and all but one fail to start, so each starts looking from a number of its own. A
+# screen or a window manager that does not come up all the same, on a machine busy with other sessions, is
+# tried again on another number, twice; the command runs once, once both are up.
+started=$(mktemp)
+rm -f "$started"
+for attempt in 1 2 3; do
+    xvfb-run -a -n $((100 + ($$ * 3 + attempt * 7919) % 30000)) -s "-screen 0 ${size}x24" "$0" --inside "$started" "$@"
+    status=$?
+    if [ -e "$started" ]; then
+        rm -f "$started"
+        exit $status
+    fi
+    echo "desktop.sh: the virtual screen or its window manager did not come up (attempt $attempt)" >&2
+done
+exit $status

@@ -178,11 +178,14 @@ final class PageMessages {
             JLabel label = (JLabel) c;
             j.put("kind", "label").put("text", label.getText()).put("css", CssFont.of(label.getFont()))
                     .put("color", String.format("#%06X", label.getForeground().getRGB() & 0xFFFFFF));
-        } else if (o.picture() != null) {
-            j.put("kind", "picture").put("png",
-                    "data:image/png;base64," + Base64.getEncoder().encodeToString(Png.encode(o.picture())));
         } else {
-            j.put("kind", "other");
+            java.awt.image.BufferedImage picture = o.picture();
+            if (picture != null) {
+                j.put("kind", "picture").put("png",
+                        "data:image/png;base64," + Base64.getEncoder().encodeToString(Png.encode(picture)));
+            } else {
+                j.put("kind", "other");
+            }
         }
         return j;
     }

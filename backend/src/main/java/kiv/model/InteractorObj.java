@@ -175,6 +175,12 @@ public final class InteractorObj extends GObj {
             return new Dimension((int) Math.ceil(b.getWidth()) + 2 * m + 1, (int) Math.ceil(b.getHeight()) + 2 * m + 1);
         }
 
+        /** As a control's, the size it needs: a layout would otherwise squeeze it to nothing. */
+        @Override
+        public Dimension getMinimumSize() {
+            return getPreferredSize();
+        }
+
         @Override
         protected void paintComponent(java.awt.Graphics g) {
             Graphics2D local = (Graphics2D) g.create();

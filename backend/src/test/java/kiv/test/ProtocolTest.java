@@ -524,7 +524,7 @@ public final class ProtocolTest extends Harness {
         SwingThread.await(() -> {
             java.awt.Container root = backend.view().windows().window("0xw1").content();
             root.setSize(root.getPreferredSize());
-            root.doLayout();
+            layOut(root);
             BufferedImage shot = new BufferedImage(root.getWidth(), root.getHeight(), BufferedImage.TYPE_INT_RGB);
             java.awt.Graphics2D g = shot.createGraphics();
             root.printAll(g);
@@ -541,6 +541,16 @@ public final class ProtocolTest extends Harness {
         Check.isTrue(blue[1] >= 30 * 20, "the rectangle drawn right of the canvas: " + blue[1] + " blue pixels");
         send("GObject.delete(\"0xr\")");
         Check.equal("", errors(), "complaints");
+    }
+
+    /** Lays the container out, and every container in it, as a window on the screen is. */
+    private static void layOut(java.awt.Container c) {
+        c.doLayout();
+        for (java.awt.Component child : c.getComponents()) {
+            if (child instanceof java.awt.Container) {
+                layOut((java.awt.Container) child);
+            }
+        }
     }
 
     /** Whether the test window's canvas shows any pixel of the colour. */
