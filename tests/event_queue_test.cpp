@@ -308,6 +308,8 @@ TEST(EventQueue, AWindowTheProgramClosedRefusesEveryChangeWithAnErrorAndStillAns
     EXPECT_EQ(errorOf([&] { gw.drawLine(0, 0, 1, 1); }), "drawLine" + closed);
     EXPECT_EQ(errorOf([&] { gw.setTitle("Again"); }), "setTitle" + closed);
     EXPECT_EQ(errorOf([&] { gw.close(); }), "close" + closed);
+    EXPECT_EQ(errorOf([&] { gw.getMouseX(); }), "getMouseX" + closed);
+    EXPECT_EQ(errorOf([&] { gw.getMouseY(); }), "getMouseY" + closed);
     EXPECT_EQ(gw.getTitle(), "Scores");
     EXPECT_EQ(gw.getWidth(), 200);
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/compound.h"
@@ -67,6 +69,24 @@ TEST(GWindow, ConstructorsTakeSizeAndVisibility) {
     EXPECT_EQ(both.getHeight(), 20);
     both.setVisible(true);
     EXPECT_TRUE(both.isVisible());
+}
+
+TEST(GWindow, ASizeOutsideWhatAPictureHoldsIsRefusedBeforeAnythingIsSent) {
+    Transcript transcript;
+    const std::string limits =
+        "GWindow: a window is from 1 to 8192 pixels across and down, and 8388608 pixels in all at most, not ";
+    const std::vector<std::pair<double, double>> refused = {
+        {0, 0}, {-100, 50}, {0.5, 300}, {100000, 100000}, {8193, 100}, {4096, 4096}, {NAN, 300}, {300, INFINITY}};
+    for (const auto& [width, height] : refused) {
+        std::ostringstream size;
+        size << width << " by " << height;
+        EXPECT_EQ(errorOf([&] { GWindow gw(width, height); }), limits + size.str());
+    }
+    EXPECT_EQ(transcript.lines(), Lines{});
+    GWindow smallest(1, 1);
+    GWindow widest(8192, 1024);
+    EXPECT_EQ(widest.getWidth(), 8192);
+    GWindow largest(4096, 2048);
 }
 
 TEST(GWindow, HandlesOfOneWindowAreEqualAndOfTwoAreNot) {

@@ -60,6 +60,16 @@ TEST(Interactors, EachConstructorSendsItsCreateCommandAndTheDestructorDeletesIt)
     EXPECT_EQ(transcript.errors(), "");
 }
 
+TEST(Interactors, ATextFieldIsFromOneToAThousandCharactersWide) {
+    Transcript transcript;
+    for (int width : {0, -3, 1001, 2000000000}) {
+        EXPECT_EQ(errorOf([&] { GTextField field(width); }),
+                  "GTextField: a text field is from 1 to 1000 characters wide, not " + std::to_string(width));
+    }
+    for (const std::string& line : transcript.lines()) EXPECT_EQ(line.rfind("GTextField.create(", 0), std::string::npos);
+    GTextField widest(1000);
+}
+
 TEST(Interactors, TypesTextFormsAndStartingActionCommandsFollowTheKind) {
     GButton button("Random");
     GCheckBox box("Filled");

@@ -99,6 +99,9 @@ const Mistake mistakes[] = {
     {"misspelt-region", 1,
      "addToRegion: There is no region \"SOUHT\": the regions are NORTH, SOUTH, EAST, WEST and CENTER"},
     {"compound-in-itself", 1, "add: A compound cannot hold itself, nor a compound that holds it"},
+    {"window-too-large", 1,
+     "GWindow: a window is from 1 to 8192 pixels across and down, and 8388608 pixels in all at most, not 100000 by "
+     "100000"},
     {"end-of-input", 1, "getLine: End of input", "", "Your name: Your name: Your name: ", false},
 };
 

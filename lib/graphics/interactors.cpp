@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/error.h"
 #include "internal/graphics/protocol_values.h"
 #include "internal/protocol/graphics_commands.h"
 
@@ -80,6 +81,10 @@ std::string GSlider::toString() const {
 }
 
 GTextField::GTextField(int columns) : GInteractor(""), nChars(columns) {
+    // Wider than a screen, a field would only make its window too large to show.
+    if (columns < 1 || columns > 1000) {
+        error("GTextField: a text field is from 1 to 1000 characters wide, not " + std::to_string(columns));
+    }
     backend::createGTextField(this, nChars);
 }
 

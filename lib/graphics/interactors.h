@@ -133,7 +133,7 @@ private:
 /// Its action command starts empty; Enter fires it.
 class GTextField : public GInteractor {
 public:
-    /// An empty text field about nChars characters wide.
+    /// An empty text field about nChars characters wide, from 1 to 1000; any other width is an error.
     explicit GTextField(int nChars = 10);
 
     /// The text in the field now, as typed.

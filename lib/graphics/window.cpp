@@ -47,6 +47,21 @@ void requireRegion(const char* operation, const GObject* gobj, const std::string
     }
 }
 
+// The back end makes pictures of a window's canvas (to save it, to show it in the page), so a window is kept
+// to a size whose picture, with its regions around it, fits in the back end's memory: a larger one would
+// end the back end, and one of no size would be shown as a single pixel, where an error at the call says
+// what went wrong.
+void requireWindowSize(double width, double height) {
+    const double largestSide = 8192;
+    const double mostPixels = 4096.0 * 2048.0;
+    if (!(width >= 1 && height >= 1 && width <= largestSide && height <= largestSide && width * height <= mostPixels)) {
+        std::ostringstream message;
+        message << "GWindow: a window is from 1 to 8192 pixels across and down, and 8388608 pixels in all at most, "
+                << "not " << width << " by " << height;
+        error(message.str());
+    }
+}
+
 }  // namespace
 
 GWindow::GWindow() : gwd(nullptr) {
@@ -68,6 +83,7 @@ GWindow::GWindow(double width, double height, bool visible) : gwd(nullptr) {
 GWindow::GWindow(GWindowData* record) : gwd(record) {}
 
 void GWindow::create(double width, double height, bool visible) {
+    requireWindowSize(width, height);
     gwd = new GWindowData{width, height, "", "", false, nullptr, "#FFFFFF", 60, 0};
     windowRecords().push_back(gwd);
     gwd->contents = new GCompound();
@@ -322,10 +338,12 @@ GPoint GWindow::getMouseLocation() const {
 }
 
 double GWindow::getMouseX() const {
+    record("getMouseX");
     return getMouseLocation().getX();
 }
 
 double GWindow::getMouseY() const {
+    record("getMouseY");
     return getMouseLocation().getY();
 }
 

@@ -50,7 +50,8 @@ public:
     GWindow();
     /// A new window of 500 by 300 pixels, with the flag that isVisible reports; it shows either way.
     explicit GWindow(bool visible);
-    /// A new window whose canvas is width by height pixels, which shows at once.
+    /// A new window whose canvas is width by height pixels, which shows at once. A window is from 1 to 8192
+    /// pixels across and down, and 8388608 pixels (4096 by 2048) in all at most; any other size is an error.
     GWindow(double width, double height);
     /// A new window whose canvas is width by height pixels, with the flag that isVisible reports; it shows
     /// either way.

@@ -57,6 +57,9 @@ void makeTheMistake(const std::string& mistake) {
         GWindow window(200, 100);
         GButton go("Go");
         window.addToRegion(&go, "SOUHT");
+    } else if (mistake == "window-too-large") {
+        // Meant to be 1000 by 1000, with a unit too many.
+        GWindow window(100000, 100000);
     } else if (mistake == "compound-in-itself") {
         GCompound house;
         house.add(&house);

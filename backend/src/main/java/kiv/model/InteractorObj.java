@@ -158,6 +158,8 @@ public final class InteractorObj extends GObj {
     /** An object drawn as the canvas draws it, with the corner of its bounds, and room for its outline, at the top left. */
     private static final class Picture extends JComponent {
         private static final long serialVersionUID = 1L;
+        /** The largest picture's side, in pixels: a window's picture holds it, in memory the back end has. */
+        private static final int LARGEST = 2048;
         private final transient GObj shown;
 
         Picture(GObj shown) {
@@ -165,14 +167,21 @@ public final class InteractorObj extends GObj {
         }
 
         private int margin() {
-            return (int) Math.ceil(shown.lineWidth / 2);
+            double m = Math.ceil(shown.lineWidth / 2);
+            return m >= 0 ? (int) Math.min(m, LARGEST) : 0;
         }
 
+        /** The object's bounds with room for its outline, at most {@link #LARGEST} pixels across and down. */
         @Override
         public Dimension getPreferredSize() {
             Rectangle2D b = shown.bounds();
-            int m = margin();
-            return new Dimension((int) Math.ceil(b.getWidth()) + 2 * m + 1, (int) Math.ceil(b.getHeight()) + 2 * m + 1);
+            return new Dimension(side(b.getWidth()), side(b.getHeight()));
+        }
+
+        /** One side of the picture: an object larger than a screen, or of no size, shows only its corner. */
+        private int side(double extent) {
+            double side = Math.ceil(extent) + 2.0 * margin() + 1;
+            return side >= 1 ? (int) Math.min(side, LARGEST) : 1;
         }
 
         /** As a control's, the size it needs: a layout would otherwise squeeze it to nothing. */

@@ -543,6 +543,29 @@ public final class ProtocolTest extends Harness {
         Check.equal("", errors(), "complaints");
     }
 
+    @Test
+    public void anObjectInARegionLargerThanAScreenOrOfNoSizeShowsAsAPictureThatFits() {
+        window();
+        send("GRect.create(\"0xhuge\", 1e9, 1e9)", "GObject.setLineWidth(\"0xhuge\", 1e9)",
+                "GRect.create(\"0xnan\", nan, inf)", "GWindow.addToRegion(" + WINDOW + ", \"0xhuge\", \"WEST\")",
+                "GWindow.addToRegion(" + WINDOW + ", \"0xnan\", \"SOUTH\")");
+        java.awt.Dimension[] size = new java.awt.Dimension[1];
+        SwingThread.await(() -> {
+            java.awt.Container root = backend.view().windows().window("0xw1").content();
+            root.setSize(root.getPreferredSize());
+            layOut(root);
+            size[0] = root.getSize();
+            BufferedImage shot = new BufferedImage(root.getWidth(), root.getHeight(), BufferedImage.TYPE_INT_RGB);
+            java.awt.Graphics2D g = shot.createGraphics();
+            root.printAll(g);
+            g.dispose();
+        });
+        Check.isTrue(size[0].width <= 200 + 2048 + 50 && size[0].height <= 2 * 2048 + 50,
+                "the window fits, 2048 pixels at most for each: " + size[0]);
+        send("GObject.delete(\"0xhuge\")", "GObject.delete(\"0xnan\")");
+        Check.equal("", errors(), "complaints");
+    }
+
     /** Lays the container out, and every container in it, as a window on the screen is. */
     private static void layOut(java.awt.Container c) {
         c.doLayout();
