@@ -10,6 +10,7 @@
 #include "core/error.h"
 #include "graphics/color.h"
 #include "graphics/compound.h"
+#include "internal/graphics/region_objects.h"
 #include "internal/protocol/event_queue.h"
 #include "internal/protocol/graphics_commands.h"
 
@@ -22,6 +23,7 @@ GObject::~GObject() {
     // An interactor's id would otherwise lead a later action event, or one already waiting, to an object
     // that is gone.
     forgetSource(this);
+    forgetRegion(this);
     backend::deleteObject(this);
 }
 

@@ -15,6 +15,7 @@
 #include "graphics/line.h"
 #include "graphics/shapes.h"
 #include "internal/graphics/empty_window_hint.h"
+#include "internal/graphics/region_objects.h"
 #include "internal/protocol/graphics_commands.h"
 
 namespace {
@@ -295,12 +296,14 @@ void GWindow::addToRegion(GObject* gobj, const std::string& region) {
     record("addToRegion");
     requireRegion("addToRegion", gobj, region);
     backend::addToRegion(gwd, gobj, region);
+    enterRegion(gobj, gwd, region);
 }
 
 void GWindow::removeFromRegion(GObject* gobj, const std::string& region) {
     record("removeFromRegion");
     requireRegion("removeFromRegion", gobj, region);
     backend::removeFromRegion(gwd, gobj, region);
+    leaveRegion(gobj, gwd, region);
 }
 
 void GWindow::setRegionAlignment(const std::string& region, const std::string& align) {
