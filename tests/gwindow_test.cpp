@@ -77,10 +77,10 @@ TEST(GWindow, ASizeOutsideWhatAPictureHoldsIsRefusedBeforeAnythingIsSent) {
         "GWindow: a window is from 1 to 8192 pixels across and down, and 8388608 pixels in all at most, not ";
     const std::vector<std::pair<double, double>> refused = {
         {0, 0}, {-100, 50}, {0.5, 300}, {100000, 100000}, {8193, 100}, {4096, 4096}, {NAN, 300}, {300, INFINITY}};
-    for (const auto& [width, height] : refused) {
-        std::ostringstream size;
-        size << width << " by " << height;
-        EXPECT_EQ(errorOf([&] { GWindow gw(width, height); }), limits + size.str());
+    for (const std::pair<double, double>& size : refused) {
+        std::ostringstream text;
+        text << size.first << " by " << size.second;
+        EXPECT_EQ(errorOf([&] { GWindow gw(size.first, size.second); }), limits + text.str());
     }
     EXPECT_EQ(transcript.lines(), Lines{});
     GWindow smallest(1, 1);
