@@ -75,8 +75,10 @@ TEST(GWindow, ASizeOutsideWhatAPictureHoldsIsRefusedBeforeAnythingIsSent) {
     Transcript transcript;
     const std::string limits =
         "GWindow: a window is from 1 to 8192 pixels across and down, and 8388608 pixels in all at most, not ";
+    // No size, a size below a pixel, too wide, too many pixels in all, and no number.
     const std::vector<std::pair<double, double>> refused = {
-        {0, 0}, {-100, 50}, {0.5, 300}, {100000, 100000}, {8193, 100}, {4096, 4096}, {NAN, 300}, {300, INFINITY}};
+        {0, 0}, {-100, 50}, {0.5, 300}, {8193, 100}, {100000, 100000}, {4096, 4096}, {NAN, 300}, {300, INFINITY},
+    };
     for (const std::pair<double, double>& size : refused) {
         std::ostringstream text;
         text << size.first << " by " << size.second;

@@ -66,7 +66,9 @@ TEST(Interactors, ATextFieldIsFromOneToAThousandCharactersWide) {
         EXPECT_EQ(errorOf([&] { GTextField field(width); }),
                   "GTextField: a text field is from 1 to 1000 characters wide, not " + std::to_string(width));
     }
-    for (const std::string& line : transcript.lines()) EXPECT_EQ(line.rfind("GTextField.create(", 0), std::string::npos);
+    for (const std::string& line : transcript.lines()) {
+        EXPECT_EQ(line.rfind("GTextField.create(", 0), std::string::npos) << "refused unsent";
+    }
     GTextField widest(1000);
 }
 

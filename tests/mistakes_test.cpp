@@ -440,8 +440,7 @@ TEST(ObjectsInARegion, ALabelShowsAsItsTextInItsColourAboveTheCanvasAndARectangl
     if (!session.skipped.empty()) {
         GTEST_SKIP() << session.skipped;
     }
-    EXPECT_EQ(session.result.out, "label above\nrectangle right\ntest-region_label ended with 0\n")
-        << session.report;
+    EXPECT_EQ(session.result.out, "label above\nrectangle right\ntest-region_label ended with 0\n") << session.report;
     EXPECT_EQ(session.report, "shown\n");
 }
 
