@@ -73,32 +73,6 @@ constexpr LetterTable makeLetterTable() {
 
 constexpr LetterTable letterTable = makeLetterTable();
 
-// A word's hash, for the bits that tell most absent words at once. Each byte has its bit 5 set, which
-// lower-cases A to Z and leaves the bytes that can match an edge (96 to 127) as they are, so a word and the
-// graph word it matches have the same hash, whatever their case; other bytes never match an edge, and what
-// they hash to does not matter. Each byte is added and the sum multiplied, so that every byte reaches the
-// top bits. The bytes are read one at a time: a lookup comes right after its word has had one byte
-// changed, and a wider read would wait for that write to reach the cache.
-constexpr std::uint64_t hashStart = 0x2545F4914F6CDD1Dull;
-constexpr std::uint64_t hashFactor = 0x9E3779B97F4A7C15ull;
-
-inline std::uint64_t hashOn(std::uint64_t hash, unsigned char byte) {
-    return (hash + (std::uint64_t{byte} | 0x20u)) * hashFactor;
-}
-
-inline std::uint64_t wordHash(const std::string& word) {
-    std::uint64_t hash = hashStart;
-    for (char byte : word) {
-        hash = hashOn(hash, static_cast<unsigned char>(byte));
-    }
-    return hash;
-}
-
-// The two bits of a word in the 64 that its hash's top bits choose, from two other stretches of the hash.
-inline std::uint64_t wordBitsOf(std::uint64_t hash) {
-    return std::uint64_t{1} << (hash & 63) | std::uint64_t{1} << (hash >> 6 & 63);
-}
-
 std::unique_ptr<Lexicon::Edge[]> newEdges(int count) {
     return std::unique_ptr<Lexicon::Edge[]>(new Lexicon::Edge[detail::toSize(count)]);
 }
@@ -278,8 +252,7 @@ Lexicon::Lexicon(const Lexicon& other)
         rootLetters = other.rootLetters;
         ascending = other.ascending;
         spelled = other.spelled;
-        wordBits = other.wordBits;
-        wordBitsShift = other.wordBitsShift;
+        graphBits = other.graphBits;
         spelledMade = other.spelledMade;
     }
 }
@@ -297,8 +270,7 @@ Lexicon& Lexicon::operator=(const Lexicon& other) {
         std::swap(rootLetters, copy.rootLetters);
         std::swap(ascending, copy.ascending);
         spelled.swap(copy.spelled);
-        wordBits.swap(copy.wordBits);
-        std::swap(wordBitsShift, copy.wordBitsShift);
+        std::swap(graphBits, copy.graphBits);
         std::swap(spelledMade, copy.spelledMade);
     }
     return *this;
@@ -436,7 +408,7 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     }
 
     forgetSpelling();
-    wordBits.clear();
+    graphBits = detail::WordBits();
     edges = std::move(loaded);
     root = edges.get() + rootIndex;
     edgeCount = fresh;
@@ -444,7 +416,7 @@ void Lexicon::readDawgFile(std::istream& in, const std::string& filename) {
     steps = std::move(lookups.steps);
     rootLetters = lookups.rootLetters;
     ascending = lookups.ascending;
-    makeWordBits();
+    makeGraphBits();
 }
 
 namespace {
@@ -549,13 +521,6 @@ const Lexicon::Step* Lexicon::followPath(const std::string& word) const {
 }
 
 bool Lexicon::graphHolds(const std::string& word) const {
-    if (!wordBits.empty()) {
-        std::uint64_t hash = wordHash(word);
-        std::uint64_t bits = wordBitsOf(hash);
-        if ((wordBits[hash >> wordBitsShift] & bits) != bits) {
-            return false;
-        }
-    }
     const Step* step = followPath(word);
     return step != nullptr && step->edge.endsWord();
 }
@@ -595,7 +560,7 @@ void Lexicon::add(std::string word) {
 
 // The graph is searched with the word as given, its bytes lower-cased one by one; only the set needs a
 // lower-cased copy, and only when it holds any word.
-bool Lexicon::contains(const std::string& word) const {
+bool Lexicon::walkOrSearchHolds(const std::string& word) const {
     return graphHolds(word) || (addedWords.size() != 0 && setHolds(addedWords, word));
 }
 
@@ -621,7 +586,7 @@ bool Lexicon::containsPrefix(std::string prefix) const {
 
 void Lexicon::clear() {
     forgetSpelling();
-    wordBits.clear();
+    graphBits = detail::WordBits();
     steps.reset();
     edges.reset();
     root = nullptr;
@@ -818,36 +783,28 @@ void Lexicon::iterator::advanceAdded() {
 // Depth first over the graph, in stored edge order as the speller goes, keeping beside each edge on the path
 // the hash of the letters above it, so that each edge costs one step of the hash. Word lists have a word or
 // two per edge; a graph of far more words than edges, or of a few words along very many paths, would make
-// the bits large or the walk long, and past limits that real word lists stay far below the lexicon goes
-// without the bits.
-void Lexicon::makeWordBits() {
-    wordBits.clear();
+// the table large or the walk long, and past limits that real word lists stay far below the lexicon goes
+// without the table.
+void Lexicon::makeGraphBits() {
+    graphBits = detail::WordBits();
     constexpr long long wordsPerEdge = 8;
     constexpr long long stepsPerEdge = 32;
     if (root == nullptr || graphWordCount > wordsPerEdge * edgeCount) {
         return;
     }
     try {
-        unsigned sizeBits = 1;
-        while ((std::uint64_t{1} << sizeBits) * 4 < static_cast<std::uint64_t>(graphWordCount)) {
-            ++sizeBits;
-        }
-        std::vector<std::uint64_t> made(std::size_t{1} << sizeBits);
-        unsigned shift = 64 - sizeBits;
+        detail::WordBits made(graphWordCount);
         struct Above {
             const Edge* edge;
             std::uint64_t hash;  // of the letters above edge
         };
         std::vector<Above> path;
         const Edge* edge = root;
-        std::uint64_t hash = hashStart;
-        for (long long stepsLeft = stepsPerEdge * edgeCount;; --stepsLeft) {
-            if (stepsLeft == 0) {
-                return;
-            }
-            std::uint64_t down = hashOn(hash, static_cast<unsigned char>(letterByte(edge)));
+        std::uint64_t hash = detail::WordBits::emptyHash;
+        for (long long stepsLeft = stepsPerEdge * edgeCount; stepsLeft > 0; --stepsLeft) {
+            std::uint64_t down = detail::WordBits::hashOn(hash, static_cast<unsigned char>(letterByte(edge)));
             if (edge->endsWord()) {
-                made[down >> shift] |= wordBitsOf(down);
+                made.add(down);
             }
             if (edge->childIndex() != 0) {
                 path.push_back(Above{edge, hash});
@@ -857,8 +814,7 @@ void Lexicon::makeWordBits() {
             }
             while (edge->lastInRun()) {
                 if (path.empty()) {
-                    wordBits = std::move(made);
-                    wordBitsShift = shift;
+                    graphBits = std::move(made);
                     return;
                 }
                 edge = path.back().edge;
@@ -868,6 +824,6 @@ void Lexicon::makeWordBits() {
             ++edge;
         }
     } catch (const std::bad_alloc&) {
-        wordBits.clear();
+        graphBits = detail::WordBits();
     }
 }

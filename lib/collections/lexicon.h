@@ -21,6 +21,7 @@
 
 #include "collections/set.h"
 #include "collections/text.h"
+#include "collections/word_bits.h"
 #include "core/sizes.h"
 
 /// \file
@@ -211,13 +212,12 @@ private:
     const Step* followPath(const std::string& word) const;
     bool graphHolds(const std::string& word) const;
 
-    // At least 16 bits per graph word, in 64-bit entries: each word sets two bits of one entry, all three
-    // chosen by its hash (lexicon.cpp says how). A word whose two bits are not both set is not in the
-    // graph, which most lookups of absent words learn without a walk. Empty when the graph spells far
-    // more words than it has edges, or along far more paths; lookups then walk.
-    std::vector<std::uint64_t> wordBits;
-    unsigned wordBitsShift = 64;  // a hash's top 64 - wordBitsShift bits choose its entry
-    void makeWordBits();
+    // The bits of the graph's words, which turn most absent words away without a walk; no table when the
+    // graph spells far more words than it has edges, or along far more paths (lexicon.cpp says how).
+    detail::WordBits graphBits;
+    void makeGraphBits();
+    // contains without the bits: a walk of the graph, then a search of the set.
+    bool walkOrSearchHolds(const std::string& word) const;
 
     // The spelling of every graph word, made by the first walk that asks for it, or null when the graph
     // spells too many words for one (each walk then spells its own as it goes).
@@ -231,6 +231,14 @@ private:
 };
 
 /// @}
+
+// Most words asked of a dictionary are not in it, and the bits turn most of those away here, without a call.
+inline bool Lexicon::contains(const std::string& word) const {
+    if (addedWords.isEmpty() && !graphBits.mayHold(word)) {
+        return false;
+    }
+    return walkOrSearchHolds(word);
+}
 
 // A walk costs these calls per word, so they are inline.
 inline std::string Lexicon::iterator::operator*() const {
