@@ -2,7 +2,8 @@
 # Reads the manual Doxygen made (its XML, and the HTML to tell which classes have a page) and fails unless
 # every class page opens with an example of docs/classes: a program that draws with its picture, one that
 # prints with what it prints. DRAWING and PRINTING name those examples. It fails too on an overload that
-# says only what Doxygen's \overload says of every overload, rather than what this one does.
+# says only what Doxygen's \overload says of every overload, rather than what this one does, and on a
+# page that names a command of the back end's.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${XML}/index.xml index)
 string(REGEX MATCHALL "<compound refid=\"[A-Za-z0-9_]+\" kind=\"(class|struct|union)\"><name>[^<]*" compounds
@@ -66,6 +67,21 @@ foreach(xml IN LISTS pages_and_groups)
     string(SUBSTRING "${page}" ${at} -1 page)
     string(FIND "${page}" "This is an overloaded" at)
   endwhile()
+endforeach()
+
+# What a call tells the back end is for the library's own code: a page whose text names a command, such as
+# GWindow.create(, says how a call works where its reader needs what it does. The header pages count too,
+# as they show a header's every comment.
+file(GLOB html_pages ${HTML}/*.html)
+foreach(html IN LISTS html_pages)
+  file(READ ${html} page)
+  string(REGEX REPLACE "<[^>]*>" "" text "${page}")
+  string(REGEX MATCH "(^|[^A-Za-z0-9_.])[A-Z][A-Za-z0-9]*\\.[a-z][A-Za-z]*\\(" command "${text}")
+  if(command)
+    string(REGEX REPLACE "^[^A-Z]" "" command "${command}")
+    get_filename_component(name ${html} NAME)
+    list(APPEND faults "${name} names the back end's command ${command}: say what the call does instead")
+  endif()
 endforeach()
 
 if(pages EQUAL 0)
