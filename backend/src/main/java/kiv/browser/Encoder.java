@@ -14,6 +14,8 @@ final class Encoder {
     private final BiConsumer<String, byte[]> framed;
     private final Map<String, BufferedImage> waiting = new LinkedHashMap<>();
     private boolean busy;
+    /** No picture comes any more: the thread ends once those waiting are out. */
+    private boolean finished;
 
     /** The frames go to {@code framed}, with their window's id, on the encoder's thread. */
     Encoder(BiConsumer<String, byte[]> framed) {
@@ -28,8 +30,10 @@ final class Encoder {
         notifyAll();
     }
 
-    /** Waits until every picture handed over so far has gone out as a frame. */
+    /** Waits until every picture handed over so far has gone out as a frame; none may come after. */
     synchronized void finish() {
+        finished = true;
+        notifyAll();
         try {
             while (busy || !waiting.isEmpty()) {
                 wait();
@@ -48,6 +52,9 @@ final class Encoder {
                 notifyAll();
                 try {
                     while (waiting.isEmpty()) {
+                        if (finished) {
+                            return;
+                        }
                         wait();
                     }
                 } catch (InterruptedException e) {

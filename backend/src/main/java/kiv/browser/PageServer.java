@@ -93,6 +93,11 @@ final class PageServer {
         server.start();
     }
 
+    /** Who may ask. */
+    Gate gate() {
+        return gate;
+    }
+
     /** The page's address, token included. */
     String address() {
         return "http://127.0.0.1:" + gate.port() + "/" + gate.token() + "/";
@@ -106,7 +111,8 @@ final class PageServer {
         }
     }
 
-    private void handle(HttpExchange x) {
+    /** Answers one request; the server's threads call it, and a fuzzer's driver in this process too. */
+    void handle(HttpExchange x) {
         try {
             Headers h = x.getRequestHeaders();
             Refusal refused = gate.check(x.getRequestMethod(), x.getRequestURI().getRawPath(), h.getFirst("Host"),

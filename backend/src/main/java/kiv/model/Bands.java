@@ -7,8 +7,10 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.ExecutionException;
 import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
 import java.util.concurrent.Future;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.ThreadPoolExecutor;
+import java.util.concurrent.TimeUnit;
 import java.util.function.Consumer;
 
 /**
@@ -22,11 +24,18 @@ public final class Bands {
     private static final int LOWEST_BAND = 32;
 
     private final int threads = Math.max(1, Math.min(4, Runtime.getRuntime().availableProcessors() / 2));
-    private final ExecutorService pool = Executors.newFixedThreadPool(threads, r -> {
-        Thread t = new Thread(r, "kiv painter");
-        t.setDaemon(true);
-        return t;
-    });
+    /** Its threads end after a few idle seconds, so that painting nothing holds none. */
+    private final ExecutorService pool = idleEnding(new ThreadPoolExecutor(threads, threads, 5, TimeUnit.SECONDS,
+            new LinkedBlockingQueue<>(), r -> {
+                Thread t = new Thread(r, "kiv painter");
+                t.setDaemon(true);
+                return t;
+            }));
+
+    private static ThreadPoolExecutor idleEnding(ThreadPoolExecutor pool) {
+        pool.allowCoreThreadTimeOut(true);
+        return pool;
+    }
 
     public BufferedImage paint(Dimension size, Consumer<Graphics2D> painter) {
         int width = Math.max(1, size.width);
