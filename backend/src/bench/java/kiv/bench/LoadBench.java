@@ -25,11 +25,57 @@ import java.util.concurrent.TimeUnit;
 public final class LoadBench {
     private LoadBench() {}
 
+    /**
+     * Whether the jar shows its console and windows in the web page (KIV_VIEW=browser), open in a headless
+     * Chromium that draws it as a person's browser does, instead of on the screen: KIV_BENCH_PAGE=1.
+     */
+    static final boolean PAGE = "1".equals(System.getenv("KIV_BENCH_PAGE"));
+    static final long PAGE_LOAD_MILLIS = 3000;
+
     /** The jar, started as the library starts it, with its standard error shown here. */
     private static final class Jar {
         final Process process;
         final OutputStream commands;
         final BufferedReader replies;
+        /** The browser that shows the page, when the jar's console and windows are in it, and its port. */
+        Process page;
+        int pagePort;
+
+        /**
+         * What a measurement's outcome adds about the page: how many of the jar's connections on the page's
+         * port are open now (the page's stream of news, and its fetches), from the sockets in /proc.
+         */
+        String pageOutcome() {
+            if (page == null) {
+                return "";
+            }
+            long open = 0;
+            try (java.util.stream.Stream<Path> fds = Files.list(Paths.get("/proc/" + process.pid() + "/fd"))) {
+                java.util.Set<String> sockets = new java.util.HashSet<>();
+                fds.forEach(fd -> {
+                    try {
+                        String link = Files.readSymbolicLink(fd).toString();
+                        if (link.startsWith("socket:[")) {
+                            sockets.add(link.substring(8, link.length() - 1));
+                        }
+                    } catch (IOException closed) {
+                        // Gone while listed.
+                    }
+                });
+                String port = String.format(":%04X ", pagePort);
+                // Local address, remote address, state 01 (established), ..., the socket's inode tenth; the
+                // server's sockets are IPv6 ones that hold IPv4 addresses.
+                for (String table : new String[] {"tcp", "tcp6"}) {
+                    open += Files.readAllLines(Paths.get("/proc/" + process.pid() + "/net/" + table)).stream()
+                            .skip(1).map(l -> l.trim().split("\\s+"))
+                            .filter(f -> (f[1] + " ").contains(port) && f[3].equals("01") && sockets.contains(f[9]))
+                            .count();
+                }
+            } catch (IOException gone) {
+                return ", the jar has gone";
+            }
+            return open > 0 ? ", with the page connected" : ", but the page NOT connected";
+        }
 
         Jar(String jar, String programName) throws IOException {
             java.util.List<String> command = new java.util.ArrayList<>();
@@ -44,9 +90,55 @@ public final class LoadBench {
                 command.addAll(java.util.List.of(options.trim().split("\\s+")));
             }
             command.addAll(java.util.List.of("-jar", jar, programName));
-            process = new ProcessBuilder(command).redirectError(ProcessBuilder.Redirect.INHERIT).start();
+            ProcessBuilder pb = new ProcessBuilder(command);
+            if (PAGE) {
+                pb.environment().put("KIV_VIEW", "browser");
+            } else {
+                pb.redirectError(ProcessBuilder.Redirect.INHERIT);
+            }
+            process = pb.start();
             commands = new java.io.BufferedOutputStream(process.getOutputStream(), 1 << 16);
             replies = new BufferedReader(new InputStreamReader(process.getInputStream(), StandardCharsets.ISO_8859_1));
+            if (PAGE) {
+                openPage();
+            }
+        }
+
+        /**
+         * Opens the page whose address the jar prints, in a headless Chromium of its own, and gives it a few
+         * seconds to load; the jar's other lines on standard error are shown here.
+         */
+        private void openPage() throws IOException {
+            BufferedReader errors = new BufferedReader(new InputStreamReader(process.getErrorStream(),
+                    StandardCharsets.UTF_8));
+            String line = errors.readLine();
+            java.util.regex.Matcher address = line == null ? null
+                    : java.util.regex.Pattern.compile("open (http://\\S+) in a browser").matcher(line);
+            if (address == null || !address.find()) {
+                throw new IOException("kiv.jar printed no page address: " + line);
+            }
+            Thread shown = new Thread(() -> {
+                try {
+                    for (String l = errors.readLine(); l != null; l = errors.readLine()) {
+                        System.err.println(l);
+                    }
+                } catch (IOException ended) {
+                    // The jar has gone.
+                }
+            });
+            shown.setDaemon(true);
+            shown.start();
+            pagePort = Integer.parseInt(address.group(1).replaceFirst("http://[^:]+:(\\d+)/.*", "$1"));
+            Path profile = Files.createTempDirectory("kiv-load-page");
+            page = new ProcessBuilder("chromium", "--headless", "--no-sandbox", "--disable-gpu",
+                    "--user-data-dir=" + profile, address.group(1))
+                    .redirectOutput(ProcessBuilder.Redirect.DISCARD).redirectError(ProcessBuilder.Redirect.DISCARD)
+                    .start();
+            try {
+                Thread.sleep(PAGE_LOAD_MILLIS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
         }
 
         void send(String line) throws IOException {
@@ -67,6 +159,10 @@ public final class LoadBench {
         }
 
         void stop() throws InterruptedException {
+            if (page != null) {
+                page.destroy();
+                page.waitFor(30, TimeUnit.SECONDS);
+            }
             process.destroy();
             if (!process.waitFor(30, TimeUnit.SECONDS)) {
                 process.destroyForcibly();
@@ -99,7 +195,7 @@ public final class LoadBench {
     }
 
     private static void report(String what, String outcome, long millis, long peak) {
-        System.out.printf("| %s | %s | %d ms | %d MB |%n", what, outcome, millis, peak);
+        System.out.printf("| %s%s | %s | %d ms | %d MB |%n", what, PAGE ? ", the page open" : "", outcome, millis, peak);
     }
 
     private static void prints(String jarPath, int count, boolean newlines) throws Exception {
@@ -119,7 +215,7 @@ public final class LoadBench {
         jar.barrier();
         long peak = peakMegabytes(jar.process.pid());
         report(count + " console prints" + (newlines ? ", each with a println" : " of 100 characters, no newline"),
-                answer.startsWith("result:") ? "answers afterwards" : "no answer", millis, peak);
+                (answer.startsWith("result:") ? "answers afterwards" : "no answer") + jar.pageOutcome(), millis, peak);
         jar.stop();
     }
 
@@ -139,8 +235,9 @@ public final class LoadBench {
         long millis = (System.nanoTime() - start) / 1_000_000;
         Thread.sleep(2000);
         jar.barrier();
-        report(count + " rectangles in one window", answer.startsWith("result:") ? "answers afterwards" : "no answer",
-                millis, peakMegabytes(jar.process.pid()));
+        report(count + " rectangles in one window",
+                (answer.startsWith("result:") ? "answers afterwards" : "no answer") + jar.pageOutcome(), millis,
+                peakMegabytes(jar.process.pid()));
         jar.stop();
     }
 
