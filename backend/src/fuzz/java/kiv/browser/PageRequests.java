@@ -308,17 +308,29 @@ public final class PageRequests implements AutoCloseable {
             "number", "finite", "neither", "nor", "escape", "in", "nothing", "to", "do", "for", "mouse", "event",
             "key", "action", "interactor", "forbidden", "found", "too", "large", "method", "allowed", "the",
             "program", "has", "read", "t", "w", "e", "x", "y", "m", "b", "button", "r", "time", "code", "id", "v",
-            "i", "text", "enter", "width", "height", "line", "lines", "this", "page's", "open", "another", "browser");
+            "i", "text", "enter", "width", "height", "line", "lines", "this", "page's", "open", "another", "browser",
+            "forbidden:", "such", "window", "program's", "page");
+    /** The words of an answer after which the request's own text follows. */
+    private static final Set<String> MARKS = Set.of("in", "for", "event", "action");
 
-    /** A refusal's text with every word that comes from the request itself left out. */
+    /**
+     * A refusal's text up to where what comes from the request begins: after "in", "for", "event" or
+     * "action" (as in "bad escape in ...", "no action ..."), or at the first word the server itself never
+     * says.
+     */
     private static String outline(String answer) {
         StringBuilder outline = new StringBuilder();
-        String[] words = answer.strip().split(" +");
-        for (int i = 0; i < Math.min(words.length, 8); i++) {
-            String w = words[i].toLowerCase();
-            outline.append(WORDS.contains(w) ? w : "?").append(' ');
+        for (String word : answer.strip().split(" +")) {
+            String w = word.toLowerCase();
+            if (!WORDS.contains(w)) {
+                break;
+            }
+            outline.append(w).append(' ');
+            if (MARKS.contains(w)) {
+                break;
+            }
         }
-        return outline.toString().replaceAll("(\\? )+", "? ").strip();
+        return outline.toString().strip();
     }
 
     private static String shortened(List<String> lines) {
