@@ -26,7 +26,7 @@ import kiv.browser.PageRequests;
  *
  * <pre>
  * replay DIR...                          every file of the folders, once each
- * merge INTO DIR...                      into the first folder, the inputs of the others with a new outcome
+ * merge INTO DIR...                      into the first folder, the short inputs of the others with a new outcome
  * fuzz [-max_total_time=S] [-seed=N] [-artifacts=DIR] CORPUS [SEEDS...]
  * </pre>
  * A fuzzing run reads every folder, writes each input with a new outcome into the first, and stops at the
@@ -37,6 +37,7 @@ import kiv.browser.PageRequests;
 public final class PageRequestFuzzer {
     static final int TIMEOUT_SECONDS = 10;
     static final int MAX_LENGTH = 64 * 1024;
+    static final int MERGED_LENGTH = 1024;
 
     /** Words of requests and of the page's lines, put in whole by a mutation. */
     private static final String[] WORDS = {"GET", "HEAD", "POST", "PUT", "OPTIONS", " HTTP/1.1\r\n", "/$TOKEN/",
@@ -103,16 +104,24 @@ public final class PageRequestFuzzer {
         return 0;
     }
 
-    /** Copies into the first folder each input of the others whose outcome none before it had. */
+    /**
+     * Copies into the first folder each input of the others, of at most {@link #MERGED_LENGTH} bytes, whose
+     * outcome none of that folder's inputs nor any shorter input had, so that each outcome comes with the
+     * shortest request that has it and the corpus stays small (the outcomes of many lines are a fuzzing
+     * run's to find again).
+     */
     private static int merge(Path into, List<String> folders) throws IOException {
         Files.createDirectories(into);
-        List<String> all = new ArrayList<>(List.of(into.toString()));
-        all.addAll(folders);
+        List<Path> others = files(folders);
+        others.removeIf(file -> size(file) > MERGED_LENGTH);
+        others.sort(java.util.Comparator.comparingLong(PageRequestFuzzer::size));
+        List<Path> all = files(List.of(into.toString()));
+        all.addAll(others);
         Set<String> seen = new HashSet<>();
         int added = 0;
         int kept = 0;
         try (PageRequests page = new PageRequests()) {
-            for (Path file : files(all)) {
+            for (Path file : all) {
                 byte[] input = Files.readAllBytes(file);
                 if (seen.add(page.run(input))) {
                     if (!file.getParent().equals(into)) {
@@ -125,6 +134,14 @@ public final class PageRequestFuzzer {
         }
         System.out.println("merged: " + kept + " outcomes, " + added + " inputs added to " + into);
         return 0;
+    }
+
+    private static long size(Path file) {
+        try {
+            return Files.size(file);
+        } catch (IOException gone) {
+            return Long.MAX_VALUE;
+        }
     }
 
     private static int fuzz(List<String> args) throws IOException {
