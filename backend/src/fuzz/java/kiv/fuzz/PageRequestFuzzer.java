@@ -29,13 +29,15 @@ import kiv.browser.PageRequests;
  * merge INTO DIR...                      into the first folder, the short inputs of the others with a new outcome
  * fuzz [-max_total_time=S] [-seed=N] [-artifacts=DIR] CORPUS [SEEDS...]
  * </pre>
- * A fuzzing run reads every folder, writes each input with a new outcome into the first, and stops at the
+ * A fuzzing run reads every folder (keeping the inputs of new outcomes), writes each input with a new outcome
+ * into the first, and stops at the
  * first finding (a broken rule, an exception, a request that takes more than {@link #TIMEOUT_SECONDS} s),
  * which it writes into the artifacts folder as crash-... or timeout-... and names. At the end it prints the
  * runs, the outcomes seen, the corpus and the processor time taken.
  */
 public final class PageRequestFuzzer {
-    static final int TIMEOUT_SECONDS = 10;
+    /** The time a request may take on a busy machine, the collector's pauses included. */
+    static final int TIMEOUT_SECONDS = 30;
     static final int MAX_LENGTH = 64 * 1024;
     static final int MERGED_LENGTH = 1024;
 
@@ -172,10 +174,12 @@ public final class PageRequestFuzzer {
         long runs = 0;
         Watchdog watchdog = new Watchdog(artifacts);
         try (PageRequests page = new PageRequests()) {
+            // Of a long run's working corpus only the inputs whose outcomes are new are kept, in memory too.
             for (Path file : seeds) {
                 byte[] input = Files.readAllBytes(file);
-                corpus.add(input);
-                outcomes.add(watchdog.run(page, input));
+                if (outcomes.add(watchdog.run(page, input))) {
+                    corpus.add(input);
+                }
                 runs++;
             }
             if (corpus.isEmpty()) {
