@@ -102,7 +102,10 @@ public final class PageRequests implements AutoCloseable {
         SwingThread.settle();
         server = new PageServer(view);
         gate = server.gate();
-        MemoryExchange opened = exchange("GET", "/" + gate.token() + "/", new byte[0], null);
+        Headers host = new Headers();
+        host.add("Host", "127.0.0.1:" + gate.port());
+        MemoryExchange opened = new MemoryExchange("GET", URI.create("/" + gate.token() + "/"), host, new byte[0]);
+        server.handle(opened);
         String given = opened.getResponseHeaders().getFirst("Set-Cookie");
         if (opened.status() != 200 || given == null) {
             throw new IllegalStateException("the page could not be opened: " + opened.status());
@@ -186,20 +189,6 @@ public final class PageRequests implements AutoCloseable {
             body = Arrays.copyOf(body, Integer.parseInt(length.strip()));
         }
         return check(requestLine[0], uri, headers, body);
-    }
-
-    private MemoryExchange exchange(String method, String path, byte[] body, Headers given) {
-        Headers headers = given;
-        if (headers == null) {
-            headers = new Headers();
-            headers.add("Host", "127.0.0.1:" + gate.port());
-            if (cookie != null) {
-                headers.add("Cookie", cookie);
-            }
-        }
-        MemoryExchange x = new MemoryExchange(method, URI.create(path), headers, body);
-        server.handle(x);
-        return x;
     }
 
     private String check(String method, URI uri, Headers headers, byte[] body) {
