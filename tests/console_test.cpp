@@ -234,6 +234,23 @@ TEST_F(Settings, NoHomeOrNoReadableFileGivesNoSettings) {
     EXPECT_EQ(getSetting("key"), "");
 }
 
+#if defined(_WIN32)
+// Windows sets no HOME: there a person's settings file is the one in their profile folder, unless HOME is set.
+TEST_F(Settings, WithoutHomeTheFileIsTheOneInTheProfileFolder) {
+    TempDir profile;
+    profile.write(".kiv", "key=from the profile folder\n");
+    ScopedEnv savedProfile{"USERPROFILE", profile.path()};
+    unsetEnvironment("HOME");
+    loadSettings();
+    EXPECT_EQ(getSetting("key"), "from the profile folder");
+
+    home.write(".kiv", "key=from HOME\n");
+    setEnvironment("HOME", home.path());
+    loadSettings();
+    EXPECT_EQ(getSetting("key"), "from HOME");
+}
+#endif
+
 // Whole programs in console mode against the stand-in.
 
 TEST(ConsoleMode, ADialogueBecomesPrintsPrintlnsAndGetLines) {
@@ -374,13 +391,27 @@ TEST(ConsoleMode, TheSettingsFilesEntriesForTheBackEndReachItsEnvironmentAndTheE
     ProcessResult result = runProcess(binPath("test-returns"), {}, options);
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.err, "");
-    Lines settings = backEnd.settings();
-    // Under wine the relay to the Linux java has a variable of its own.
-    settings.erase(std::remove_if(settings.begin(), settings.end(),
-                                  [](const std::string& s) { return startsWith(s, "KIV_RELAY_"); }),
-                   settings.end());
-    EXPECT_EQ(settings, (Lines{"KIV_EMPTY=", "KIV_PICTURES=from the environment", "KIV_VIEW=browser"}));
+    EXPECT_EQ(backEnd.settings(), (Lines{"KIV_EMPTY=", "KIV_PICTURES=from the environment", "KIV_VIEW=browser"}));
 }
+
+#if defined(_WIN32)
+// A program started as Windows starts it, with no HOME, reads the file in the profile folder, with Windows'
+// line ends, and hands the back end its entries.
+TEST(ConsoleMode, WithoutHomeTheSettingsFileInTheProfileFolderIsRead) {
+    FakeBackEnd backEnd;
+    std::ofstream(backEnd.home() + "/.kiv", std::ios::binary) << "CPPFONT=Serif-14\r\nKIV_TEST_SETTING=from the profile\r\n";
+    ProcessOptions options = backEnd.options({{"USERPROFILE", backEnd.home()}});
+    options.setEnv.erase("HOME");
+    options.unsetEnv.push_back("HOME");
+    ProcessResult result = runProcess(binPath("test-returns"), {}, options);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(backEnd.settings(), (Lines{"KIV_TEST_SETTING=from the profile", "KIV_VIEW=browser"}));
+    Lines commands = backEnd.commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands[0], "PEXConsole.setFont(\"Serif-14\")");
+}
+#endif
 
 TEST(ConsoleMode, WithoutHomeTheProgramRunsWithoutSettings) {
     FakeBackEnd backEnd;
