@@ -4,6 +4,7 @@
 // connection that is refused means no display. Asking costs one local connect, at the start only.
 #include "internal/os/display.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,7 +13,20 @@
 #include <cstring>
 #include <string>
 
+#if !defined(__APPLE__)
 namespace {
+
+// A local socket that no program started from this one inherits. Not every system takes SOCK_CLOEXEC in
+// socket's type; there the descriptor is marked right after.
+int localSocket() {
+#if defined(SOCK_CLOEXEC)
+    return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+#else
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0) fcntl(fd, F_SETFD, FD_CLOEXEC);
+    return fd;
+#endif
+}
 
 // Whether a server listens on the local socket.
 bool localServerAnswers(const std::string& number) {
@@ -21,7 +35,7 @@ bool localServerAnswers(const std::string& number) {
     if (path.size() >= sizeof address.sun_path) return false;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int fd = localSocket();
     if (fd < 0) return true;  // nothing can be asked, so the display is trusted
     bool answers = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);
@@ -29,6 +43,7 @@ bool localServerAnswers(const std::string& number) {
 }
 
 }  // namespace
+#endif
 
 namespace os {
 
