@@ -7,8 +7,8 @@ program ends each line it writes with a carriage return and a newline and is oth
 same; the dialogue on a terminal without NOCONSOLE, where the Windows program, for which Windows' desktop is
 always there, has its console in the back end, kiv.jar on Linux reached through the relay java.exe, which
 shows it on the terminal, and the Linux program, with no display, has it on its own streams: the terminal
-shows the same bytes, without a carriage return; the one-line errors of a missing back end; and the
-picture of the shapes example that kiv.jar saves.
+shows the same bytes, without a carriage return; the one-line errors of a missing back end and of a java
+that is not kiv's; and the picture of the shapes example that kiv.jar saves.
 
     same_as_linux.py TEST LINUX_BIN WINDOWS_BIN RELAY_DIR WINE...
 
@@ -167,19 +167,23 @@ def dialogues_in_the_console_through_the_relay(builds, work):
 
 
 def the_back_end_missing(builds, work):
-    """No java, a KIV_JAR that names no file, and no kiv.jar anywhere: the same one line on standard error,
-    with Windows' line end, the folders of the message being the same folders by their two names. The Linux
-    program is given a display, as Windows always has one, so that both start their back end at once (a
-    display on another machine is taken on trust)."""
+    """No java, a KIV_JAR that names no file or a file that is no jar, and no kiv.jar anywhere: the same one
+    line on standard error, with Windows' line end, the folders of the message being the same folders by
+    their two names. The Linux program is given a display, as Windows always has one, so that both start
+    their back end at once (a display on another machine is taken on trust)."""
     lonely = os.path.join(work, "lonely")
     os.makedirs(lonely)
     shutil.copy(os.path.join(builds.linux_bin, "hello"), lonely)
     shutil.copy(os.path.join(builds.windows_bin, "hello.exe"), lonely)
     no_java = os.path.join(work, "no-java")
     os.makedirs(no_java)
+    no_jar = os.path.join(work, "notes.jar")
+    with open(no_jar, "w") as notes:
+        notes.write("Notes for the lab, saved under the wrong name\n")
     cases = {
         "no java": ({"PATH": no_java}, None),
         "a KIV_JAR that names no file": ({"KIV_JAR": os.path.join(work, "missing.jar")}, None),
+        "a KIV_JAR that names a file that is no jar": ({"KIV_JAR": no_jar}, None),
         "no kiv.jar anywhere": ({}, lonely),
     }
     for case, (settings, folder) in cases.items():
@@ -204,6 +208,40 @@ def the_back_end_missing(builds, work):
         expect_same(f"{case}: the standard outputs", linux_out, out)
         expect_same(f"{case}: the errors", with_windows_line_ends(linux_err), err.replace(b"Z:/", b"/"))
         print(f"{case}: {err!r}")
+
+
+def a_java_that_is_not_kivs(builds, work):
+    """A java that writes something else where kiv.jar says that it is ready, as another program named java
+    would: the same one line on standard error, which names the java each build started (the one on Linux's
+    PATH, and under wine the relay, which runs it), and the same status."""
+    other = os.path.join(work, "other")
+    os.makedirs(other)
+    java = os.path.join(other, "java")
+    with open(java, "w") as script:
+        script.write("#!/bin/sh\necho 'Hello from another program'\nexec cat >/dev/null\n")
+    os.chmod(java, 0o755)
+    jar = os.path.join(work, "kiv.jar")
+    with open(jar, "wb") as placeholder:
+        placeholder.write(b"PK\3\4 a placeholder for kiv.jar, which this java never reads")
+    results = []
+    for on_windows in (False, True):
+        if on_windows:
+            env = builds.environment(True, work, KIV_JAR=jar, KIV_RELAY_JAVA=java)
+        else:
+            env = builds.environment(False, work, KIV_JAR=jar, PATH=other + ":" + os.environ["PATH"],
+                                     DISPLAY="elsewhere:0")
+        command = builds.windows("hello") if on_windows else builds.linux("hello")
+        results.append(run_with_pipes(command, env, work, ""))
+    (linux_status, linux_out, linux_err), (status, out, err) = results
+    if linux_status != 1 or b"Hello from another program" not in linux_err or linux_err.count(b"\n") != 1:
+        complain(f"the Linux build did not end with one error line: {linux_status} {linux_err!r}")
+    # The program names the java it found as the folder on PATH and java.exe, joined by a backslash.
+    relay_java = (builds.relay + "\\java.exe").encode()
+    expect_same("the exit statuses", linux_status, status)
+    expect_same("the standard outputs", linux_out, out)
+    expect_same("the errors, each with its own java", with_windows_line_ends(linux_err.replace(java.encode(), b"JAVA")),
+                err.replace(b"Z:/", b"/").replace(relay_java, b"JAVA"))
+    print(f"{err!r}")
 
 
 def pictures_in(folder, expected, seconds):
@@ -239,7 +277,8 @@ def shapes_picture_through_the_relay(builds, work):
 
 
 TESTS = {test.__name__: test for test in (dialogues_without_a_console, dialogues_in_the_console_through_the_relay,
-                                           the_back_end_missing, shapes_picture_through_the_relay)}
+                                           the_back_end_missing, a_java_that_is_not_kivs,
+                                           shapes_picture_through_the_relay)}
 
 
 def main():
