@@ -8,11 +8,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cwctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "internal/os/file_system.h"
 #include "internal/os/windows/command_line.h"
@@ -94,6 +94,23 @@ void feed(HANDLE to, std::string input) {
     CloseHandle(to);
 }
 
+// Runs the work on a thread of its own that nobody waits for. The thread is Win32's own: with std::thread's
+// detached threads MinGW's thread library once locked a null mutex here, on a busy machine under wine.
+void runAlone(std::function<void()> work) {
+    auto* job = new std::function<void()>(std::move(work));
+    auto run = [](void* parameter) -> DWORD {
+        std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(parameter));
+        (*owned)();
+        return 0;
+    };
+    HANDLE thread = CreateThread(nullptr, 0, run, job, 0, nullptr);
+    if (thread == nullptr) {
+        delete job;
+        throw std::runtime_error("CreateThread failed");
+    }
+    CloseHandle(thread);
+}
+
 void makePipe(HANDLE& read, HANDLE& write, bool childReads) {
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     if (!CreatePipe(&read, &write, &inheritable, 0)) throw std::runtime_error("CreatePipe failed");
@@ -150,9 +167,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
     auto exchange = std::make_shared<Exchange>();
     exchange->open = options.outputReaderGone ? 1 : 2;
-    std::thread(feed, inWrite, options.input).detach();
-    if (outRead != nullptr) std::thread(collect, outRead, exchange, true).detach();
-    std::thread(collect, errRead, exchange, false).detach();
+    runAlone([inWrite, input = options.input] { feed(inWrite, input); });
+    if (outRead != nullptr) runAlone([outRead, exchange] { collect(outRead, exchange, true); });
+    runAlone([errRead, exchange] { collect(errRead, exchange, false); });
 
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
     {
