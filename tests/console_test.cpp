@@ -399,7 +399,8 @@ TEST(ConsoleMode, TheSettingsFilesEntriesForTheBackEndReachItsEnvironmentAndTheE
 // line ends, and hands the back end its entries.
 TEST(ConsoleMode, WithoutHomeTheSettingsFileInTheProfileFolderIsRead) {
     FakeBackEnd backEnd;
-    std::ofstream(backEnd.home() + "/.kiv", std::ios::binary) << "CPPFONT=Serif-14\r\nKIV_TEST_SETTING=from the profile\r\n";
+    std::ofstream(backEnd.home() + "/.kiv", std::ios::binary)
+        << "CPPFONT=Serif-14\r\nKIV_TEST_SETTING=from the profile\r\n";
     ProcessOptions options = backEnd.options({{"USERPROFILE", backEnd.home()}});
     options.setEnv.erase("HOME");
     options.unsetEnv.push_back("HOME");
