@@ -334,15 +334,16 @@ public final class ProtocolTest extends Harness {
     @Test
     public void framesComeNeverSoonerThanAskedAndALateFrameStartsTheCountAgain() throws Exception {
         send(Scenes.SHAPES);
-        result("GWindow.nextFrame(\"0xw\", 20)");
+        // Counted from before the first frame, which is due a period after it was asked for: the ten after
+        // it are due a period apart from when it was due, which a busy machine may have woken it after.
         long start = System.nanoTime();
         double total = 0;
-        for (int i = 0; i < 10; i++) {
+        for (int i = 0; i < 11; i++) {
             total += Double.parseDouble(result("GWindow.nextFrame(\"0xw\", 20)"));
         }
         double elapsed = (System.nanoTime() - start) / 1e6;
-        // Never sooner than asked: ten frames of 20 ms take at least 200 ms, and the frame times say so.
-        Check.isTrue(elapsed >= 199 && total >= 199, "ten frames of 20 ms in " + elapsed + " ms, told " + total);
+        // Never sooner than asked: eleven frames of 20 ms take at least 220 ms, and the frame times say so.
+        Check.isTrue(elapsed >= 219 && total >= 219, "eleven frames of 20 ms in " + elapsed + " ms, told " + total);
         // A program that took longer than a frame gets the next at once, and the frames go on from then at
         // their rate, rather than in a burst that makes up for the time lost.
         Thread.sleep(60);
