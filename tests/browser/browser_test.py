@@ -592,8 +592,6 @@ def page_final_frame_equals_the_picture_saved_at_the_end(bin_dir):
     shutil.rmtree(folder, ignore_errors=True)
 
 
-
-
 def ended_or_zombie(pid):
     """Whether the process has ended (a zombie nobody has waited for yet counts)."""
     try:
