@@ -29,23 +29,24 @@ namespace {
 
 // Each reads the argument list of one kind of event into the report, the scanner standing after the name.
 
-void readMouseArguments(TokenScanner& scanner, EventReport& event) {
-    detail::ArgumentList args(scanner);
+// The window, time, modifiers and place that a mouse event and a wheel event both begin with.
+void readPointerArguments(detail::ArgumentList& args, EventReport& event) {
     event.window = windowTable().get(args.text());
     event.time = args.real();
     event.modifiers = args.integer();
     event.x = args.real();
     event.y = args.real();
+}
+
+void readMouseArguments(TokenScanner& scanner, EventReport& event) {
+    detail::ArgumentList args(scanner);
+    readPointerArguments(args, event);
     args.end();
 }
 
 void readWheelArguments(TokenScanner& scanner, EventReport& event) {
     detail::ArgumentList args(scanner);
-    event.window = windowTable().get(args.text());
-    event.time = args.real();
-    event.modifiers = args.integer();
-    event.x = args.real();
-    event.y = args.real();
+    readPointerArguments(args, event);
     event.wheelRotation = args.real();
     args.end();
 }

@@ -60,12 +60,21 @@ void ArgumentList::separator() {
 
 }  // namespace detail
 
-SizeReply parseDimension(const std::string& text) {
-    TokenScanner scanner(text);
+namespace {
+
+// The argument list of a reply that is the record of that name, such as GPoint(1, 2).
+detail::ArgumentList openRecord(TokenScanner& scanner, const char* name) {
     scanner.skipWhitespace();
     scanner.readNumbers();
-    scanner.expectToken("GDimension");
-    detail::ArgumentList args(scanner);
+    scanner.expectToken(name);
+    return detail::ArgumentList(scanner);
+}
+
+}  // namespace
+
+SizeReply parseDimension(const std::string& text) {
+    TokenScanner scanner(text);
+    detail::ArgumentList args = openRecord(scanner, "GDimension");
     double width = args.real();
     double height = args.real();
     args.end();
@@ -74,10 +83,7 @@ SizeReply parseDimension(const std::string& text) {
 
 PointReply parsePoint(const std::string& text) {
     TokenScanner scanner(text);
-    scanner.skipWhitespace();
-    scanner.readNumbers();
-    scanner.expectToken("GPoint");
-    detail::ArgumentList args(scanner);
+    detail::ArgumentList args = openRecord(scanner, "GPoint");
     double x = args.real();
     double y = args.real();
     args.end();
@@ -86,10 +92,7 @@ PointReply parsePoint(const std::string& text) {
 
 RectangleReply parseRectangle(const std::string& text) {
     TokenScanner scanner(text);
-    scanner.skipWhitespace();
-    scanner.readNumbers();
-    scanner.expectToken("GRectangle");
-    detail::ArgumentList args(scanner);
+    detail::ArgumentList args = openRecord(scanner, "GRectangle");
     double x = args.real();
     double y = args.real();
     double width = args.real();
